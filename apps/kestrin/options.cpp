@@ -1,0 +1,45 @@
+#include "apps/kestrin/options.h"
+
+namespace app {
+
+const char* usage() {
+  return "usage: kestrin [--art DIR] [--data DIR]\n"
+         "       kestrin --headless [--script FILE] [--art DIR] [--data DIR] [--arch NAME]\n"
+         "  --art DIR      the art library to run (default: the game's art)\n"
+         "  --data DIR     where the saved game lives\n"
+         "  --headless     run without a window on a virtual clock, driven by commands\n"
+         "  --script FILE  headless commands (default: standard input)\n"
+         "  --arch NAME    processor architecture the runtime reports (headless)\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        error = a + " needs a value";
+        return false;
+      }
+      into = args[++i];
+      return true;
+    };
+    if (a == "--headless") o.headless = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--art") { if (!value(o.artDir)) return std::nullopt; }
+    else if (a == "--script") { if (!value(o.scriptFile)) return std::nullopt; }
+    else if (a == "--data") { if (!value(o.dataDir)) return std::nullopt; }
+    else if (a == "--arch") { if (!value(o.arch)) return std::nullopt; }
+    else {
+      error = "unknown option " + a;
+      return std::nullopt;
+    }
+  }
+  if (!o.headless && (!o.scriptFile.empty() || !o.arch.empty())) {
+    error = "--script and --arch go with --headless";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+// The application's lifecycle as the game sees it: activate and deactivate
+// (of the application and of the stage), the device's back key, exit,
+// keep-awake, the processor architecture, and the invoke event at launch.
+// The platform raises the events; the game listens.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/display_object.h"
+#include "runtime/handle.h"
+
+namespace rt {
+
+enum class AppEvent { Activate, Deactivate, StageActivate, StageDeactivate, BackKey, Invoke, Exiting };
+
+const char* appEventName(AppEvent e);
+
+// What the platform does for the application.
+class ApplicationHost {
+ public:
+  virtual ~ApplicationHost() = default;
+  virtual void exit() = 0;
+  virtual void setKeepAwake(bool on) = 0;
+};
+
+class Application {
+ public:
+  explicit Application(std::string architecture) : architecture_(std::move(architecture)) {}
+
+  void setHost(ApplicationHost* host) { host_ = host; }
+  // "ARM" on ARM processors, as the runtime names it; "x86", "x64", ... otherwise.
+  const std::string& architecture() const { return architecture_; }
+  void setArchitecture(std::string arch) { architecture_ = std::move(arch); }
+
+  // Same key twice: no effect. A listener owned by a clip is dropped once the clip is destroyed.
+  bool addListener(AppEvent e, ListenerKey key, std::function<void()> fn, Handle<DisplayObject> owner = {});
+  bool removeListener(AppEvent e, const ListenerKey& key);
+  bool hasListener(AppEvent e) const;
+
+  // Raised by the platform, on the game's thread.
+  void raise(AppEvent e);
+
+  void exit();
+  void setKeepAwake(bool on);
+  bool keepAwake() const { return keepAwake_; }
+  bool exitRequested() const { return exitRequested_; }
+
+ private:
+  struct Entry {
+    AppEvent event;
+    ListenerKey key;
+    std::shared_ptr<std::function<void()>> fn;
+    Handle<DisplayObject> owner;
+    bool owned = false;
+  };
+  std::vector<Entry> entries_;
+  std::string architecture_;
+  ApplicationHost* host_ = nullptr;
+  bool keepAwake_ = false;
+  bool exitRequested_ = false;
+};
+
+}  // namespace rt

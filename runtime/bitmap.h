@@ -1,0 +1,33 @@
+// A picture on the display: bitmap data drawn into a box, hit by its bounds.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "runtime/bitmap_data.h"
+#include "runtime/display_object.h"
+
+namespace rt {
+
+class Bitmap : public DisplayObject {
+ public:
+  // `box` defaults to the picture's own size at the origin.
+  Bitmap(Runtime& runtime, std::shared_ptr<const BitmapData> data, std::optional<Rect> box = std::nullopt);
+  const char* className() const override { return "Bitmap"; }
+
+  const std::shared_ptr<const BitmapData>& bitmapData() const { return data_; }
+  void setBitmapData(std::shared_ptr<const BitmapData> data);
+  const Rect& box() const { return box_; }
+  bool smoothing() const { return smoothing_; }
+  void setSmoothing(bool on);
+
+  Rect localBounds() const override { return data_ ? box_ : Rect{}; }
+  bool hitsLocal(Point p) const override { return data_ && box_.contains(p); }
+
+ private:
+  std::shared_ptr<const BitmapData> data_;
+  Rect box_;
+  bool smoothing_ = true;
+};
+
+}  // namespace rt

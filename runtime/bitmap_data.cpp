@@ -1,0 +1,40 @@
+#include "runtime/bitmap_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+BitmapData::BitmapData(int width, int height, uint32_t argb)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(size_t(width_) * size_t(height_), argb) {}
+
+uint32_t BitmapData::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return pixels_[size_t(y) * width_ + x];
+}
+
+void BitmapData::setPixel(int x, int y, uint32_t argb) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[size_t(y) * width_ + x] = argb;
+  touch();
+}
+
+void BitmapData::fill(uint32_t argb) {
+  std::fill(pixels_.begin(), pixels_.end(), argb);
+  touch();
+}
+
+void BitmapData::fillRect(const Rect& r, uint32_t argb) {
+  int x0 = std::clamp(int(std::floor(r.x)), 0, width_), x1 = std::clamp(int(std::ceil(r.right())), 0, width_);
+  int y0 = std::clamp(int(std::floor(r.y)), 0, height_), y1 = std::clamp(int(std::ceil(r.bottom())), 0, height_);
+  for (int y = y0; y < y1; ++y) std::fill(pixels_.begin() + size_t(y) * width_ + x0, pixels_.begin() + size_t(y) * width_ + x1, argb);
+  touch();
+}
+
+uint32_t BitmapData::premultiply(const Color& c) {
+  auto ch = [](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
+  double a = std::clamp(c.a, 0.0, 1.0);
+  return (ch(a) << 24) | (ch(c.r * a) << 16) | (ch(c.g * a) << 8) | ch(c.b * a);
+}
+
+}  // namespace rt

@@ -1,0 +1,99 @@
+#include "runtime/display_object.h"
+
+#include <cmath>
+
+#include "runtime/container.h"
+#include "runtime/runtime.h"
+
+namespace rt {
+
+DisplayObject::DisplayObject(Runtime& runtime) : runtime_(&runtime) {}
+
+DisplayObject::~DisplayObject() = default;
+
+const Container* DisplayObject::stage() const {
+  const DisplayObject* o = this;
+  while (o->parent_) o = o->parent_;
+  const Container* top = dynamic_cast<const Container*>(o);
+  return top && top == runtime_->stageContainer() ? top : nullptr;
+}
+
+void DisplayObject::invalidate() const { runtime_->invalidate(); }
+
+#define KESTRIN_SETTER(fn, field)  \
+  void DisplayObject::fn(double v) { \
+    scripted_ = true;                \
+    if (field == v) return;          \
+    field = v;                       \
+    invalidate();                    \
+  }
+KESTRIN_SETTER(setX, x_)
+KESTRIN_SETTER(setY, y_)
+KESTRIN_SETTER(setScaleX, scaleX_)
+KESTRIN_SETTER(setScaleY, scaleY_)
+KESTRIN_SETTER(setRotation, rotation_)
+KESTRIN_SETTER(setAlpha, alpha_)
+#undef KESTRIN_SETTER
+
+void DisplayObject::setVisible(bool v) {
+  if (visible_ == v) return;
+  visible_ = v;
+  invalidate();
+}
+
+void DisplayObject::setFilters(std::vector<Filter> filters) {
+  filters_ = std::move(filters);
+  invalidate();
+}
+
+void DisplayObject::applyTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha) {
+  x_ = x;
+  y_ = y;
+  scaleX_ = sx;
+  scaleY_ = sy;
+  rotation_ = rot;
+  alpha_ = alpha;
+  invalidate();
+}
+
+Matrix DisplayObject::localMatrix() const {
+  return Matrix::translation(x_, y_) * Matrix::rotation(rotation_) * Matrix::scaling(scaleX_, scaleY_);
+}
+
+Matrix DisplayObject::stageMatrix() const {
+  Matrix m = localMatrix();
+  for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+  return m;
+}
+
+Rect DisplayObject::bounds(const DisplayObject* space) const {
+  Rect local = localBounds();
+  if (local.empty()) return {};
+  Matrix m = stageMatrix();
+  if (space) m = space->stageMatrix().inverted() * m;
+  return m.mapRect(local);
+}
+
+double DisplayObject::width() const { return localMatrix().mapRect(localBounds()).width; }
+double DisplayObject::height() const { return localMatrix().mapRect(localBounds()).height; }
+
+void DisplayObject::setWidth(double w) {
+  double own = localBounds().width;
+  if (own > 0) setScaleX(w / own * (scaleX_ < 0 ? -1 : 1));
+}
+
+void DisplayObject::setHeight(double h) {
+  double own = localBounds().height;
+  if (own > 0) setScaleY(h / own * (scaleY_ < 0 ? -1 : 1));
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const { return bounds().intersects(other.bounds()); }
+
+void DisplayObject::destroy() {
+  if (!lifeline_.alive()) return;
+  lifeline_.end();
+  listeners_.clear();
+  invalidate();
+}
+
+}  // namespace rt

@@ -1,0 +1,18 @@
+// Where a primitive lies: its bounds and whether a point hits it. Hit tests
+// follow each primitive's own geometry; text, fields, pictures and emoji hit
+// by their box.
+#pragma once
+
+#include <vector>
+
+#include "runtime/geometry.h"
+#include "runtime/symbol.h"
+
+namespace rt {
+
+Rect primitiveBounds(const Primitive& p);
+bool primitiveHits(const Primitive& p, Point local);
+// The outline as polygons (curves flattened), one per subpath.
+std::vector<std::vector<Point>> flattenPath(const PathData& path, double tolerance = 0.25);
+
+}  // namespace rt

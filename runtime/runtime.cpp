@@ -1,0 +1,104 @@
+#include "runtime/runtime.h"
+
+#include <algorithm>
+
+#include "runtime/log.h"
+#include "runtime/movie_clip.h"
+
+namespace rt {
+
+std::string hostArchitecture() {
+#if defined(__aarch64__) || defined(__arm__) || defined(_M_ARM) || defined(_M_ARM64)
+  return "ARM";
+#elif defined(__x86_64__) || defined(_M_X64)
+  return "x64";
+#else
+  return "x86";
+#endif
+}
+
+Runtime::Runtime(std::unique_ptr<ArtLibrary> art, const ClassRegistry& classes, Services services)
+    : services_(services) {
+  if (!services_.sound) services_.sound = &nullSound_;
+  if (!services_.stores) services_.stores = &memoryStores_;
+  if (!services_.network) services_.network = &nullNetwork_;
+  if (!services_.browser) services_.browser = &nullBrowser_;
+  library_ = std::make_unique<Library>(*this, std::move(art), classes);
+  stage_ = std::make_shared<Stage>(*this, stageInfo().width, stageInfo().height);
+}
+
+Runtime::~Runtime() {
+  // Tear the tree down while the clock and services still exist.
+  if (stage_) stage_->destroy();
+  root_.reset();
+  stage_.reset();
+}
+
+MovieClip* Runtime::start() {
+  if (started_) return root_.get();
+  started_ = true;
+  std::shared_ptr<DisplayObject> made = library_->create(library_->art().root);
+  root_ = std::dynamic_pointer_cast<MovieClip>(made);
+  if (!root_) {
+    debugLine("root symbol \"" + library_->art().root + "\" is not a clip");
+    return nullptr;
+  }
+  scheduleTick();
+  stage_->addChild(root_);  // runs the root's first frame
+  return root_.get();
+}
+
+void Runtime::scheduleTick() {
+  // Tick k falls at k / fps seconds exactly, so ticks never drift.
+  double at = double(ticks_ + 1) * 1000.0 / frameRate();
+  scheduler_.at(at, [this] { tick(); });
+}
+
+void Runtime::tick() {
+  ++ticks_;
+  scheduleTick();
+  // Clips that exist now advance; any made during this tick wait for the next.
+  std::vector<Handle<MovieClip>> clips;
+  std::function<void(DisplayObject&)> collect = [&](DisplayObject& o) {
+    if (auto* clip = dynamic_cast<MovieClip*>(&o)) clips.push_back(clip->handle<MovieClip>());
+    if (auto* c = dynamic_cast<Container*>(&o))
+      for (const auto& kid : c->children()) collect(*kid);
+  };
+  collect(*stage_);
+  for (const Handle<MovieClip>& h : clips) {
+    MovieClip* clip = h.get();
+    if (clip && clip->onStage()) clip->tick();
+  }
+  std::erase_if(frameListeners_, [](const FrameListener& f) { return f.owned && !f.owner; });
+  std::vector<std::pair<ListenerKey, std::function<void()>>> now;
+  for (const FrameListener& f : frameListeners_) now.emplace_back(f.key, f.fn);
+  for (auto& [key, fn] : now) {
+    auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(), [&](const FrameListener& f) { return f.key == key; });
+    if (it != frameListeners_.end() && (!it->owned || it->owner)) fn();
+  }
+}
+
+void Runtime::advanceTo(double timeMs) {
+  scheduler_.advanceTo(timeMs, [this] { tweens_.update(); });
+  tweens_.update();
+}
+
+Scheduler::Id Runtime::setTimeout(double ms, std::function<void()> fn, Handle<DisplayObject> owner) {
+  bool owned = bool(owner);
+  return scheduler_.after(ms, [fn = std::move(fn), owner, owned] {
+    if (!owned || owner) fn();
+  });
+}
+
+void Runtime::addFrameListener(ListenerKey key, std::function<void()> fn, Handle<DisplayObject> owner) {
+  for (const FrameListener& f : frameListeners_)
+    if (f.key == key) return;
+  bool owned = bool(owner);
+  frameListeners_.push_back({std::move(key), std::move(fn), owner, owned});
+}
+
+void Runtime::removeFrameListener(const ListenerKey& key) {
+  std::erase_if(frameListeners_, [&](const FrameListener& f) { return f.key == key; });
+}
+
+}  // namespace rt

@@ -1,0 +1,116 @@
+// The runtime a game runs in: the loaded library, the stage, the clock with
+// its one queue of work (timers, tweens, frame ticks, service events), the
+// application lifecycle and the services the platform provides.
+// Responsibilities:
+//  - make the root clip from the art's root symbol and advance every playing
+//    clip once per tick, at the document frame rate;
+//  - deliver everything in time order on one thread (advanceTo);
+//  - count visual changes so a platform redraws only when something changed.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/application.h"
+#include "runtime/art_library.h"
+#include "runtime/browser.h"
+#include "runtime/library.h"
+#include "runtime/network.h"
+#include "runtime/null_services.h"
+#include "runtime/scheduler.h"
+#include "runtime/sound.h"
+#include "runtime/stage.h"
+#include "runtime/store.h"
+#include "runtime/timer.h"
+#include "runtime/tween.h"
+
+namespace rt {
+
+class MovieClip;
+
+struct Services {
+  SoundSystem* sound = nullptr;
+  StoreProvider* stores = nullptr;
+  NetworkInfo* network = nullptr;
+  Browser* browser = nullptr;
+};
+
+// "ARM" on ARM processors; "x64" or "x86" otherwise.
+std::string hostArchitecture();
+
+class Runtime {
+ public:
+  Runtime(std::unique_ptr<ArtLibrary> art, const ClassRegistry& classes, Services services = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  const StageInfo& stageInfo() const { return library_->art().stage; }
+  Stage& stage() { return *stage_; }
+  const Container* stageContainer() const { return stage_.get(); }
+  Library& library() { return *library_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Tweens& tweens() { return tweens_; }
+  Application& application() { return application_; }
+  SoundSystem& sound() { return *services_.sound; }
+  StoreProvider& stores() { return *services_.stores; }
+  NetworkInfo& network() { return *services_.network; }
+  Browser& browser() { return *services_.browser; }
+
+  // Makes the root clip, puts it on the stage and starts the frame clock.
+  // Returns the root (nullptr if the root symbol cannot be made).
+  MovieClip* start();
+  MovieClip* root() const { return root_.get(); }
+
+  double now() const { return scheduler_.now(); }
+  double frameRate() const { return stageInfo().fps; }
+  uint64_t ticks() const { return ticks_; }
+  // Delivers everything due up to `timeMs`, in order, then moves tweens there.
+  void advanceTo(double timeMs);
+  void advanceBy(double ms) { advanceTo(now() + ms); }
+
+  // A service event for the game's thread, delivered in turn at the current time.
+  void post(std::function<void()> task) { scheduler_.after(0, std::move(task)); }
+
+  // One-shot work after `ms`, dropped if `owner` is destroyed first.
+  Scheduler::Id setTimeout(double ms, std::function<void()> fn, Handle<DisplayObject> owner = {});
+  void clearTimeout(Scheduler::Id id) { scheduler_.cancel(id); }
+
+  // Runs once per tick after the clips advanced (for components without a timeline).
+  void addFrameListener(ListenerKey key, std::function<void()> fn, Handle<DisplayObject> owner = {});
+  void removeFrameListener(const ListenerKey& key);
+
+  void invalidate() { ++generation_; }
+  uint64_t generation() const { return generation_; }
+
+ private:
+  void scheduleTick();
+  void tick();
+
+  // Declared first: it outlives every timer held by the clips below.
+  Scheduler scheduler_;
+  Tweens tweens_{scheduler_};
+  Application application_{hostArchitecture()};
+  NullSound nullSound_;
+  MemoryStoreProvider memoryStores_;
+  NullNetwork nullNetwork_;
+  NullBrowser nullBrowser_;
+  Services services_;
+  std::unique_ptr<Library> library_;
+  std::shared_ptr<Stage> stage_;
+  std::shared_ptr<MovieClip> root_;
+  struct FrameListener {
+    ListenerKey key;
+    std::function<void()> fn;
+    Handle<DisplayObject> owner;
+    bool owned;
+  };
+  std::vector<FrameListener> frameListeners_;
+  uint64_t ticks_ = 0;
+  uint64_t generation_ = 1;
+  bool started_ = false;
+};
+
+}  // namespace rt

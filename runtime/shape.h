@@ -1,0 +1,48 @@
+// Vector art: one or more primitives drawn together. A static run of a
+// symbol's frame shares one ShapeArt between every instance, and the renderer
+// keeps its rasterised pixels on the art, so it is drawn once per scale.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "runtime/bitmap_data.h"
+#include "runtime/display_object.h"
+#include "runtime/symbol.h"
+
+namespace rt {
+
+struct ShapePart {
+  std::shared_ptr<const Primitive> primitive;
+  Matrix matrix;  // the part's place inside the shape
+  double alpha = 1;
+};
+
+struct ShapeArt {
+  std::vector<ShapePart> parts;
+  Rect bounds;  // of all parts, in the shape's space
+
+  // Pixels at one scale, owned by the renderer's cache policy.
+  struct Raster {
+    double scale = 1;
+    Rect area;  // the shape-space rectangle the pixels cover
+    std::shared_ptr<BitmapData> pixels;
+  };
+  mutable std::vector<Raster> rasters;
+
+  static std::shared_ptr<ShapeArt> make(std::vector<ShapePart> parts);
+};
+
+class Shape : public DisplayObject {
+ public:
+  Shape(Runtime& runtime, std::shared_ptr<const ShapeArt> art) : DisplayObject(runtime), art_(std::move(art)) {}
+  const char* className() const override { return "Shape"; }
+  const ShapeArt& art() const { return *art_; }
+  Rect localBounds() const override { return art_->bounds; }
+  bool hitsLocal(Point p) const override;
+
+ private:
+  std::shared_ptr<const ShapeArt> art_;
+};
+
+}  // namespace rt

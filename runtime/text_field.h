@@ -1,0 +1,32 @@
+// A text the code writes: a box with a style; it hits by its box.
+#pragma once
+
+#include <string>
+
+#include "runtime/display_object.h"
+#include "runtime/symbol.h"
+
+namespace rt {
+
+class TextField : public DisplayObject {
+ public:
+  TextField(Runtime& runtime, Rect box, TextStyle style, std::string text = {});
+  const char* className() const override { return "TextField"; }
+  bool interactive() const override { return true; }
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  const Rect& box() const { return box_; }
+  const TextStyle& style() const { return style_; }
+  void setColor(const Color& c);
+
+  Rect localBounds() const override { return box_; }
+  bool hitsLocal(Point p) const override { return box_.contains(p); }
+
+ private:
+  Rect box_;
+  TextStyle style_;
+  std::string text_;
+};
+
+}  // namespace rt
