@@ -1,1 +1,21 @@
-int main() { return 0; }
+// kestrin: the desktop game, or with --headless the command-driven run that
+// tests and automation use.
+#include <iostream>
+
+#include "apps/kestrin/desktop.h"
+#include "apps/kestrin/driver.h"
+#include "apps/kestrin/options.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << "kestrin: " << error << "\n" << app::usage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << app::usage();
+    return 0;
+  }
+  return options->headless ? app::runHeadless(*options) : app::runDesktop(*options);
+}

@@ -1,0 +1,459 @@
+#include "apps/kestrin/driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "apps/kestrin/art_folder.h"
+#include "apps/kestrin/options.h"
+#include "game/game_classes.h"
+#include "runtime/bitmap.h"
+#include "runtime/movie_clip.h"
+#include "runtime/renderer.h"
+#include "runtime/text_field.h"
+
+namespace app {
+namespace {
+
+// Words of a line, and where each starts (so `expect` can take the raw rest).
+struct Words {
+  std::vector<std::string> words;
+  std::vector<size_t> starts;
+};
+
+Words split(const std::string& line) {
+  Words w;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i >= line.size()) break;
+    size_t start = i;
+    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    w.words.push_back(line.substr(start, i - start));
+    w.starts.push_back(start);
+  }
+  return w;
+}
+
+// A '#' that begins a word starts a comment, unless a digit follows: "#2"
+// is a path segment (the third child).
+std::string stripComment(const std::string& line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '#') continue;
+    bool wordStart = i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]));
+    bool segment = i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1]));
+    if (wordStart && !segment) return line.substr(0, i);
+  }
+  return line;
+}
+
+std::string classOf(const rt::DisplayObject& o) {
+  if (auto* clip = dynamic_cast<const rt::MovieClip*>(&o)) return clip->symbol().name;
+  return o.className();
+}
+
+double number(const std::string& s, const char* what) {
+  try {
+    size_t used = 0;
+    double v = std::stod(s, &used);
+    if (used == s.size() && std::isfinite(v)) return v;
+  } catch (const std::exception&) {
+  }
+  throw Driver::Error{std::string(what) + " must be a number, not \"" + s + "\""};
+}
+
+void need(const Driver::Args& a, size_t n, const char* usage) {
+  if (a.size() != n) throw Driver::Error{std::string("usage: ") + usage};
+}
+
+}  // namespace
+
+Driver::Driver(plat::HeadlessPlatform& platform, std::ostream& out) : platform_(platform), rt_(platform.runtime()), out_(out) {
+  addSubject("sounds", [this](const Args& a) {
+    need(a, 0, "print sounds");
+    std::string s;
+    for (const std::string& name : rt_.sound().sounding()) s += (s.empty() ? "" : " ") + name;
+    return s;
+  });
+  addSubject("browser", [this](const Args& a) {
+    need(a, 0, "print browser");
+    std::string s;
+    for (const std::string& url : platform_.browser().opened()) s += (s.empty() ? "" : " ") + url;
+    return s;
+  });
+  addCommand("sounds", [this](const Args& a) { out_ << subjects_["sounds"](a) << "\n"; });
+  auto raise = [this](std::initializer_list<rt::AppEvent> events) {
+    for (rt::AppEvent e : events) rt_.post([this, e] { rt_.application().raise(e); });
+    rt_.advanceBy(0);
+  };
+  addCommand("deactivate", [raise](const Args& a) {
+    need(a, 0, "deactivate");
+    raise({rt::AppEvent::Deactivate, rt::AppEvent::StageDeactivate});
+  });
+  addCommand("activate", [raise](const Args& a) {
+    need(a, 0, "activate");
+    raise({rt::AppEvent::Activate, rt::AppEvent::StageActivate});
+  });
+  addCommand("key", [raise](const Args& a) {
+    if (a.size() != 1 || a[0] != "back") throw Error{"usage: key back"};
+    raise({rt::AppEvent::BackKey});
+  });
+  addCommand("network", [this](const Args& a) {
+    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw Error{"usage: network on|off"};
+    platform_.network().setOnline(a[0] == "on");
+    rt_.advanceBy(0);
+  });
+}
+
+void Driver::addSubject(const std::string& name, Subject read) { subjects_[name] = std::move(read); }
+void Driver::addCommand(const std::string& verb, Command run) { commands_[verb] = std::move(run); }
+
+std::string Driver::formatNumber(double v) {
+  if (std::abs(v - std::round(v)) < 1e-9) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", std::round(v) == 0 ? 0.0 : std::round(v));
+    return buf;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6f", v);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+std::string Driver::describe(rt::DisplayObject& o) {
+  return pathOf(o) + " (" + classOf(o) + ")";
+}
+
+std::string Driver::pathOf(rt::DisplayObject& o) {
+  if (&o == rt_.root()) return ".";
+  if (&o == &rt_.stage()) return "the stage";
+  std::string path;
+  for (rt::DisplayObject* p = &o; p && p != rt_.root(); p = p->parent()) {
+    std::string seg = p->name();
+    if (seg.empty() && p->parent()) seg = "#" + std::to_string(p->parent()->childIndex(p));
+    path = path.empty() ? seg : seg + "." + path;
+  }
+  return path;
+}
+
+rt::DisplayObject& Driver::resolve(const std::string& path) {
+  rt::DisplayObject* root = rt_.root();
+  if (!root) throw Error{"the game has no root clip"};
+  if (path == ".") return *root;
+  rt::DisplayObject* at = root;
+  std::string sofar = ".";
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t dot = path.find('.', start);
+    std::string seg = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (seg.empty()) throw Error{"path \"" + path + "\" has an empty segment"};
+    auto* c = dynamic_cast<rt::Container*>(at);
+    if (!c) throw Error{"segment \"" + seg + "\": " + sofar + " is a " + classOf(*at) + ", which has no children"};
+    rt::DisplayObject* next = nullptr;
+    if (seg[0] == '#') {
+      int n = int(number(seg.substr(1), "a #N segment"));
+      next = c->childAt(n);
+      if (!next) throw Error{"segment \"" + seg + "\": " + sofar + " has " + std::to_string(c->numChildren()) + " children"};
+    } else if (seg[0] == '@') {
+      std::string cls = seg.substr(1);
+      std::function<rt::DisplayObject*(rt::Container&)> find = [&](rt::Container& in) -> rt::DisplayObject* {
+        for (const auto& kid : in.children()) {
+          if (classOf(*kid) == cls) return kid.get();
+          if (auto* kc = dynamic_cast<rt::Container*>(kid.get()))
+            if (rt::DisplayObject* f = find(*kc)) return f;
+        }
+        return nullptr;
+      };
+      next = find(*c);
+      if (!next) throw Error{"segment \"" + seg + "\": no " + cls + " under " + sofar};
+    } else {
+      next = c->childByName(seg);
+      if (!next) {
+        std::string there;
+        for (int i = 0; i < c->numChildren(); ++i) {
+          rt::DisplayObject* k = c->childAt(i);
+          there += (there.empty() ? "" : ", ") + (k->name().empty() ? "#" + std::to_string(i) + " " + classOf(*k) : k->name());
+        }
+        throw Error{"segment \"" + seg + "\" not found in " + sofar + "; there: " + (there.empty() ? "nothing" : there)};
+      }
+    }
+    at = next;
+    sofar = sofar == "." ? seg : sofar + "." + seg;
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return *at;
+}
+
+rt::Point Driver::pointOf(const Args& a, size_t at, size_t& used) {
+  if (at + 1 < a.size()) {
+    bool numeric = true;
+    try {
+      number(a[at], "x");
+      number(a[at + 1], "y");
+    } catch (const Error&) {
+      numeric = false;
+    }
+    if (numeric) {
+      used = 2;
+      return {number(a[at], "x"), number(a[at + 1], "y")};
+    }
+  }
+  if (at >= a.size()) throw Error{"a path or a stage point X Y is needed"};
+  used = 1;
+  rt::DisplayObject& o = resolve(a[at]);
+  rt::Rect b = o.bounds();
+  if (b.empty()) throw Error{a[at] + " draws nothing that could be tapped"};
+  return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+void Driver::tap(const Args& a) {
+  size_t used = 0;
+  rt::Point p = pointOf(a, 0, used);
+  if (used != a.size()) throw Error{"usage: tap PATH | tap X Y"};
+  rt::DisplayObject* target = rt_.stage().tapTarget(p);
+  if (used == 1) {
+    rt::DisplayObject& wanted = resolve(a[0]);
+    auto* asContainer = dynamic_cast<rt::Container*>(&wanted);
+    bool reaches = target == &wanted || (asContainer && asContainer->contains(target));
+    if (!reaches)
+      out_ << "note: line " << line_ << ": the tap at " << formatNumber(p.x) << " " << formatNumber(p.y) << " reached "
+           << describe(*target) << ", not " << a[0] << "\n";
+  }
+  rt_.stage().pointerDown(p);
+  rt_.stage().pointerUp(p);
+}
+
+std::string Driver::attribute(rt::DisplayObject& o, const std::string& attr) {
+  auto* clip = dynamic_cast<rt::MovieClip*>(&o);
+  auto needClip = [&]() -> rt::MovieClip& {
+    if (!clip) throw Error{pathOf(o) + " is a " + classOf(o) + ", which has no timeline"};
+    return *clip;
+  };
+  if (attr == "frame") return std::to_string(needClip().currentFrame());
+  if (attr == "label") return needClip().currentLabel();
+  if (attr == "playing") return needClip().isPlaying() ? "true" : "false";
+  if (attr == "visible") return o.visible() ? "true" : "false";
+  if (attr == "x") return formatNumber(o.x());
+  if (attr == "y") return formatNumber(o.y());
+  if (attr == "alpha") return formatNumber(o.alpha());
+  if (attr == "class") return classOf(o);
+  if (attr == "children") {
+    auto* c = dynamic_cast<rt::Container*>(&o);
+    return std::to_string(c ? c->numChildren() : 0);
+  }
+  if (attr == "text") {
+    auto* t = dynamic_cast<rt::TextField*>(&o);
+    if (!t) throw Error{pathOf(o) + " is a " + classOf(o) + ", not a text field"};
+    return t->text();
+  }
+  if (attr == "input") {
+    rt::Rect b = o.bounds();
+    if (b.empty()) return "false";
+    rt::DisplayObject* t = rt_.stage().tapTarget({b.x + b.width / 2, b.y + b.height / 2});
+    auto* c = dynamic_cast<rt::Container*>(&o);
+    return (t == &o || (c && c->contains(t))) ? "true" : "false";
+  }
+  throw Error{"unknown attribute \"" + attr + "\" (frame, label, playing, visible, x, y, alpha, text, class, children, input)"};
+}
+
+void Driver::screenshot(const Args& a) {
+  if (a.size() != 1 && a.size() != 3) throw Error{"usage: screenshot FILE [W H]"};
+  int w = int(rt_.stageInfo().width), h = int(rt_.stageInfo().height);
+  if (a.size() == 3) {
+    w = int(number(a[1], "the width"));
+    h = int(number(a[2], "the height"));
+    if (w < 1 || h < 1 || w > 8192 || h > 8192) throw Error{"a screenshot is 1 to 8192 pixels a side"};
+  }
+  rt::BitmapData frame(w, h);
+  rt::Renderer(platform_.graphics()).render(rt_.stage(), rt_.stageInfo().background, frame);
+  std::vector<uint8_t> png = platform_.graphics().encodePng(frame);
+  std::ofstream f(a[0], std::ios::binary);
+  f.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  if (!f) throw Error{"cannot write " + a[0]};
+}
+
+void Driver::dump(rt::DisplayObject& o, int depth) {
+  out_ << std::string(size_t(depth) * 2, ' ') << (o.name().empty() ? "-" : o.name()) << " " << classOf(o);
+  if (auto* clip = dynamic_cast<rt::MovieClip*>(&o)) {
+    out_ << " frame " << clip->currentFrame() << "/" << clip->totalFrames();
+    if (!clip->currentLabel().empty()) out_ << " \"" << clip->currentLabel() << "\"";
+    out_ << (clip->isPlaying() ? " playing" : " stopped");
+  }
+  if (auto* t = dynamic_cast<rt::TextField*>(&o)) out_ << " text \"" << t->text() << "\"";
+  if (!o.visible()) out_ << " hidden";
+  out_ << "\n";
+  if (auto* c = dynamic_cast<rt::Container*>(&o))
+    for (const auto& kid : std::vector<std::shared_ptr<rt::DisplayObject>>(c->children())) dump(*kid, depth + 1);
+}
+
+void Driver::execute(const Args& w, const std::string& line) {
+  const std::string& verb = w[0];
+  Args args(w.begin() + 1, w.end());
+  Words pos = split(line);
+  auto restFrom = [&](size_t word) { return word < pos.starts.size() ? line.substr(pos.starts[word]) : std::string(); };
+
+  if (verb == "wait") {
+    need(args, 1, "wait MS");
+    double ms = number(args[0], "MS");
+    if (ms < 0) throw Error{"wait takes a time of 0 or more"};
+    rt_.advanceBy(ms);
+  } else if (verb == "frames") {
+    need(args, 1, "frames N");
+    double n = number(args[0], "N");
+    if (n < 0 || n != std::floor(n)) throw Error{"frames takes a whole number of 0 or more"};
+    rt_.advanceTo(double(rt_.ticks() + uint64_t(n)) * 1000.0 / rt_.frameRate());
+  } else if (verb == "tap") {
+    tap(args);
+  } else if (verb == "down" || verb == "move") {
+    size_t used = 0;
+    rt::Point p = pointOf(args, 0, used);
+    if (used != args.size()) throw Error{"usage: " + verb + " PATH | " + verb + " X Y"};
+    if (verb == "down") rt_.stage().pointerDown(p);
+    else rt_.stage().pointerMove(p);
+    lastPointer_ = p;
+  } else if (verb == "up") {
+    need(args, 0, "up");
+    rt_.stage().pointerUp(lastPointer_);
+  } else if (verb == "drag") {
+    need(args, 2, "drag PATH PATH");
+    size_t used = 0;
+    rt::Point from = pointOf(args, 0, used), to = pointOf(args, 1, used);
+    rt_.stage().pointerDown(from);
+    int steps = std::max(1, int(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / 8.0)));
+    for (int i = 1; i <= steps; ++i) {
+      double t = double(i) / steps;
+      rt_.stage().pointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    rt_.stage().pointerUp(to);
+    lastPointer_ = to;
+  } else if (verb == "print" || verb == "expect") {
+    if (args.empty()) throw Error{"usage: " + verb + " PATH ATTR" + (verb == "expect" ? " VALUE" : "")};
+    std::string value;
+    size_t valueWord = 0;
+    if (auto s = subjects_.find(args[0]); s != subjects_.end()) {
+      // A subject reads the words up to the value; for expect the value is the rest of the line.
+      Args sub(args.begin() + 1, args.end());
+      if (verb == "expect") {
+        value = s->second({});
+        valueWord = 2;
+        if (!sub.empty()) {
+          // Subjects with words of their own (`flag NAME`) take the first one.
+          try {
+            value = s->second({sub[0]});
+            valueWord = 3;
+          } catch (const Error&) {
+            value = s->second({});
+          }
+        }
+      } else {
+        value = s->second(sub);
+      }
+    } else {
+      if (args.size() < 2) throw Error{"usage: " + verb + " PATH ATTR" + (verb == "expect" ? " VALUE" : "")};
+      if (verb == "print" && args.size() != 2) throw Error{"usage: print PATH ATTR"};
+      value = attribute(resolve(args[0]), args[1]);
+      valueWord = 3;
+    }
+    if (verb == "print") {
+      out_ << value << "\n";
+    } else {
+      std::string wanted = restFrom(valueWord);
+      while (!wanted.empty() && std::isspace(static_cast<unsigned char>(wanted.back()))) wanted.pop_back();
+      if (value != wanted) {
+        std::string what;
+        for (size_t i = 1; i < valueWord && i < w.size(); ++i) what += (what.empty() ? "" : " ") + w[i];
+        out_ << "expect failed: line " << line_ << ": " << what << " is " << value << ", not " << wanted << "\n";
+        failed_ = true;
+      }
+    }
+  } else if (verb == "screenshot") {
+    screenshot(args);
+  } else if (verb == "dump") {
+    if (args.size() > 1) throw Error{"usage: dump [PATH]"};
+    dump(args.empty() ? resolve(".") : resolve(args[0]), 0);
+  } else if (verb == "quit") {
+    need(args, 0, "quit");
+    quit_ = true;
+  } else if (auto c = commands_.find(verb); c != commands_.end()) {
+    c->second(args);
+  } else {
+    throw Error{"unknown command \"" + verb + "\""};
+  }
+}
+
+int Driver::run(std::istream& script) {
+  std::string line;
+  while (!quit_ && std::getline(script, line)) {
+    ++line_;
+    line = stripComment(line);
+    Words w = split(line);
+    if (w.words.empty()) continue;
+    try {
+      execute(w.words, line);
+    } catch (const Error& e) {
+      out_ << "error: line " << line_ << ": " << e.message << "\n";
+      out_.flush();
+      return 2;
+    }
+    if (platform_.exitRequested()) {
+      out_ << "note: line " << line_ << ": the game exited\n";
+      break;
+    }
+  }
+  out_.flush();
+  return failed_ ? 1 : 0;
+}
+
+int runHeadless(const Options& options) {
+  auto graphics = std::make_unique<plat::CairoGraphics>();
+  std::string error;
+  auto art = loadArtFolder(options.artDir.empty() ? defaultArtDir() : options.artDir, *graphics, error);
+  if (!art) {
+    std::cerr << error << "\n";
+    return 2;
+  }
+  // A fresh temporary data folder unless one is given; removed at the end.
+  std::string dataDir = options.dataDir;
+  bool temporary = dataDir.empty();
+  if (temporary) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestrin-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::cerr << "cannot make a temporary data folder\n";
+      return 2;
+    }
+    dataDir = pattern;
+  }
+  int status = 0;
+  {
+    rt::ClassRegistry classes;
+    game::registerGameClasses(classes);
+    plat::HeadlessPlatform platform(std::move(graphics), std::move(art), classes, dataDir, options.arch);
+    if (!platform.runtime().start()) {
+      std::cerr << "the art's root symbol could not be started\n";
+      return 2;
+    }
+    platform.runtime().post([&platform] { platform.runtime().application().raise(rt::AppEvent::Invoke); });
+    platform.runtime().advanceBy(0);
+    Driver driver(platform, std::cout);
+    if (options.scriptFile.empty()) {
+      status = driver.run(std::cin);
+    } else {
+      std::ifstream script(options.scriptFile);
+      if (!script) {
+        std::cerr << "cannot read " << options.scriptFile << "\n";
+        return 2;
+      }
+      status = driver.run(script);
+    }
+  }
+  if (temporary) std::filesystem::remove_all(dataDir);
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,67 @@
+// The headless driver: runs command lines against a headless run of the game
+// (see the README for the language). Later layers add their own subjects
+// (`print flag NAME`, ...) through addSubject/addCommand.
+//
+// Exit status of run(): 0 all well, 1 some `expect` failed, 2 an error
+// (unknown command, bad path, bad value) stopped the script.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_platform.h"
+
+namespace app {
+
+class Driver {
+ public:
+  Driver(plat::HeadlessPlatform& platform, std::ostream& out);
+
+  int run(std::istream& script);
+
+  // Thrown by commands for an `error:` line.
+  struct Error {
+    std::string message;
+  };
+  using Args = std::vector<std::string>;
+  // `print NAME ...` / `expect NAME ... VALUE` for a named subject: the reader
+  // gets the words after NAME (for expect, without the value).
+  using Subject = std::function<std::string(const Args& args)>;
+  void addSubject(const std::string& name, Subject read);
+  using Command = std::function<void(const Args& args)>;
+  void addCommand(const std::string& verb, Command run);
+
+  // The object a path names, or an Error saying which segment was not found.
+  rt::DisplayObject& resolve(const std::string& path);
+  static std::string formatNumber(double v);
+
+ private:
+  void execute(const Args& words, const std::string& rest);
+  std::string attribute(rt::DisplayObject& o, const std::string& attr);
+  rt::Point pointOf(const Args& words, size_t at, size_t& used);
+  void tap(const Args& words);
+  void screenshot(const Args& words);
+  void dump(rt::DisplayObject& o, int depth);
+  std::string describe(rt::DisplayObject& o);
+  std::string pathOf(rt::DisplayObject& o);
+
+  plat::HeadlessPlatform& platform_;
+  rt::Runtime& rt_;
+  std::ostream& out_;
+  std::map<std::string, Subject> subjects_;
+  std::map<std::string, Command> commands_;
+  rt::Point lastPointer_;
+  int line_ = 0;
+  bool failed_ = false;
+  bool quit_ = false;
+};
+
+// The whole headless run for the program's options.
+struct Options;
+int runHeadless(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#include "platform/headless/headless_platform.h"
+
+namespace plat {
+
+HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std::unique_ptr<rt::ArtLibrary> art,
+                                   const rt::ClassRegistry& classes, const std::string& dataDir, const std::string& arch)
+    : graphics_(std::move(graphics)),
+      sound_([this] { return clock_ ? clock_->now() : 0.0; }),
+      network_([this](std::function<void()> event) {
+        if (clock_) clock_->post(std::move(event));
+      }),
+      stores_(dataDir) {
+  for (auto& [name, bytes] : art->sounds) sound_.add(name, bytes);
+  rt::Services services;
+  services.sound = &sound_;
+  services.stores = &stores_;
+  services.network = &network_;
+  services.browser = &browser_;
+  runtime_ = std::make_unique<rt::Runtime>(std::move(art), classes, services);
+  clock_ = runtime_.get();
+  if (!arch.empty()) runtime_->application().setArchitecture(arch);
+  runtime_->application().setHost(this);
+}
+
+HeadlessPlatform::~HeadlessPlatform() {
+  // Values set and not yet written reach the device when the run ends, as on a phone.
+  stores_.flushAll();
+  runtime_.reset();
+  clock_ = nullptr;
+}
+
+}  // namespace plat

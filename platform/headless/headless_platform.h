@@ -1,0 +1,49 @@
+// Everything a headless run needs: the runtime on a virtual clock with the
+// headless services (silent sound that still knows what is sounding, the file
+// store, a network that commands switch on and off, a browser that records).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/cairo/cairo_graphics.h"
+#include "platform/headless/headless_browser.h"
+#include "platform/headless/headless_network.h"
+#include "platform/headless/headless_sound.h"
+#include "platform/posix/file_store.h"
+#include "runtime/runtime.h"
+
+namespace plat {
+
+class HeadlessPlatform : public rt::ApplicationHost {
+ public:
+  // `arch` empty: the machine's. The runtime is made here and not started.
+  HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std::unique_ptr<rt::ArtLibrary> art,
+                   const rt::ClassRegistry& classes, const std::string& dataDir, const std::string& arch);
+  ~HeadlessPlatform() override;
+
+  rt::Runtime& runtime() { return *runtime_; }
+  CairoGraphics& graphics() { return *graphics_; }
+  HeadlessSound& sound() { return sound_; }
+  HeadlessNetworkInfo& network() { return network_; }
+  HeadlessBrowser& browser() { return browser_; }
+  FileStoreProvider& stores() { return stores_; }
+
+  void exit() override { exitRequested_ = true; }
+  void setKeepAwake(bool on) override { keepAwake_ = on; }
+  bool exitRequested() const { return exitRequested_; }
+  bool keepAwake() const { return keepAwake_; }
+
+ private:
+  std::unique_ptr<CairoGraphics> graphics_;
+  rt::Runtime* clock_ = nullptr;  // read by the sound's clock before runtime_ is set
+  HeadlessSound sound_;
+  HeadlessNetworkInfo network_;
+  HeadlessBrowser browser_;
+  FileStoreProvider stores_;
+  std::unique_ptr<rt::Runtime> runtime_;
+  bool exitRequested_ = false;
+  bool keepAwake_ = false;
+};
+
+}  // namespace plat
