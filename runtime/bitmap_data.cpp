@@ -2,11 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rt {
 
 BitmapData::BitmapData(int width, int height, uint32_t argb)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(size_t(width_) * size_t(height_), argb) {}
+
+BitmapData::BitmapData(BitmapData&& other) noexcept { *this = std::move(other); }
+
+BitmapData& BitmapData::operator=(BitmapData&& other) noexcept {
+  if (this == &other) return *this;
+  width_ = std::exchange(other.width_, 0);
+  height_ = std::exchange(other.height_, 0);
+  pixels_ = std::move(other.pixels_);
+  other.pixels_.clear();
+  version_ = other.version_ + 1;
+  platformCache = std::move(other.platformCache);
+  platformCacheVersion = other.platformCacheVersion;
+  return *this;
+}
 
 uint32_t BitmapData::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;

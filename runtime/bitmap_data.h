@@ -14,6 +14,11 @@ class BitmapData {
  public:
   BitmapData() = default;
   BitmapData(int width, int height, uint32_t argb = 0);
+  BitmapData(const BitmapData&) = default;
+  BitmapData& operator=(const BitmapData&) = default;
+  // A moved-from bitmap is empty, never a size without pixels.
+  BitmapData(BitmapData&& other) noexcept;
+  BitmapData& operator=(BitmapData&& other) noexcept;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -32,8 +37,8 @@ class BitmapData {
   void touch() { ++version_; }
 
   // A platform's own cached form of these pixels (a cairo surface, a canvas).
-  std::shared_ptr<void> platformCache;
-  uint64_t platformCacheVersion = 0;
+  mutable std::shared_ptr<void> platformCache;
+  mutable uint64_t platformCacheVersion = 0;
 
   // Premultiplied ARGB from straight colour.
   static uint32_t premultiply(const Color& c);

@@ -1,0 +1,123 @@
+// Ads: the root clip, the one instance of the game's main timeline.
+// Responsibilities:
+//  - the screen flow across the ten main-timeline frames (start-up, title,
+//    instructions, six rooms, final score) and the input switch;
+//  - the room arrows and the once-per-run room set-up (rooms.cpp);
+//  - the play clock, score and ad-break countdown (clock.cpp);
+//  - saving and continuing (game/state/save_game.cpp);
+//  - the application lifecycle (activate, deactivate, back key, exit);
+//  - owning what outlives a frame: the inventory bar, sound and settings,
+//    the ad service, the timers.
+// Scene clips reach it with Ads::of(*this) and call its operations by name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/inventory/inventory_bar.h"
+#include "game/services/ad_service.h"
+#include "game/ui/sound_settings.h"
+#include "runtime/movie_clip.h"
+#include "runtime/timer.h"
+
+namespace game {
+
+class Ads : public rt::MovieClip {
+ public:
+  Ads(rt::Runtime& runtime, const rt::Symbol& symbol);
+  ~Ads() override;
+
+  // The root clip of the run that `any` belongs to (nullptr before it exists).
+  static Ads* of(const rt::DisplayObject& any);
+
+  // --- the input switch: a plain on/off state for the whole game ---
+  void DisabledFunc();
+  void EnabledFunc();
+  void Disables() { DisabledFunc(); }
+  void Enables() { EnabledFunc(); }
+  bool inputOn() const { return mouseEnabled() && mouseChildren(); }
+
+  // --- screen flow ---
+  void playNow1(rt::PointerEvent&);  // title: new game
+  void ttd();                        // arms the instructions' next button
+  void nxtpage(rt::PointerEvent&);   // instructions: into the rooms
+  void playNow(rt::PointerEvent&);   // final screen: play again
+  void nExitFun();                   // save, then leave the application
+  void resetvaribl();
+
+  // --- lifecycle ---
+  void onResume();
+  void handleActivate();
+  void handleDeactivate();
+  void handleKeys();
+
+  // --- rooms (rooms.cpp) ---
+  void coomonfunscalls();
+  void Right_btnFun(rt::PointerEvent&);
+  void Left_btnFun(rt::PointerEvent&);
+  void Up_btnFun(rt::PointerEvent&);
+  void Down_btnFun(rt::PointerEvent&);
+  // Moves the main timeline to a room label; an unknown label changes nothing.
+  void goRoom(const std::string& label);
+
+  // --- clock (clock.cpp) ---
+  void gametimer();
+  void timerFun();
+  void initAds();
+  // Play is held: background, pause overlay, no network, walkthrough offer, ad break.
+  bool playHeld() const;
+  void showClock();
+
+  // --- save and continue (game/state/save_game.cpp) ---
+  void saveFun();
+  void loadFun();
+  void loadbtn_fun(rt::PointerEvent&);
+  // Whether the title may offer continue: data, and a "lastFrame" of 1 or more.
+  bool canContinue() const;
+
+  // Root-clip fields.
+  std::vector<int> array;  // the order list: held item ids, newest first
+  bool once = false;
+  bool gametimeStart = false;
+  bool timedeactive = false;
+  int timerunss = 0;
+  int score = 0;
+  std::string min = "0", sec = "0";
+  double timeCnt = 0;
+  std::string Rstr, Tstr, Ustr;
+  rt::Timer gid;   // the play clock
+  rt::Timer tInt;  // the ad-break countdown
+
+  // The subsystems that live on the root clip, each in its own folder.
+  InventoryBar inventory;
+  SoundSettings sound;
+  AdService ads;
+
+  // Operations and fields by name, for the headless driver's `call` and
+  // `print field`; each subsystem registers its own.
+  using Operation = std::function<void(const std::vector<int>&)>;
+  std::map<std::string, Operation> operations;
+  std::map<std::string, std::function<std::string()>> fields;
+
+  // The named child of the root as a clip (nullptr when this frame has none).
+  rt::MovieClip* clip(const std::string& name) const { return child<rt::MovieClip>(name); }
+
+ private:
+  void frame1();
+  void frame2();
+  void frame3();
+  void roomFrame(int frame);
+  void frame10();
+  void bindArrowClick(const char* arrow, void (Ads::*handler)(rt::PointerEvent&));
+  void registerShell();
+
+  rt::Scheduler::Id nextButtonTimer_ = 0;
+};
+
+// Binds the classes of the game's shell to their symbols.
+void registerShellClasses(rt::ClassRegistry& registry);
+
+}  // namespace game

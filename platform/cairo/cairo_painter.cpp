@@ -1,0 +1,285 @@
+#include "platform/cairo/cairo_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "runtime/log.h"
+
+namespace plat {
+
+namespace {
+
+bool finite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+bool finite(const rt::Matrix& m) { return finite({m.a, m.b, m.c, m.d, m.tx, m.ty}); }
+
+double channel(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
+
+cairo_matrix_t toCairo(const rt::Matrix& m) {
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  return cm;
+}
+
+// A surface over pixels we do not own; cairo never frees them.
+cairo_surface_t* wrapPixels(uint32_t* pixels, int width, int height) {
+  int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+  if (stride != width * 4) {
+    // Cannot happen for ARGB32 today; if cairo ever pads rows, drawing stops rather than smearing.
+    rt::debugLine("cairo: ARGB32 stride " + std::to_string(stride) + " for width " + std::to_string(width) +
+                  " does not match the bitmap's rows");
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+  }
+  if (!pixels) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+  return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width,
+                                             height, stride);
+}
+
+// What a BitmapData's platformCache holds here. It remembers which memory it
+// wraps: a copied BitmapData carries the original's cache along, and must not
+// draw the original's pixels.
+struct ImageSurface {
+  cairo_surface_t* surface = nullptr;
+  const uint32_t* pixels = nullptr;
+  int width = 0, height = 0;
+
+  ImageSurface(const uint32_t* p, int w, int h)
+      : surface(wrapPixels(const_cast<uint32_t*>(p), w, h)), pixels(p), width(w), height(h) {}
+  ~ImageSurface() { cairo_surface_destroy(surface); }
+  ImageSurface(const ImageSurface&) = delete;
+  ImageSurface& operator=(const ImageSurface&) = delete;
+};
+
+// Device pixels map one to one onto image pixels (flips and quarter turns
+// included), so nearest sampling is exact.
+bool unscaled(const cairo_matrix_t& m) {
+  auto unit = [](double v) { return std::abs(std::abs(v) - 1) < 1e-6; };
+  auto zero = [](double v) { return std::abs(v) < 1e-6; };
+  return (unit(m.xx) && unit(m.yy) && zero(m.xy) && zero(m.yx)) ||
+         (zero(m.xx) && zero(m.yy) && unit(m.xy) && unit(m.yx));
+}
+
+}  // namespace
+
+cairo_surface_t* cairoSurfaceOf(const rt::BitmapData& image) {
+  if (image.empty() || !image.pixels()) return nullptr;
+  // The cache is the platform's slot on the bitmap; filling it does not change the pixels.
+  auto& cache = const_cast<std::shared_ptr<void>&>(image.platformCache);
+  auto& cacheVersion = const_cast<uint64_t&>(image.platformCacheVersion);
+  auto* entry = static_cast<ImageSurface*>(cache.get());
+  if (!entry || entry->pixels != image.pixels() || entry->width != image.width() || entry->height != image.height()) {
+    auto fresh = std::make_shared<ImageSurface>(image.pixels(), image.width(), image.height());
+    entry = fresh.get();
+    cache = std::move(fresh);
+    cacheVersion = image.version();
+  } else if (cacheVersion != image.version()) {
+    // The surface shares the bitmap's memory: telling cairo is all a refresh takes.
+    cairo_surface_mark_dirty(entry->surface);
+    cacheVersion = image.version();
+  }
+  if (cairo_surface_status(entry->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return entry->surface;
+}
+
+CairoPainter::CairoPainter(rt::BitmapData& target, std::shared_ptr<CairoFonts> fonts)
+    : target_(&target), fonts_(std::move(fonts)) {
+  cairo_surface_t* surface = wrapPixels(target.pixels(), target.width(), target.height());
+  cr_ = cairo_create(surface);
+  cairo_surface_destroy(surface);  // the context holds it
+}
+
+CairoPainter::CairoPainter(cairo_t* cr, std::shared_ptr<CairoFonts> fonts)
+    : cr_(cairo_reference(cr)), fonts_(std::move(fonts)) {}
+
+CairoPainter::~CairoPainter() {
+  cairo_surface_flush(cairo_get_target(cr_));
+  cairo_destroy(cr_);
+  if (target_) target_->touch();
+}
+
+void CairoPainter::save() {
+  saved_.push_back(state_);
+  cairo_save(cr_);
+}
+
+void CairoPainter::restore() {
+  if (saved_.empty()) return;  // cairo would fail the context for good
+  state_ = saved_.back();
+  saved_.pop_back();
+  cairo_restore(cr_);
+}
+
+void CairoPainter::transform(const rt::Matrix& m) {
+  if (state_.singular) return;  // stays singular whatever is multiplied in
+  if (!finite(m) || !m.invertible()) {
+    state_.singular = true;
+    return;
+  }
+  cairo_matrix_t cm = toCairo(m);
+  cairo_transform(cr_, &cm);
+  cairo_matrix_t now;
+  cairo_get_matrix(cr_, &now);
+  // Two fine matrices can still multiply down to nothing.
+  if (std::abs(now.xx * now.yy - now.xy * now.yx) <= 1e-12) state_.singular = true;
+}
+
+void CairoPainter::setTransform(const rt::Matrix& m) {
+  state_.singular = !finite(m) || !m.invertible();
+  if (state_.singular) return;
+  cairo_matrix_t cm = toCairo(m);
+  cairo_set_matrix(cr_, &cm);
+}
+
+void CairoPainter::setAlpha(double alpha) { state_.alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0; }
+
+void CairoPainter::beginPath() { cairo_new_path(cr_); }
+
+void CairoPainter::moveTo(double x, double y) {
+  if (!state_.singular && finite({x, y})) cairo_move_to(cr_, x, y);
+}
+
+void CairoPainter::lineTo(double x, double y) {
+  if (!state_.singular && finite({x, y})) cairo_line_to(cr_, x, y);
+}
+
+void CairoPainter::quadTo(double cx, double cy, double x, double y) {
+  if (state_.singular || !finite({cx, cy, x, y})) return;
+  // Like canvas, a curve with no start begins at its control point.
+  if (!cairo_has_current_point(cr_)) cairo_move_to(cr_, cx, cy);
+  double x0, y0;
+  cairo_get_current_point(cr_, &x0, &y0);
+  // The cubic through the same points: controls two thirds of the way to the quad's.
+  cairo_curve_to(cr_, x0 + 2.0 / 3.0 * (cx - x0), y0 + 2.0 / 3.0 * (cy - y0), x + 2.0 / 3.0 * (cx - x),
+                 y + 2.0 / 3.0 * (cy - y), x, y);
+}
+
+void CairoPainter::cubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
+  if (state_.singular || !finite({c1x, c1y, c2x, c2y, x, y})) return;
+  if (!cairo_has_current_point(cr_)) cairo_move_to(cr_, c1x, c1y);
+  cairo_curve_to(cr_, c1x, c1y, c2x, c2y, x, y);
+}
+
+void CairoPainter::closePath() { cairo_close_path(cr_); }
+
+void CairoPainter::setSource(const rt::Color& c) {
+  cairo_set_source_rgba(cr_, channel(c.r), channel(c.g), channel(c.b), channel(c.a) * state_.alpha);
+}
+
+void CairoPainter::fill(const rt::Color& c, bool evenOdd) {
+  if (state_.singular) return;
+  setSource(c);
+  cairo_set_fill_rule(cr_, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  cairo_fill_preserve(cr_);
+}
+
+void CairoPainter::stroke(const rt::Color& c, double width) {
+  if (state_.singular || !std::isfinite(width) || width <= 0) return;
+  setSource(c);
+  cairo_set_line_width(cr_, width);
+  cairo_stroke_preserve(cr_);
+}
+
+void CairoPainter::clip() {
+  if (state_.singular) return;
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+  cairo_clip_preserve(cr_);
+}
+
+void CairoPainter::fillText(const std::string& utf8, const rt::Font& font, const rt::Color& c, rt::TextAlign align,
+                            double x, double y) {
+  if (state_.singular || !finite({x, y})) return;
+  std::string text = cleanText(utf8);
+  if (text.empty() || !fonts_->select(cr_, font)) return;
+  if (align != rt::TextAlign::Left) {
+    double width = fonts_->measure(text, font).width;
+    x -= align == rt::TextAlign::Center ? width / 2 : width;
+  }
+  // Glyphs placed by hand, not show_text: that would move the current point
+  // and so change the path the caller may still fill.
+  cairo_glyph_t* glyphs = nullptr;
+  int count = 0;
+  cairo_status_t status = cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr_), x, y, text.data(),
+                                                           int(text.size()), &glyphs, &count, nullptr, nullptr, nullptr);
+  if (status != CAIRO_STATUS_SUCCESS) return;
+  setSource(c);
+  bool colour = fonts_->face(font).colour;
+  if (colour && state_.alpha < 1) {
+    // Colour glyphs ignore the source's alpha; fade them as a group instead.
+    cairo_push_group(cr_);
+    cairo_show_glyphs(cr_, glyphs, count);
+    cairo_pop_group_to_source(cr_);
+    cairo_paint_with_alpha(cr_, state_.alpha);
+  } else {
+    cairo_show_glyphs(cr_, glyphs, count);
+  }
+  cairo_glyph_free(glyphs);
+}
+
+rt::TextMetrics CairoPainter::measureText(const std::string& utf8, const rt::Font& font) {
+  return fonts_->measure(cleanText(utf8), font);
+}
+
+void CairoPainter::drawImage(const rt::BitmapData& image, const rt::Rect& dst, bool smooth) {
+  if (state_.singular || dst.empty() || !finite({dst.x, dst.y, dst.width, dst.height}) || state_.alpha <= 0) return;
+  cairo_surface_t* surface = cairoSurfaceOf(image);
+  if (!surface) return;
+  double sx = dst.width / image.width(), sy = dst.height / image.height();
+
+  cairo_matrix_t device;
+  cairo_get_matrix(cr_, &device);
+  cairo_matrix_t scale;
+  cairo_matrix_init_scale(&scale, sx, sy);
+  cairo_matrix_multiply(&device, &scale, &device);  // image pixels to device pixels
+  bool bilinear = smooth && !unscaled(device);
+
+  cairo_set_source_surface(cr_, surface, 0, 0);
+  cairo_pattern_t* pattern = cairo_get_source(cr_);
+  cairo_matrix_t toImage;  // user space to image pixels
+  cairo_matrix_init_scale(&toImage, 1 / sx, 1 / sy);
+  cairo_matrix_translate(&toImage, -dst.x, -dst.y);
+  cairo_pattern_set_matrix(pattern, &toImage);
+  cairo_pattern_set_filter(pattern, bilinear ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_FAST);
+  cairo_path_t* path = nullptr;
+  if (bilinear) {
+    // Filtering past the border would blend in transparency and leave a
+    // faint seam round every scaled picture; repeat the edge pixels and clip.
+    // The clip needs the path, which the caller may not be done with.
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    if (cairo_has_current_point(cr_)) path = cairo_copy_path(cr_);
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, dst.x, dst.y, dst.width, dst.height);
+    cairo_clip(cr_);
+  }
+  if (state_.alpha < 1)
+    cairo_paint_with_alpha(cr_, state_.alpha);
+  else
+    cairo_paint(cr_);
+  if (bilinear) cairo_restore(cr_);
+  if (path) {
+    cairo_append_path(cr_, path);
+    cairo_path_destroy(path);
+  }
+  // Let go of the surface: the bitmap may be destroyed before this context is.
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+}
+
+// Like a canvas clearRect, global alpha does not apply: the pixels become `c`.
+void CairoPainter::clear(const rt::Color& c) {
+  cairo_save(cr_);
+  cairo_reset_clip(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+}
+
+}  // namespace plat

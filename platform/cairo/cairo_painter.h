@@ -1,0 +1,78 @@
+// rt::Painter over a cairo context.
+//
+// - Draws into a BitmapData's own pixels (no copy) and touches the bitmap
+//   when the painter goes away, or into any cairo context the platform has.
+// - Keeps canvas semantics where cairo differs: global alpha saved with
+//   save/restore, fill/stroke/clip/text leave the path alone, a singular
+//   transform draws nothing (cairo would put the context into its error
+//   state for good), and an unmatched restore is ignored.
+// - Caches a BitmapData's cairo surface in its platformCache, marked dirty
+//   when the bitmap's version moves on.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <cairo.h>
+
+#include "platform/cairo/cairo_fonts.h"
+#include "runtime/painter.h"
+
+namespace plat {
+
+class CairoPainter final : public rt::Painter {
+ public:
+  // Paints into `target`'s pixels; `target` must outlive the painter.
+  CairoPainter(rt::BitmapData& target, std::shared_ptr<CairoFonts> fonts);
+  // Paints through `cr` (a window surface, say); takes its own reference.
+  CairoPainter(cairo_t* cr, std::shared_ptr<CairoFonts> fonts);
+  ~CairoPainter() override;
+  CairoPainter(const CairoPainter&) = delete;
+  CairoPainter& operator=(const CairoPainter&) = delete;
+
+  void save() override;
+  void restore() override;
+  void transform(const rt::Matrix& m) override;
+  void setTransform(const rt::Matrix& m) override;
+  void setAlpha(double alpha) override;
+
+  void beginPath() override;
+  void moveTo(double x, double y) override;
+  void lineTo(double x, double y) override;
+  void quadTo(double cx, double cy, double x, double y) override;
+  void cubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) override;
+  void closePath() override;
+  void fill(const rt::Color& c, bool evenOdd = false) override;
+  void stroke(const rt::Color& c, double width) override;
+  void clip() override;
+
+  void fillText(const std::string& utf8, const rt::Font& font, const rt::Color& c, rt::TextAlign align, double x,
+                double y) override;
+  rt::TextMetrics measureText(const std::string& utf8, const rt::Font& font) override;
+
+  void drawImage(const rt::BitmapData& image, const rt::Rect& dst, bool smooth = true) override;
+
+  void clear(const rt::Color& c) override;
+
+  cairo_t* context() const { return cr_; }
+
+ private:
+  struct State {
+    double alpha = 1;
+    bool singular = false;  // the transform collapses everything: draw nothing
+  };
+
+  void setSource(const rt::Color& c);
+
+  cairo_t* cr_ = nullptr;
+  rt::BitmapData* target_ = nullptr;
+  std::shared_ptr<CairoFonts> fonts_;
+  State state_;
+  std::vector<State> saved_;
+};
+
+// The cairo surface over `image`'s pixels, made or refreshed on demand;
+// nullptr when the image has no pixels or cairo cannot wrap them.
+cairo_surface_t* cairoSurfaceOf(const rt::BitmapData& image);
+
+}  // namespace plat

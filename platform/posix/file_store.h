@@ -1,0 +1,40 @@
+// Local stores kept as one JSON file each in a folder (the per-user data folder on the desktop).
+//
+// - A store lives in memory; set() changes only memory, flush() writes the whole file.
+// - A write goes to <name>.json.tmp, is synced, then renamed over <name>.json, and the folder is
+//   synced: a crash at any moment leaves the old file or the new one, never a torn one.
+// - A damaged file is reported once, kept aside as <name>.json.damaged (.damaged.1, .2 ... when
+//   that is taken) and the store starts empty, so a bad file never stops the game or is lost.
+//
+// File format 1:
+//   {"format": 1, "values": {"<key>": {"<type>": <value>}, ...}}
+// with <type> one of "bool", "int", "number", "text", "ints", "handle" (value null). The tag keeps
+// an integer and a whole-valued number apart; a number that JSON cannot hold is written as the
+// text "nan", "inf" or "-inf". A later format gets a new number and an upgrade step on load.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "runtime/store.h"
+
+namespace plat {
+
+class FileStore;
+
+class FileStoreProvider : public rt::StoreProvider {
+ public:
+  explicit FileStoreProvider(std::string dir);
+  ~FileStoreProvider() override;
+
+  // Names other than [A-Za-z0-9_-]{1,64} get a store that lives in memory only (and a debug line).
+  std::shared_ptr<rt::Store> open(const std::string& name) override;
+  void flushAll() override;
+
+ private:
+  std::string dir_;
+  std::map<std::string, std::shared_ptr<FileStore>> stores_;
+};
+
+}  // namespace plat

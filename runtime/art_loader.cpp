@@ -1,0 +1,562 @@
+#include "runtime/art_loader.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "runtime/art_fields.h"
+#include "runtime/svg_path.h"
+
+namespace rt {
+
+namespace {
+
+using namespace artjson;
+
+constexpr int kFormat = 1;
+constexpr int kMaxFrames = 100000;
+
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+template <class Map>
+std::vector<std::string> keysOf(const Map& map) {
+  std::vector<std::string> keys;
+  for (const auto& entry : map) keys.push_back(entry.first);
+  return keys;
+}
+
+// The string under `key` when there is one, for naming a scope before the
+// object itself is checked.
+std::string peekString(const json& v, const char* key) {
+  if (!v.is_object()) return "";
+  auto it = v.find(key);
+  return it != v.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+// How messages name a layer or placement: counted from 1, with the name if any.
+std::string layerScope(size_t number, const std::string& name) {
+  return "layer " + std::to_string(number) + (name.empty() ? "" : " " + inQuotes(name));
+}
+std::string placementScope(size_t number, const std::string& name) {
+  return "placement " + std::to_string(number) + (name.empty() ? "" : " " + inQuotes(name));
+}
+
+// ---- What a placement may hold ---------------------------------------------
+
+// clang-format off
+const Fields::Keys kPlacementKeys = {
+    "frames", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "keys", "visible", "mouseEnabled",
+    "mouseChildren", "buttonMode", "params",                                                      // every placement
+    "symbol", "rect", "roundRect", "ellipse", "path", "line", "text", "field", "picture", "emoji",  // what it shows
+    "box", "fill", "stroke", "evenOdd", "font", "color", "align", "multiline"};                   // how it looks
+const Fields::Keys kCommonKeys = {"frames", "name",  "x",    "y",       "scaleX",       "scaleY",
+                                  "rotation", "alpha", "keys", "visible", "mouseEnabled", "buttonMode"};
+const Fields::Keys kKeyframeKeys = {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha"};
+
+// One kind of content: its key, the primitive it makes (none for a child
+// symbol) and the keys that only it takes.
+struct Content {
+  std::string_view key;
+  std::optional<PrimitiveKind> kind;
+  Fields::Keys own;
+};
+const std::vector<Content> kContents = {
+    {"symbol", std::nullopt, {"mouseChildren", "params"}},
+    {"rect", PrimitiveKind::Rect, {"fill", "stroke"}},
+    {"roundRect", PrimitiveKind::RoundRect, {"fill", "stroke"}},
+    {"ellipse", PrimitiveKind::Ellipse, {"fill", "stroke"}},
+    {"path", PrimitiveKind::Path, {"fill", "stroke", "evenOdd"}},
+    {"line", PrimitiveKind::Line, {"stroke"}},
+    {"text", PrimitiveKind::Text, {"box", "font", "color", "align", "multiline"}},
+    {"field", PrimitiveKind::TextField, {"box", "font", "color", "align", "multiline"}},
+    {"picture", PrimitiveKind::Picture, {"box"}},
+    {"emoji", PrimitiveKind::Emoji, {"box", "font", "align"}},
+};
+// clang-format on
+
+bool listed(const Fields::Keys& keys, std::string_view key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// ---- Loading state -----------------------------------------------------------
+
+// A child symbol named by a placement, checked once every file is read.
+struct ChildUse {
+  std::string parent, child;
+  Where where;
+};
+
+struct Loader {
+  Loader(const ArtReader& r, const ImageDecoder& d) : read(r), decode(d) {}
+  const ArtReader& read;
+  const ImageDecoder& decode;
+  std::unique_ptr<ArtLibrary> lib = std::make_unique<ArtLibrary>();
+  std::map<std::string, std::string> fileOf;  // symbol name -> the file that defines it
+  std::vector<ChildUse> uses;
+
+  std::vector<uint8_t> readNamed(const std::string& path, const Where& where) const {
+    if (auto problem = artPathProblem(path)) where.fail("path " + inQuotes(path) + " " + *problem);
+    std::optional<std::vector<uint8_t>> bytes = read(path);
+    if (!bytes) where.fail("file " + inQuotes(path) + " not found");
+    return std::move(*bytes);
+  }
+
+  void manifest(const std::string& path);
+  void stage(const Fields& f);
+  void pictures(const Fields& f);
+  void sounds(const Fields& f);
+  void symbolFile(const std::string& path, const std::vector<uint8_t>& bytes);
+  void symbol(const json& v, const Where& file, size_t number);
+  void labels(Symbol& s, const Fields& f);
+  Layer layer(const Symbol& s, const json& v, const Where& symbolWhere, size_t number);
+  Placement placement(const Symbol& s, const json& v, const Where& layerWhere, size_t number);
+  std::shared_ptr<const Primitive> primitive(const Content& content, const Fields& f, const Placement& p);
+  void checkReferences(const std::string& manifest);
+};
+
+// ---- library.json ------------------------------------------------------------
+
+void Loader::manifest(const std::string& path) {
+  Where file(path);
+  if (auto problem = artPathProblem(path)) file.fail("path " + *problem);
+  std::optional<std::vector<uint8_t>> bytes = read(path);
+  if (!bytes) file.fail("file not found");
+  json doc = parseJson(*bytes, file);
+  Fields top(doc, file, {"format", "stage", "root", "symbols", "pictures", "sounds"});
+
+  int format = top.integer("format", 0, INT_MAX);
+  if (format != kFormat) {
+    top.at("format").fail("format " + std::to_string(format) + " is not supported (this build reads format " +
+                          std::to_string(kFormat) + ")");
+  }
+  if (top.has("stage")) stage(top.object("stage", {"width", "height", "fps", "background"}));
+  lib->root = top.name("root");
+  // Pictures first: a picture placement takes its default box from the picture.
+  if (top.has("pictures")) pictures(Fields::map(top.required("pictures"), top.at("pictures")));
+  if (top.has("sounds")) sounds(Fields::map(top.required("sounds"), top.at("sounds")));
+
+  Where list = top.at("symbols");
+  std::vector<std::string> files;
+  for (const json& entry : top.array("symbols")) {
+    std::string name = asString(entry, list);
+    if (std::find(files.begin(), files.end(), name) != files.end()) list.fail(inQuotes(name) + " is listed twice");
+    files.push_back(name);
+  }
+  for (const std::string& name : files) symbolFile(name, readNamed(name, list));
+}
+
+void Loader::stage(const Fields& f) {
+  StageInfo& s = lib->stage;
+  s.width = f.integer("width", 1, 10000, s.width);
+  s.height = f.integer("height", 1, 10000, s.height);
+  s.fps = f.integer("fps", 1, 1000, int(s.fps));
+  if (s.fps != 24 && s.fps != 30) f.at("fps").fail("must be 24 or 30, got " + formatNumber(s.fps));
+  s.background = f.optionalColor("background").value_or(s.background);
+}
+
+void Loader::pictures(const Fields& f) {
+  for (const auto& [name, path] : f.value().items()) {
+    Where w = f.at(name);
+    asName(json(name), w);
+    std::string file = asString(path, w);
+    std::optional<BitmapData> picture = decode(readNamed(file, w));
+    if (!picture || picture->empty()) w.fail("file " + inQuotes(file) + " does not decode as a picture");
+    lib->pictures[name] = std::make_shared<const BitmapData>(std::move(*picture));
+  }
+}
+
+void Loader::sounds(const Fields& f) {
+  for (const auto& [name, path] : f.value().items()) {
+    Where w = f.at(name);
+    asName(json(name), w);
+    std::string file = asString(path, w);
+    std::vector<uint8_t> bytes = readNamed(file, w);
+    if (bytes.empty()) w.fail("file " + inQuotes(file) + " is empty");
+    lib->sounds[name] = std::move(bytes);
+  }
+}
+
+// ---- Symbol files --------------------------------------------------------------
+
+void Loader::symbolFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  Where file(path);
+  json doc = parseJson(bytes, file);
+  Fields top(doc, file, {"symbols"});
+  const json& list = top.array("symbols");
+  for (size_t i = 0; i < list.size(); ++i) symbol(list[i], file, i + 1);
+}
+
+void Loader::symbol(const json& v, const Where& file, size_t number) {
+  std::string peeked = peekString(v, "name");
+  Where w = file.scope(peeked.empty() ? "symbol number " + std::to_string(number) : "symbol " + peeked);
+  Fields f(v, w, {"name", "frames", "labels", "layers"});
+
+  auto s = std::make_unique<Symbol>();
+  s->name = f.name("name");
+  if (auto other = fileOf.find(s->name); other != fileOf.end()) {
+    w.fail("another symbol " + s->name +
+           (other->second == file.file() ? " comes earlier in this file" : " is in " + other->second));
+  }
+  s->frames = f.integer("frames", 1, kMaxFrames, 1);
+  if (f.has("labels")) labels(*s, Fields::map(f.required("labels"), f.at("labels")));
+  if (f.has("layers")) {
+    const json& layers = f.array("layers");
+    for (size_t i = 0; i < layers.size(); ++i) s->layers.push_back(layer(*s, layers[i], w, i + 1));
+  }
+
+  // Two children of one name on a frame would make lookup by name ambiguous.
+  struct Named {
+    const Placement* p;
+    std::string where;
+  };
+  std::map<std::string, std::vector<Named>> named;
+  for (size_t l = 0; l < s->layers.size(); ++l) {
+    const Layer& layer = s->layers[l];
+    for (size_t i = 0; i < layer.placements.size(); ++i) {
+      const Placement& p = layer.placements[i];
+      if (p.name.empty()) continue;
+      for (const Named& earlier : named[p.name]) {
+        if (p.firstFrame <= earlier.p->lastFrame && earlier.p->firstFrame <= p.lastFrame) {
+          w.scope(layerScope(l + 1, layer.name))
+              .scope(placementScope(i + 1, p.name))
+              .fail("the name is already taken by " + earlier.where + " on frames " +
+                    std::to_string(earlier.p->firstFrame) + ".." + std::to_string(earlier.p->lastFrame));
+        }
+      }
+      named[p.name].push_back({&p, layerScope(l + 1, layer.name) + ", placement " + std::to_string(i + 1)});
+    }
+  }
+
+  fileOf[s->name] = file.file();
+  lib->symbols[s->name] = std::move(s);
+}
+
+void Loader::labels(Symbol& s, const Fields& f) {
+  std::map<int, std::string> onFrame;
+  for (const auto& [label, frame] : f.value().items()) {
+    Where w = f.at(label);
+    asName(json(label), w);
+    int n = asInteger(frame, w, 1, kMaxFrames);
+    if (n > s.frames) {
+      w.fail("frame " + std::to_string(n) + " is outside the symbol's " + std::to_string(s.frames) + " frames");
+    }
+    if (auto other = onFrame.find(n); other != onFrame.end()) {
+      w.fail("labels " + other->second + " and " + label + " are both on frame " + std::to_string(n));
+    }
+    onFrame[n] = label;
+    s.labels[label] = n;
+  }
+}
+
+Layer Loader::layer(const Symbol& s, const json& v, const Where& symbolWhere, size_t number) {
+  std::string peeked = peekString(v, "name");
+  Where w = symbolWhere.scope(layerScope(number, peeked));
+  Fields f(v, w, {"name", "placements"});
+  Layer layer;
+  layer.name = f.string("name", "");
+  if (f.has("placements")) {
+    const json& list = f.array("placements");
+    for (size_t i = 0; i < list.size(); ++i) layer.placements.push_back(placement(s, list[i], w, i + 1));
+  }
+  return layer;
+}
+
+// ---- Placements -----------------------------------------------------------------
+
+// x, y, scaleX, scaleY, rotation, alpha; unset ones keep `base`.
+Transform readTransform(const Fields& f, const Transform& base) {
+  Transform t;
+  t.x = f.number("x", kCoordinate, base.x);
+  t.y = f.number("y", kCoordinate, base.y);
+  t.scaleX = f.number("scaleX", kScale, base.scaleX);
+  t.scaleY = f.number("scaleY", kScale, base.scaleY);
+  t.rotation = f.number("rotation", kDegrees, base.rotation);
+  t.alpha = f.number("alpha", kAlpha, base.alpha);
+  return t;
+}
+
+std::string spanText(int first, int last) { return std::to_string(first) + ".." + std::to_string(last); }
+
+// "frames": 3 or [3, 12]; the whole symbol when absent.
+void readSpan(const Fields& f, const Symbol& s, Placement& p) {
+  p.firstFrame = 1;
+  p.lastFrame = s.frames;
+  const json* v = f.find("frames");
+  if (!v) return;
+  Where w = f.at("frames");
+  if (v->is_array() && v->size() == 2) {
+    p.firstFrame = asInteger((*v)[0], w.field("first"), 1, kMaxFrames);
+    p.lastFrame = asInteger((*v)[1], w.field("last"), 1, kMaxFrames);
+  } else if (v->is_number()) {
+    p.firstFrame = p.lastFrame = asInteger(*v, w, 1, kMaxFrames);
+  } else {
+    w.fail("expected a frame number or [first, last], got " + describe(*v));
+  }
+  std::string span = "frame span " + spanText(p.firstFrame, p.lastFrame);
+  if (p.firstFrame > p.lastFrame) w.fail(span + " ends before it starts");
+  if (p.lastFrame > s.frames) w.fail(span + " exceeds the symbol's " + std::to_string(s.frames) + " frames");
+}
+
+// The first keyframe is the placement's own transform at its first frame;
+// "keys" adds later ones, each carrying over what it does not set.
+void readKeys(const Fields& f, Placement& p) {
+  p.keys = {{p.firstFrame, readTransform(f, Transform{})}};
+  if (!f.has("keys")) return;
+  const json& list = f.array("keys");
+  for (size_t i = 0; i < list.size(); ++i) {
+    Fields k(list[i], f.where().scope("key " + std::to_string(i + 1)), kKeyframeKeys);
+    int frame = k.integer("frame", 1, kMaxFrames);
+    const Keyframe& previous = p.keys.back();
+    if (frame > p.lastFrame) {
+      k.at("frame").fail("frame " + std::to_string(frame) + " is outside the frame span " +
+                         spanText(p.firstFrame, p.lastFrame));
+    }
+    if (frame <= previous.frame) {
+      k.at("frame").fail("frame " + std::to_string(frame) + " is not after " +
+                         (i == 0 ? "the span's first frame " : "the previous key's frame ") +
+                         std::to_string(previous.frame));
+    }
+    p.keys.push_back({frame, readTransform(k, previous.transform)});
+  }
+}
+
+Rect readBox(const json& v, const Where& w) {
+  std::vector<double> n =
+      asNumbers(v, w, {{"x", kCoordinate}, {"y", kCoordinate}, {"width", kExtent}, {"height", kExtent}});
+  return {n[0], n[1], n[2], n[3]};
+}
+
+Font readFont(const Fields& f, Font font) {
+  font.family = f.string("family", font.family);
+  if (font.family.empty()) f.at("family").fail("must not be empty");
+  font.size = f.number("size", kFontSize, font.size);
+  font.bold = f.boolean("bold", font.bold);
+  font.italic = f.boolean("italic", font.italic);
+  return font;
+}
+
+TextAlign readAlign(const json& v, const Where& w) {
+  std::string s = asString(v, w);
+  if (s == "left") return TextAlign::Left;
+  if (s == "center") return TextAlign::Center;
+  if (s == "right") return TextAlign::Right;
+  w.fail("expected \"left\", \"center\" or \"right\", got " + inQuotes(s));
+}
+
+Placement Loader::placement(const Symbol& s, const json& v, const Where& layerWhere, size_t number) {
+  std::string peeked = peekString(v, "name");
+  Where w = layerWhere.scope(placementScope(number, peeked));
+  Fields f(v, w, kPlacementKeys);
+
+  std::vector<const Content*> shown;
+  for (const Content& c : kContents) {
+    if (f.has(c.key)) shown.push_back(&c);
+  }
+  if (shown.empty()) {
+    w.fail(
+        "says nothing to show (give one of symbol, rect, roundRect, ellipse, path, line, text, field, picture, emoji)");
+  }
+  if (shown.size() > 1) {
+    w.fail("has both " + std::string(shown[0]->key) + " and " + std::string(shown[1]->key) +
+           "; a placement shows one thing");
+  }
+  const Content& content = *shown.front();
+  for (const auto& [key, ignored] : f.value().items()) {
+    if (key != content.key && !listed(kCommonKeys, key) && !listed(content.own, key)) {
+      f.at(key).fail("does not apply to a " + std::string(content.key) + " placement");
+    }
+  }
+
+  Placement p;
+  if (f.has("name")) p.name = f.name("name");
+  readSpan(f, s, p);
+  readKeys(f, p);
+  p.visible = f.boolean("visible", true);
+  p.mouseEnabled = f.optionalBool("mouseEnabled");
+  p.mouseChildren = f.optionalBool("mouseChildren");
+  p.buttonMode = f.optionalBool("buttonMode");
+  if (f.has("params")) p.params = asFreeObject(f.required("params"), f.at("params"));
+
+  if (content.kind) {
+    p.primitive = primitive(content, f, p);
+  } else {
+    p.symbol = f.name("symbol");
+    uses.push_back({s.name, p.symbol, f.at("symbol")});
+  }
+  return p;
+}
+
+std::shared_ptr<const Primitive> Loader::primitive(const Content& content, const Fields& f, const Placement& p) {
+  auto prim = std::make_shared<Primitive>();
+  prim->kind = *content.kind;
+  const json& value = f.required(content.key);
+  Where w = f.at(content.key);
+
+  prim->fill = f.optionalColor("fill");
+  if (f.has("stroke")) {
+    Fields s = f.object("stroke", {"color", "width"});
+    prim->stroke = Stroke{asColor(s.required("color"), s.at("color")), s.number("width", kLineWidth, 1)};
+  }
+  prim->evenOdd = f.boolean("evenOdd", false);
+  if (f.has("box")) prim->box = readBox(f.required("box"), f.at("box"));
+  if (prim->kind == PrimitiveKind::Emoji) {  // a glyph fills its box unless the font says otherwise
+    prim->style.font = Font{"emoji", std::max(1.0, prim->box.height), false, false};
+    prim->style.align = TextAlign::Center;
+  }
+  if (f.has("font")) {
+    prim->style.font = readFont(f.object("font", {"family", "size", "bold", "italic"}), prim->style.font);
+  }
+  if (auto color = f.optionalColor("color")) prim->style.color = *color;
+  if (f.has("align")) prim->style.align = readAlign(f.required("align"), f.at("align"));
+  prim->style.multiline = f.boolean("multiline", false);
+
+  auto needBox = [&]() {
+    if (!f.has("box")) f.where().fail("missing \"box\" (the rectangle the " + std::string(content.key) + " sits in)");
+  };
+  switch (prim->kind) {
+    case PrimitiveKind::Rect:
+    case PrimitiveKind::Ellipse:
+      prim->box = readBox(value, w);
+      break;
+    case PrimitiveKind::RoundRect: {
+      std::vector<double> n = asNumbers(
+          value, w,
+          {{"x", kCoordinate}, {"y", kCoordinate}, {"width", kExtent}, {"height", kExtent}, {"radius", kExtent}});
+      prim->box = {n[0], n[1], n[2], n[3]};
+      prim->radius = n[4];
+      break;
+    }
+    case PrimitiveKind::Path:
+      try {
+        prim->path = parseSvgPath(asString(value, w));
+      } catch (const SvgPathError& e) {
+        w.fail(std::string("bad path data at ") + e.what());
+      }
+      break;
+    case PrimitiveKind::Line: {
+      std::vector<double> n =
+          asNumbers(value, w, {{"x1", kCoordinate}, {"y1", kCoordinate}, {"x2", kCoordinate}, {"y2", kCoordinate}});
+      prim->path = {{PathCommand::Op::Move, {n[0], n[1]}}, {PathCommand::Op::Line, {n[2], n[3]}}};
+      if (!prim->stroke) f.where().fail("missing \"stroke\" (a line is only a stroke)");
+      break;
+    }
+    case PrimitiveKind::Text:
+      prim->text = asString(value, w);
+      if (prim->text.empty()) w.fail("must not be empty");
+      needBox();
+      break;
+    case PrimitiveKind::TextField:
+      prim->text = asString(value, w);
+      needBox();
+      if (p.name.empty()) f.where().fail("missing \"name\" (the code finds a field by its name)");
+      break;
+    case PrimitiveKind::Picture: {
+      prim->picture = asName(value, w);
+      auto it = lib->pictures.find(prim->picture);
+      if (it == lib->pictures.end()) {
+        w.fail("unknown picture " + inQuotes(prim->picture) + suggestion(prim->picture, keysOf(lib->pictures)));
+      }
+      if (!f.has("box")) prim->box = {0, 0, double(it->second->width()), double(it->second->height())};
+      break;
+    }
+    case PrimitiveKind::Emoji: {
+      prim->text = asString(value, w);
+      if (prim->text.empty()) w.fail("must not be empty");
+      needBox();
+      break;
+    }
+  }
+  bool shape = prim->kind == PrimitiveKind::Rect || prim->kind == PrimitiveKind::RoundRect ||
+               prim->kind == PrimitiveKind::Ellipse || prim->kind == PrimitiveKind::Path;
+  if (shape && !prim->fill && !prim->stroke) {
+    f.where().fail("missing \"fill\" or \"stroke\" (without either it draws nothing)");
+  }
+  return prim;
+}
+
+// ---- Across files ---------------------------------------------------------------
+
+void Loader::checkReferences(const std::string& manifest) {
+  if (!lib->symbol(lib->root)) {
+    Where(manifest).field("root").fail("unknown symbol " + inQuotes(lib->root) +
+                                       suggestion(lib->root, keysOf(lib->symbols)));
+  }
+  std::map<std::string, std::vector<const ChildUse*>> children;
+  for (const ChildUse& use : uses) {
+    if (!lib->symbol(use.child)) {
+      use.where.fail("unknown symbol " + inQuotes(use.child) + suggestion(use.child, keysOf(lib->symbols)));
+    }
+    children[use.parent].push_back(&use);
+  }
+
+  // A symbol that contains itself would be instantiated forever.
+  enum class Mark { New, Open, Done };
+  std::map<std::string, Mark> marks;
+  std::vector<std::string> trail;
+  std::function<void(const std::string&)> visit = [&](const std::string& name) {
+    marks[name] = Mark::Open;
+    trail.push_back(name);
+    for (const ChildUse* use : children[name]) {
+      Mark m = marks[use->child];
+      if (m == Mark::Open) {
+        std::string cycle;
+        for (auto it = std::find(trail.begin(), trail.end(), use->child); it != trail.end(); ++it) cycle += *it + " > ";
+        use->where.fail(use->child + " contains itself: " + cycle + use->child);
+      }
+      if (m == Mark::New) visit(use->child);
+    }
+    trail.pop_back();
+    marks[name] = Mark::Done;
+  };
+  for (const auto& [name, symbol] : lib->symbols) {
+    if (marks[name] == Mark::New) visit(name);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> artPathProblem(const std::string& path) {
+  if (path.empty()) return "is empty";
+  if (path.find('\\') != std::string::npos) return "uses \\ (write / between folders)";
+  if (path[0] == '/' || (path.size() > 1 && path[1] == ':')) {
+    return "is absolute (paths are relative to the art folder)";
+  }
+  for (unsigned char c : path) {
+    if (c < ' ' || c == 0x7f) return "contains a control character";
+  }
+  size_t begin = 0;
+  while (true) {
+    size_t end = path.find('/', begin);
+    std::string part = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    if (part.empty()) return "has an empty part";
+    if (part == "..") return "leaves the art folder";
+    if (end == std::string::npos) return std::nullopt;
+    begin = end + 1;
+  }
+}
+
+std::unique_ptr<ArtLibrary> loadArt(const ArtReader& read, const ImageDecoder& decode, const std::string& manifest) {
+  Loader loader(read, decode);
+  loader.manifest(manifest);
+  loader.checkReferences(manifest);
+  for (auto& [name, symbol] : loader.lib->symbols) finishSymbol(*symbol);
+  return std::move(loader.lib);
+}
+
+ArtReader folderReader(const std::string& dir) {
+  return [dir](const std::string& path) -> std::optional<std::vector<uint8_t>> {
+    if (auto problem = artPathProblem(path)) throw ArtError("art path " + inQuotes(path) + " " + *problem);
+    std::filesystem::path full = std::filesystem::path(dir) / path;
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(full, ignored)) return std::nullopt;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+  };
+}
+
+}  // namespace rt

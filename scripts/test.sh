@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: once as built, once under
+# AddressSanitizer and UndefinedBehaviorSanitizer. Needs no display or audio.
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+"$top/scripts/setup.sh"
+
+jobs="$(nproc)"
+export SDL_AUDIODRIVER=dummy
+# The desktop program's saved games go to a throwaway folder, never the user's.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME="$scratch/data"
+
+run_suite() {
+  local dir="$1"; shift
+  cmake -S "$top" -B "$dir" -G Ninja "$@" > /dev/null
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+echo "== tests"
+run_suite "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== tests under address and undefined-behaviour sanitizers"
+ASAN_OPTIONS=detect_leaks=1 run_suite "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKESTRIN_SANITIZE=ON -DKESTRIN_BENCH=OFF
+echo "== all tests passed"

@@ -1,0 +1,110 @@
+// The headless driver's command language: values, paths, notes and errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "apps/kestrin/driver.h"
+#include "tests/support/inline_art.h"
+
+namespace {
+
+const char* kArt = R"([
+  {"name": "Root", "frames": 4, "labels": {"start": 1, "end": 4}, "layers": [
+    {"name": "a", "placements": [
+      {"name": "panel", "symbol": "Panel", "x": 100, "y": 100},
+      {"name": "cover", "rect": [100, 100, 50, 50], "fill": "#000000"},
+      {"name": "score", "field": "00:00", "box": [0, 0, 100, 20]}]}]},
+  {"name": "Panel", "frames": 2, "layers": [{"name": "a", "placements": [
+    {"rect": [0, 0, 200, 200], "fill": "#ff0000"},
+    {"name": "btn", "symbol": "Btn", "x": 150, "y": 150}]}]},
+  {"name": "Btn", "layers": [{"name": "a", "placements": [{"rect": [0, 0, 40, 40], "fill": "#00ff00"}]}]}
+])";
+
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("kestrin-driver-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    platform = std::make_unique<plat::HeadlessPlatform>(std::make_unique<plat::CairoGraphics>(),
+                                                        testing_support::inlineArt(kArt), classes, dir.string(), "");
+    platform->runtime().start();
+  }
+  void TearDown() override {
+    platform.reset();
+    std::filesystem::remove_all(dir);
+  }
+  // Runs a script; returns the exit status and leaves the output in `out`.
+  int run(const std::string& script) {
+    out.str("");
+    std::istringstream in(script);
+    app::Driver driver(*platform, out);
+    return driver.run(in);
+  }
+  std::filesystem::path dir;
+  rt::ClassRegistry classes;
+  std::unique_ptr<plat::HeadlessPlatform> platform;
+  std::ostringstream out;
+};
+
+TEST_F(DriverTest, PrintsValuesPlainly) {
+  EXPECT_EQ(run("print . frame\nprint . label\nprint . playing\nprint panel x\nprint score text\n"
+                "print panel class\nprint panel children\nprint #1 class\nprint @Btn x\n"),
+            0);
+  EXPECT_EQ(out.str(), "1\nstart\ntrue\n100\n00:00\nPanel\n2\nShape\n150\n");
+}
+
+TEST_F(DriverTest, ClockCommandsMoveTimeAndCommentsAreSkipped) {
+  EXPECT_EQ(run("# a comment\nframes 3   # to the last frame\nexpect . label end\nwait 42\nexpect . frame 1\n"), 0);
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(DriverTest, ExpectFailuresAreReportedAndTheRunGoesOn) {
+  EXPECT_EQ(run("expect . frame 2\nexpect score text 00:00\nexpect panel x 7\n"), 1);
+  EXPECT_EQ(out.str(), "expect failed: line 1: . frame is 1, not 2\nexpect failed: line 3: panel x is 100, not 7\n");
+}
+
+TEST_F(DriverTest, TapNotesWhatReceivedItInstead) {
+  // The loose rect "cover" lies over the panel's corner; taps there reach the root clip.
+  EXPECT_EQ(run("tap panel.btn\nexpect panel.btn input true\nexpect cover input false\n"), 0);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(run("tap cover\n"), 0);
+  EXPECT_EQ(out.str(), "note: line 1: the tap at 125 125 reached . (Root), not cover\n");
+}
+
+struct ErrorCase {
+  const char* script;
+  const char* output;
+};
+
+class DriverErrors : public DriverTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(DriverErrors, StopWithAClearMessageAndStatusTwo) {
+  EXPECT_EQ(run(GetParam().script), 2);
+  EXPECT_EQ(out.str(), GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriverErrors,
+    ::testing::Values(
+        ErrorCase{"jump 3\nprint . frame\n", "error: line 1: unknown command \"jump\"\n"},
+        ErrorCase{"\nprint panel.nope frame\n", "error: line 2: segment \"nope\" not found in panel; there: #0 Shape, btn\n"},
+        ErrorCase{"print panel.#5 x\n", "error: line 1: segment \"#5\": panel has 2 children\n"},
+        ErrorCase{"print @Missing x\n", "error: line 1: segment \"@Missing\": no Missing under .\n"},
+        ErrorCase{"print cover.x frame\n", "error: line 1: segment \"x\": cover is a Shape, which has no children\n"},
+        ErrorCase{"print cover frame\n", "error: line 1: cover is a Shape, which has no timeline\n"},
+        ErrorCase{"print panel colour\n",
+                  "error: line 1: unknown attribute \"colour\" (frame, label, playing, visible, x, y, alpha, text, class, "
+                  "children, input)\n"},
+        ErrorCase{"wait soon\n", "error: line 1: MS must be a number, not \"soon\"\n"},
+        ErrorCase{"frames 1.5\n", "error: line 1: frames takes a whole number of 0 or more\n"},
+        ErrorCase{"screenshot x.png 0 10\n", "error: line 1: a screenshot is 1 to 8192 pixels a side\n"}));
+
+TEST(DriverNumbers, PlainDecimalWithoutTrailingZeros) {
+  EXPECT_EQ(app::Driver::formatNumber(420), "420");
+  EXPECT_EQ(app::Driver::formatNumber(0.5), "0.5");
+  EXPECT_EQ(app::Driver::formatNumber(-0.0), "0");
+  EXPECT_EQ(app::Driver::formatNumber(1.0 / 3), "0.333333");
+}
+
+}  // namespace

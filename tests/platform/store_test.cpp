@@ -1,0 +1,336 @@
+#include "platform/posix/file_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <random>
+
+#include "runtime/log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string templ = (fs::temp_directory_path() / "kestrin-store-XXXXXX").string();
+    path = ::mkdtemp(templ.data());
+  }
+  ~TempDir() { fs::remove_all(path); }
+  std::string str() const { return path.string(); }
+};
+
+struct LogCapture {
+  std::vector<std::string> lines;
+  rt::LogSink previous;
+  LogCapture() {
+    previous = rt::setLogSink([this](const std::string& l) { lines.push_back(l); });
+  }
+  ~LogCapture() { rt::setLogSink(std::move(previous)); }
+};
+
+std::string readBytes(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::string bytes(fs::file_size(p), '\0');
+  f.read(bytes.data(), std::streamsize(bytes.size()));
+  return bytes;
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream f(p, std::ios::binary | std::ios::trunc);
+  f << bytes;
+}
+
+TEST(FileStore, EveryTypeComesBackAsItsOwnType) {
+  TempDir dir;
+  const std::vector<int64_t> list = {std::numeric_limits<int64_t>::min(), -1, 0, 7,
+                                     std::numeric_limits<int64_t>::max()};
+  {
+    plat::FileStoreProvider provider(dir.str());
+    auto s = provider.open("save");
+    EXPECT_FALSE(s->hasData());
+    s->set("handle", std::monostate{});
+    s->set("yes", true);
+    s->set("no", false);
+    s->set("int", int64_t{-42});
+    s->set("bigInt", std::numeric_limits<int64_t>::max());
+    s->set("whole", 3.0);
+    s->set("fraction", -0.125);
+    s->set("huge", 1e300);
+    s->set("nan", std::numeric_limits<double>::quiet_NaN());
+    s->set("inf", -std::numeric_limits<double>::infinity());
+    s->set("text", std::string("quote \" slash \\ newline \n caf\xC3\xA9"));
+    s->set("empty", std::string());
+    s->set("list", list);
+    s->set("emptyList", std::vector<int64_t>{});
+    ASSERT_TRUE(s->flush());
+  }
+  LogCapture log;
+  plat::FileStoreProvider provider(dir.str());
+  auto s = provider.open("save");
+  ASSERT_TRUE(s->hasData());
+  auto get = [&](const char* key) {
+    auto v = s->get(key);
+    EXPECT_TRUE(v.has_value()) << key;
+    return v.value_or(rt::StoreValue{});
+  };
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(get("handle")));
+  EXPECT_EQ(get("yes"), rt::StoreValue{true});
+  EXPECT_EQ(get("no"), rt::StoreValue{false});
+  EXPECT_EQ(get("int"), rt::StoreValue{int64_t{-42}});
+  EXPECT_EQ(get("bigInt"), rt::StoreValue{std::numeric_limits<int64_t>::max()});
+  EXPECT_EQ(get("whole"), rt::StoreValue{3.0});  // stays a number though whole
+  EXPECT_EQ(get("fraction"), rt::StoreValue{-0.125});
+  EXPECT_EQ(get("huge"), rt::StoreValue{1e300});
+  ASSERT_TRUE(std::holds_alternative<double>(get("nan")));
+  EXPECT_TRUE(std::isnan(std::get<double>(get("nan"))));
+  EXPECT_EQ(get("inf"), rt::StoreValue{-std::numeric_limits<double>::infinity()});
+  EXPECT_EQ(get("text"), rt::StoreValue{std::string("quote \" slash \\ newline \n caf\xC3\xA9")});
+  EXPECT_EQ(get("empty"), rt::StoreValue{std::string()});
+  EXPECT_EQ(get("list"), rt::StoreValue{list});
+  EXPECT_EQ(get("emptyList"), rt::StoreValue{std::vector<int64_t>{}});
+  EXPECT_FALSE(s->get("missing").has_value());
+  EXPECT_TRUE(log.lines.empty());
+
+  const std::string file = readBytes(dir.path / "save.json");
+  EXPECT_NE(file.find("\"format\": 1"), std::string::npos) << file;
+}
+
+TEST(FileStore, SetStaysInMemoryUntilFlushAndFlushAllWritesEveryStore) {
+  TempDir dir;
+  plat::FileStoreProvider provider(dir.str());
+  auto a = provider.open("a");
+  auto b = provider.open("b");
+  EXPECT_EQ(provider.open("a"), a);  // one store per name for the whole run
+  a->set("x", int64_t{1});
+  b->set("y", int64_t{2});
+  EXPECT_FALSE(fs::exists(dir.path / "a.json"));
+  provider.flushAll();
+
+  plat::FileStoreProvider again(dir.str());
+  EXPECT_EQ(again.open("a")->get("x"), rt::StoreValue{int64_t{1}});
+  EXPECT_EQ(again.open("b")->get("y"), rt::StoreValue{int64_t{2}});
+}
+
+TEST(FileStore, ClearEmptiesTheFileToo) {
+  TempDir dir;
+  {
+    plat::FileStoreProvider provider(dir.str());
+    auto s = provider.open("save");
+    s->set("x", true);
+    ASSERT_TRUE(s->flush());
+    s->clear();
+    EXPECT_FALSE(s->hasData());
+  }
+  plat::FileStoreProvider provider(dir.str());
+  EXPECT_FALSE(provider.open("save")->hasData());
+}
+
+TEST(FileStore, HandEditedWholeNumberReadsAsNumber) {
+  TempDir dir;
+  writeBytes(dir.path / "save.json", R"({"format": 1, "values": {"volume": {"number": 2}, "n": {"int": 5}}})");
+  plat::FileStoreProvider provider(dir.str());
+  auto s = provider.open("save");
+  EXPECT_EQ(s->get("volume"), rt::StoreValue{2.0});
+  EXPECT_EQ(s->get("n"), rt::StoreValue{int64_t{5}});
+}
+
+TEST(FileStore, StaleTempFileFromACrashIsIgnoredAndRemoved) {
+  TempDir dir;
+  writeBytes(dir.path / "save.json", R"({"format": 1, "values": {"n": {"int": 5}}})");
+  writeBytes(dir.path / "save.json.tmp", R"({"format": 1, "val)");
+  LogCapture log;
+  plat::FileStoreProvider provider(dir.str());
+  EXPECT_EQ(provider.open("save")->get("n"), rt::StoreValue{int64_t{5}});
+  EXPECT_FALSE(fs::exists(dir.path / "save.json.tmp"));
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(FileStore, FlushIntoAMissingFolderCreatesIt) {
+  TempDir dir;
+  plat::FileStoreProvider provider((dir.path / "new" / "deeper").string());
+  auto s = provider.open("save");
+  s->set("n", int64_t{1});
+  EXPECT_TRUE(s->flush());
+  EXPECT_TRUE(fs::exists(dir.path / "new" / "deeper" / "save.json"));
+}
+
+TEST(FileStore, FlushThatCannotWriteSaysSo) {
+  TempDir dir;
+  writeBytes(dir.path / "blocker", "a file where the folder should be");
+  plat::FileStoreProvider provider((dir.path / "blocker").string());
+  auto s = provider.open("save");
+  s->set("n", int64_t{1});
+  LogCapture log;
+  EXPECT_FALSE(s->flush());
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST(FileStore, NamesThatAreNotPlainStayInMemory) {
+  const std::vector<std::string> names = {"", "../up", "a/b", "a.b", "sp ace", "caf\xC3\xA9", std::string(65, 'n')};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    LogCapture log;
+    plat::FileStoreProvider provider(dir.str());
+    auto s = provider.open(name);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(log.lines.size(), 1u);
+    s->set("x", int64_t{1});
+    EXPECT_EQ(s->get("x"), rt::StoreValue{int64_t{1}});
+    provider.flushAll();
+    EXPECT_TRUE(fs::is_empty(dir.path)) << "nothing may be written for a bad name";
+  }
+  TempDir dir;
+  LogCapture log;
+  plat::FileStoreProvider provider(dir.str());
+  const std::string longest = std::string(62, 'a') + "_-";
+  provider.open(longest)->set("x", true);
+  provider.flushAll();
+  EXPECT_TRUE(fs::exists(dir.path / (longest + ".json")));
+  EXPECT_TRUE(log.lines.empty());
+}
+
+struct Damage {
+  const char* what;
+  std::function<void(const fs::path&)> make;  // creates the damaged save.json
+};
+
+const std::string kGood = R"({"format": 1, "values": {"a": {"int": 1}, "b": {"text": "hello"}}})";
+
+TEST(FileStore, DamagedFileStartsEmptyIsReportedOnceAndKept) {
+  const std::vector<Damage> cases = {
+      {"empty", [](const fs::path& p) { writeBytes(p, ""); }},
+      {"truncated", [](const fs::path& p) { writeBytes(p, kGood.substr(0, kGood.size() / 2)); }},
+      {"not JSON", [](const fs::path& p) { writeBytes(p, "\x89PNG not a save at all"); }},
+      {"top is a list", [](const fs::path& p) { writeBytes(p, "[1, 2, 3]"); }},
+      {"no format", [](const fs::path& p) { writeBytes(p, R"({"values": {}})"); }},
+      {"newer format", [](const fs::path& p) { writeBytes(p, R"({"format": 2, "values": {}})"); }},
+      {"values not an object", [](const fs::path& p) { writeBytes(p, R"({"format": 1, "values": [1]})"); }},
+      {"int holding text", [](const fs::path& p) { writeBytes(p, R"({"format": 1, "values": {"a": {"int": "7"}}})"); }},
+      {"int holding a fraction", [](const fs::path& p) { writeBytes(p, R"({"format": 1, "values": {"a": {"int": 2.5}}})"); }},
+      {"list holding text", [](const fs::path& p) { writeBytes(p, R"({"format": 1, "values": {"a": {"ints": [1, "x"]}}})"); }},
+      {"unknown type", [](const fs::path& p) { writeBytes(p, R"({"format": 1, "values": {"a": {"date": 1}}})"); }},
+      {"untagged value", [](const fs::path& p) { writeBytes(p, R"({"format": 1, "values": {"a": 1}})"); }},
+      {"50 MB",
+       [](const fs::path& p) {
+         writeBytes(p, kGood);
+         fs::resize_file(p, 50u << 20);  // sparse: big on paper, cheap on disk
+       }},
+      {"unreadable (a folder)",
+       [](const fs::path& p) {
+         fs::create_directory(p);
+         writeBytes(p / "inside", "x");
+       }},
+  };
+  for (const Damage& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path file = dir.path / "save.json";
+    c.make(file);
+    const bool folder = fs::is_directory(file);
+    const std::string original = folder ? std::string() : readBytes(file);
+
+    LogCapture log;
+    plat::FileStoreProvider provider(dir.str());
+    auto s = provider.open("save");
+    EXPECT_FALSE(s->hasData());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(file.string()), std::string::npos) << log.lines[0];
+
+    const fs::path kept = dir.path / "save.json.damaged";
+    ASSERT_TRUE(fs::exists(kept));
+    if (folder) {
+      EXPECT_TRUE(fs::exists(kept / "inside"));
+    } else {
+      EXPECT_TRUE(readBytes(kept) == original) << "the damaged bytes must be kept as they were";
+    }
+    // The store is usable: a new save replaces the damaged one without touching the copy.
+    s->set("fresh", true);
+    EXPECT_TRUE(s->flush());
+    plat::FileStoreProvider again(dir.str());
+    EXPECT_EQ(again.open("save")->get("fresh"), rt::StoreValue{true});
+    EXPECT_EQ(log.lines.size(), 1u);
+  }
+}
+
+TEST(FileStore, EarlierDamagedCopiesAreNotOverwritten) {
+  TempDir dir;
+  writeBytes(dir.path / "save.json.damaged", "first");
+  writeBytes(dir.path / "save.json.damaged.1", "second");
+  writeBytes(dir.path / "save.json", "third");
+  LogCapture log;
+  plat::FileStoreProvider provider(dir.str());
+  provider.open("save");
+  EXPECT_EQ(readBytes(dir.path / "save.json.damaged"), "first");
+  EXPECT_EQ(readBytes(dir.path / "save.json.damaged.1"), "second");
+  EXPECT_EQ(readBytes(dir.path / "save.json.damaged.2"), "third");
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("save.json.damaged.2"), std::string::npos) << log.lines[0];
+}
+
+// A writer killed at random moments must always leave a complete save: each save sets every key
+// to the same counter and a text whose length follows it, so a torn or mixed file shows.
+TEST(FileStoreCrash, KilledWriterLeavesTheOldOrTheNewSave) {
+  TempDir dir;
+  constexpr int kKills = 220;
+  constexpr int kKeys = 8;
+  auto textFor = [](int64_t n) { return std::string(size_t(n % 300), char('a' + n % 26)); };
+  std::mt19937 random(20240611);
+  int midSave = 0;  // kills that cut a save short
+  LogCapture log;
+
+  for (int round = 0; round < kKills; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      plat::FileStoreProvider provider(dir.str());
+      auto s = provider.open("save");
+      for (int64_t n = int64_t(round) * 1000000;; ++n) {
+        for (int k = 0; k < kKeys; ++k) s->set("k" + std::to_string(k), n);
+        s->set("text", textFor(n));
+        s->flush();
+        // After the first save, so the kill lands among saves rather than in a slow start-up.
+        if (n == int64_t(round) * 1000000) (void)!::write(ready[1], "r", 1);
+      }
+    }
+    ::close(ready[1]);
+    char byte;
+    (void)!::read(ready[0], &byte, 1);
+    ::close(ready[0]);
+    ::usleep(useconds_t(random() % 3000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    if (fs::exists(dir.path / "save.json.tmp")) ++midSave;
+
+    plat::FileStoreProvider provider(dir.str());
+    auto s = provider.open("save");
+    ASSERT_TRUE(log.lines.empty()) << "round " << round << ": " << log.lines[0];
+    ASSERT_TRUE(s->hasData()) << "round " << round << ": the save is gone";
+    auto first = s->get("k0");
+    ASSERT_TRUE(first && std::holds_alternative<int64_t>(*first)) << "round " << round;
+    const int64_t n = std::get<int64_t>(*first);
+    for (int k = 1; k < kKeys; ++k) ASSERT_EQ(s->get("k" + std::to_string(k)), first) << "round " << round;
+    ASSERT_EQ(s->get("text"), rt::StoreValue{textFor(n)}) << "round " << round;
+    ASSERT_GE(n, int64_t(round) * 1000000) << "round " << round << ": an older save came back";
+  }
+  EXPECT_FALSE(fs::exists(dir.path / "save.json.damaged"));
+  // Kills that never cut a save short would prove little.
+  EXPECT_GT(midSave, kKills / 10);
+}
+
+}  // namespace
