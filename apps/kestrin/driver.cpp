@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "apps/kestrin/art_folder.h"
+#include "apps/kestrin/game_commands.h"
 #include "apps/kestrin/options.h"
 #include "game/game_classes.h"
 #include "runtime/bitmap.h"
@@ -72,19 +73,20 @@ void need(const Driver::Args& a, size_t n, const char* usage) {
 }  // namespace
 
 Driver::Driver(plat::HeadlessPlatform& platform, std::ostream& out) : platform_(platform), rt_(platform.runtime()), out_(out) {
-  addSubject("sounds", [this](const Args& a) {
-    need(a, 0, "print sounds");
+  addSubject("sounds", 0, [this](const Args&) {
     std::string s;
     for (const std::string& name : rt_.sound().sounding()) s += (s.empty() ? "" : " ") + name;
     return s;
   });
-  addSubject("browser", [this](const Args& a) {
-    need(a, 0, "print browser");
+  addSubject("browser", 0, [this](const Args&) {
     std::string s;
     for (const std::string& url : platform_.browser().opened()) s += (s.empty() ? "" : " ") + url;
     return s;
   });
-  addCommand("sounds", [this](const Args& a) { out_ << subjects_["sounds"](a) << "\n"; });
+  addCommand("sounds", [this](const Args& a) {
+    need(a, 0, "sounds");
+    out_ << subjects_["sounds"].read(a) << "\n";
+  });
   auto raise = [this](std::initializer_list<rt::AppEvent> events) {
     for (rt::AppEvent e : events) rt_.post([this, e] { rt_.application().raise(e); });
     rt_.advanceBy(0);
@@ -108,7 +110,7 @@ Driver::Driver(plat::HeadlessPlatform& platform, std::ostream& out) : platform_(
   });
 }
 
-void Driver::addSubject(const std::string& name, Subject read) { subjects_[name] = std::move(read); }
+void Driver::addSubject(const std::string& name, size_t words, Subject read) { subjects_[name] = {words, std::move(read)}; }
 void Driver::addCommand(const std::string& verb, Command run) { commands_[verb] = std::move(run); }
 
 std::string Driver::formatNumber(double v) {
@@ -337,23 +339,11 @@ void Driver::execute(const Args& w, const std::string& line) {
     std::string value;
     size_t valueWord = 0;
     if (auto s = subjects_.find(args[0]); s != subjects_.end()) {
-      // A subject reads the words up to the value; for expect the value is the rest of the line.
-      Args sub(args.begin() + 1, args.end());
-      if (verb == "expect") {
-        value = s->second({});
-        valueWord = 2;
-        if (!sub.empty()) {
-          // Subjects with words of their own (`flag NAME`) take the first one.
-          try {
-            value = s->second({sub[0]});
-            valueWord = 3;
-          } catch (const Error&) {
-            value = s->second({});
-          }
-        }
-      } else {
-        value = s->second(sub);
-      }
+      size_t n = s->second.words;
+      if (args.size() < 1 + n || (verb == "print" && args.size() != 1 + n))
+        throw Error{"usage: " + verb + " " + args[0] + (n ? " NAME" : "") + (verb == "expect" ? " VALUE" : "")};
+      value = s->second.read(Args(args.begin() + 1, args.begin() + 1 + long(n)));
+      valueWord = 2 + n;
     } else {
       if (args.size() < 2) throw Error{"usage: " + verb + " PATH ATTR" + (verb == "expect" ? " VALUE" : "")};
       if (verb == "print" && args.size() != 2) throw Error{"usage: print PATH ATTR"};
@@ -441,6 +431,7 @@ int runHeadless(const Options& options) {
     platform.runtime().post([&platform] { platform.runtime().application().raise(rt::AppEvent::Invoke); });
     platform.runtime().advanceBy(0);
     Driver driver(platform, std::cout);
+    addGameCommands(driver, platform);
     if (options.scriptFile.empty()) {
       status = driver.run(std::cin);
     } else {

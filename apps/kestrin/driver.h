@@ -28,10 +28,10 @@ class Driver {
     std::string message;
   };
   using Args = std::vector<std::string>;
-  // `print NAME ...` / `expect NAME ... VALUE` for a named subject: the reader
-  // gets the words after NAME (for expect, without the value).
+  // `print NAME W1..Wn` / `expect NAME W1..Wn VALUE` for a named subject that
+  // takes `words` words of its own (`print flag axe_taken`: 1, `print sounds`: 0).
   using Subject = std::function<std::string(const Args& args)>;
-  void addSubject(const std::string& name, Subject read);
+  void addSubject(const std::string& name, size_t words, Subject read);
   using Command = std::function<void(const Args& args)>;
   void addCommand(const std::string& verb, Command run);
 
@@ -52,7 +52,11 @@ class Driver {
   plat::HeadlessPlatform& platform_;
   rt::Runtime& rt_;
   std::ostream& out_;
-  std::map<std::string, Subject> subjects_;
+  struct SubjectEntry {
+    size_t words;
+    Subject read;
+  };
+  std::map<std::string, SubjectEntry> subjects_;
   std::map<std::string, Command> commands_;
   rt::Point lastPointer_;
   int line_ = 0;

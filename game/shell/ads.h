@@ -20,7 +20,9 @@
 #include "game/inventory/inventory_bar.h"
 #include "game/services/ad_service.h"
 #include "game/ui/sound_settings.h"
+#include "runtime/library.h"
 #include "runtime/movie_clip.h"
+#include "runtime/scheduler.h"
 #include "runtime/timer.h"
 
 namespace game {
@@ -70,6 +72,8 @@ class Ads : public rt::MovieClip {
   // Play is held: background, pause overlay, no network, walkthrough offer, ad break.
   bool playHeld() const;
   void showClock();
+  // A countdown value as the game writes it: decimal, no trailing zeros.
+  static std::string formatCount(double v);
 
   // --- save and continue (game/state/save_game.cpp) ---
   void saveFun();

@@ -10,12 +10,13 @@ namespace {
 struct Entry {
   std::variant<bool*, int*, double*, std::string*> field;
   bool saved = false;
+  MyVar::Value start;
 };
 
 const std::map<std::string, Entry>& table() {
   static const std::map<std::string, Entry> t = [] {
     std::map<std::string, Entry> m;
-#define KESTRIN_ENTRY(kind, name, start, reset, saved) m[#name] = Entry{&MyVar::name, saved};
+#define KESTRIN_ENTRY(kind, name, start, reset, saved) m[#name] = Entry{&MyVar::name, saved, MyVar::Value(KESTRIN_TYPE_##kind(start))};
     KESTRIN_MYVAR_FIELDS(KESTRIN_ENTRY)
 #undef KESTRIN_ENTRY
     return m;
@@ -50,6 +51,12 @@ void MyVar::startValues() {
 }
 
 bool MyVar::has(const std::string& name) { return table().count(name) > 0; }
+
+std::optional<MyVar::Value> MyVar::startValue(const std::string& name) {
+  auto it = table().find(name);
+  if (it == table().end()) return std::nullopt;
+  return it->second.start;
+}
 
 std::optional<MyVar::Value> MyVar::get(const std::string& name) {
   auto it = table().find(name);

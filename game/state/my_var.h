@@ -35,6 +35,8 @@ struct MyVar {
   // Lookup by name. A field is a boolean, an integer, a number or a text.
   using Value = std::variant<bool, int, double, std::string>;
   static bool has(const std::string& name);
+  // A field's value in a fresh run.
+  static std::optional<Value> startValue(const std::string& name);
   static std::optional<Value> get(const std::string& name);
   // False when there is no such field or the value's kind is not the field's.
   static bool set(const std::string& name, const Value& value);

@@ -1,0 +1,118 @@
+#include "apps/kestrin/game_commands.h"
+
+#include <cmath>
+
+#include "game/shell/ads.h"
+#include "game/state/my_var.h"
+
+namespace app {
+namespace {
+
+game::Ads& gameRoot(plat::HeadlessPlatform& platform) {
+  auto* root = dynamic_cast<game::Ads*>(platform.runtime().root());
+  if (!root) throw Driver::Error{"this art's root is not the game's root clip"};
+  return *root;
+}
+
+std::string show(const game::MyVar::Value& v) {
+  if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+  if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+  if (auto* d = std::get_if<double>(&v)) return Driver::formatNumber(*d);
+  return std::get<std::string>(v);
+}
+
+std::string show(const rt::StoreValue& v) {
+  return std::visit(
+      [](const auto& x) -> std::string {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::monostate>) return "nothing";
+        else if constexpr (std::is_same_v<T, bool>) return x ? "true" : "false";
+        else if constexpr (std::is_same_v<T, int64_t>) return std::to_string(x);
+        else if constexpr (std::is_same_v<T, double>) return Driver::formatNumber(x);
+        else if constexpr (std::is_same_v<T, std::string>) return x;
+        else {
+          std::string s;
+          for (int64_t i : x) s += (s.empty() ? "" : " ") + std::to_string(i);
+          return s;
+        }
+      },
+      v);
+}
+
+// A value for a flag, read in the flag's own kind.
+game::MyVar::Value parseFor(const game::MyVar::Value& kind, const std::string& text, const std::string& name) {
+  auto bad = [&] { return Driver::Error{"\"" + text + "\" is not a value for " + name}; };
+  if (std::holds_alternative<bool>(kind)) {
+    if (text == "true") return true;
+    if (text == "false") return false;
+    throw bad();
+  }
+  if (std::holds_alternative<std::string>(kind)) return text;
+  try {
+    size_t used = 0;
+    double d = std::stod(text, &used);
+    if (used != text.size() || !std::isfinite(d)) throw bad();
+    if (std::holds_alternative<int>(kind)) {
+      if (d != std::floor(d) || std::abs(d) > 2147483647.0) throw bad();
+      return int(d);
+    }
+    return d;
+  } catch (const std::logic_error&) {
+    throw bad();
+  }
+}
+
+}  // namespace
+
+void addGameCommands(Driver& driver, plat::HeadlessPlatform& platform) {
+  using Args = Driver::Args;
+  driver.addSubject("flag", 1, [](const Args& a) {
+    auto v = game::MyVar::get(a[0]);
+    if (!v) throw Driver::Error{"no progress flag \"" + a[0] + "\""};
+    return show(*v);
+  });
+  driver.addSubject("field", 1, [&platform](const Args& a) {
+    game::Ads& root = gameRoot(platform);
+    auto it = root.fields.find(a[0]);
+    if (it == root.fields.end()) throw Driver::Error{"no root field \"" + a[0] + "\""};
+    return it->second();
+  });
+  driver.addSubject("store", 1, [](const Args& a) {
+    if (!game::MyVar::so) throw Driver::Error{"the saved game's store is not open"};
+    auto v = game::MyVar::so->get(a[0]);
+    return v ? show(*v) : std::string("missing");
+  });
+  driver.addSubject("inventory", 0, [&platform](const Args&) {
+    std::string s;
+    for (int id : gameRoot(platform).array) s += (s.empty() ? "" : " ") + std::to_string(id);
+    return s;
+  });
+  driver.addCommand("set", [](const Args& a) {
+    if (a.size() < 3 || a[0] != "flag") throw Driver::Error{"usage: set flag NAME VALUE"};
+    auto kind = game::MyVar::get(a[1]);
+    if (!kind) throw Driver::Error{"no progress flag \"" + a[1] + "\""};
+    std::string text = a[2];
+    for (size_t i = 3; i < a.size(); ++i) text += " " + a[i];
+    game::MyVar::set(a[1], parseFor(*kind, text, a[1]));
+  });
+  driver.addCommand("call", [&platform](const Args& a) {
+    if (a.empty()) throw Driver::Error{"usage: call NAME [INT ...]"};
+    game::Ads& root = gameRoot(platform);
+    auto it = root.operations.find(a[0]);
+    if (it == root.operations.end()) throw Driver::Error{"no root operation \"" + a[0] + "\""};
+    std::vector<int> ints;
+    for (size_t i = 1; i < a.size(); ++i) {
+      try {
+        size_t used = 0;
+        long v = std::stol(a[i], &used);
+        if (used != a[i].size() || v < INT32_MIN || v > INT32_MAX) throw std::invalid_argument("");
+        ints.push_back(int(v));
+      } catch (const std::logic_error&) {
+        throw Driver::Error{"call takes whole numbers, not \"" + a[i] + "\""};
+      }
+    }
+    it->second(ints);
+  });
+}
+
+}  // namespace app

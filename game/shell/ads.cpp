@@ -1,0 +1,247 @@
+#include "game/shell/ads.h"
+
+#include "game/state/my_var.h"
+#include "runtime/log.h"
+#include "runtime/runtime.h"
+#include "runtime/text_field.h"
+
+namespace game {
+
+Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol)
+    : MovieClip(runtime, symbol), inventory(*this), sound(*this), ads(*this) {
+  // A new run starts from the start values, and with the saved game's store.
+  MyVar::startValues();
+  MyVar::so = runtime.stores().open("kestrin");
+
+  addFrameScript(1, [this] { frame1(); });
+  addFrameScript(2, [this] { frame2(); });
+  addFrameScript(3, [this] { frame3(); });
+  for (int f = 4; f <= 9 && f <= totalFrames(); ++f) addFrameScript(f, [this, f] { roomFrame(f); });
+  addFrameScript(10, [this] { frame10(); });
+  registerShell();
+  ads.setupBannerAds();
+}
+
+Ads::~Ads() = default;
+
+Ads* Ads::of(const rt::DisplayObject& any) { return dynamic_cast<Ads*>(any.runtime().root()); }
+
+void Ads::DisabledFunc() {
+  setMouseEnabled(false);
+  setMouseChildren(false);
+}
+
+void Ads::EnabledFunc() {
+  setMouseEnabled(true);
+  setMouseChildren(true);
+}
+
+void Ads::frame1() {
+  if (rt::DisplayObject* notice = childByName("popUp")) notice->setVisible(false);
+  array.clear();
+  once = false;
+  min = "0";
+  sec = "0";
+  timerunss = 0;
+  score = 0;
+  inventory.reset();
+  timeCnt = 0;
+  gametimeStart = false;
+  timedeactive = false;
+  sound.gametimePause = false;
+  sound.mutStart = sound.bg_mut = sound.ef_mut = sound.menustart = false;
+  Rstr.clear();
+  Tstr.clear();
+  Ustr.clear();
+  stop();
+
+  rt::Application& app = runtime().application();
+  app.addListener(rt::AppEvent::StageActivate, rt::memberKey(this, &Ads::onResume), [this] { onResume(); }, handle());
+  if (app.architecture() == "ARM") {
+    app.addListener(rt::AppEvent::Activate, rt::memberKey(this, &Ads::handleActivate), [this] { handleActivate(); }, handle());
+    app.addListener(rt::AppEvent::Deactivate, rt::memberKey(this, &Ads::handleDeactivate), [this] { handleDeactivate(); },
+                    handle());
+    app.addListener(rt::AppEvent::BackKey, rt::memberKey(this, &Ads::handleKeys), [this] { handleKeys(); }, handle());
+  }
+  // Closing the window is the desktop's way of leaving: it saves like the exit control.
+  app.addListener(rt::AppEvent::Exiting, rt::memberKey(this, &Ads::nExitFun), [this] { saveFun(); }, handle());
+}
+
+void Ads::frame2() {
+  stop();
+  EnabledFunc();
+  if (rt::DisplayObject* cover = childByName("BlackTween1")) cover->setVisible(false);
+  if (rt::MovieClip* play = clip("play_btn")) {
+    play->setButtonMode(true);
+    play->on(rt::EventType::PointerDown, this, &Ads::playNow1);
+  }
+  rt::MovieClip* load = clip("loadbtn");
+  if (!load) return;
+  load->gotoAndStop(1);
+  if (!canContinue()) return;
+  load->setVisible(true);
+  load->gotoAndStop(2);
+  load->setButtonMode(true);
+  load->on(rt::EventType::Click, this, &Ads::loadbtn_fun);
+}
+
+bool Ads::canContinue() const {
+  if (!MyVar::so || !MyVar::so->hasData()) return false;
+  auto last = MyVar::so->get("lastFrame");
+  if (!last) return false;
+  if (const int64_t* i = std::get_if<int64_t>(&*last)) return *i >= 1;
+  if (const double* d = std::get_if<double>(&*last)) return *d >= 1;
+  return false;
+}
+
+void Ads::playNow1(rt::PointerEvent&) {
+  sound.playSound("button");
+  MyVar::bgf = 1;
+  if (rt::MovieClip* play = clip("play_btn")) {
+    play->off(rt::EventType::PointerDown, this, &Ads::playNow1);
+    play->setButtonMode(false);
+    play->setTabEnabled(false);
+  }
+  // The saved game goes now, before the instructions are shown.
+  if (MyVar::so) MyVar::so->clear();
+  gotoAndStop("instrcutionpage");
+}
+
+void Ads::frame3() {
+  stop();
+  runtime().clearTimeout(nextButtonTimer_);
+  nextButtonTimer_ = runtime().setTimeout(800, [this] { ttd(); }, handle());
+}
+
+void Ads::ttd() {
+  if (currentFrame() != 3) return;  // the page was left before the button was armed
+  if (rt::DisplayObject* cover = childByName("BlackTween1")) cover->setVisible(false);
+  if (rt::MovieClip* next = clip("next_btn")) {
+    next->setButtonMode(true);
+    next->on(rt::EventType::PointerDown, this, &Ads::nxtpage);
+  }
+}
+
+void Ads::nxtpage(rt::PointerEvent&) {
+  sound.playSound("button");
+  MyVar::monopen = true;
+  if (rt::MovieClip* next = clip("next_btn")) {
+    next->off(rt::EventType::PointerDown, this, &Ads::nxtpage);
+    next->setButtonMode(false);
+    next->setTabEnabled(false);
+  }
+  timeCnt = 0;
+  gametimeStart = true;
+  MyVar::bgf = 2;
+  initAds();
+  ads.showSmartBanner();
+  gotoAndStop("main");
+}
+
+void Ads::frame10() {
+  stop();
+  gametimeStart = false;
+  runtime().sound().stopAll();
+  rt::MovieClip* again = clip("again_btn");
+  if (again) again->setTabEnabled(false);
+  ads.destroyAd();
+  if (auto* total = child<rt::TextField>("total_txt")) total->setText(std::to_string(score));
+  if (again) again->on(rt::EventType::PointerDown, this, &Ads::playNow);
+}
+
+void Ads::playNow(rt::PointerEvent&) {
+  resetvaribl();
+  MyVar::reset_fun();
+  if (MyVar::so) MyVar::so->clear();
+  gametimeStart = false;
+  ads.destroyAd();
+  gotoAndStop("playpage");
+}
+
+void Ads::resetvaribl() {
+  array.clear();
+  once = false;
+  timerunss = 0;
+  score = 0;
+  inventory.reset();
+  sound.reset();
+}
+
+void Ads::onResume() {
+  timedeactive = false;
+  sound.soundFun_new();
+}
+
+void Ads::handleActivate() { runtime().application().setKeepAwake(true); }
+
+void Ads::handleDeactivate() {
+  runtime().sound().stopAll();
+  if (gametimeStart) timedeactive = true;
+  if (once) saveFun();
+}
+
+void Ads::handleKeys() {
+  // The back key leaves the game; make sure leaving saves (binding twice has no effect).
+  runtime().application().addListener(rt::AppEvent::Deactivate, rt::memberKey(this, &Ads::handleDeactivate),
+                                      [this] { handleDeactivate(); }, handle());
+}
+
+void Ads::nExitFun() {
+  saveFun();
+  runtime().application().exit();
+}
+
+void Ads::registerShell() {
+  auto op = [this](const char* name, std::function<void()> fn) {
+    operations[name] = [fn = std::move(fn)](const std::vector<int>&) { fn(); };
+  };
+  op("DisabledFunc", [this] { DisabledFunc(); });
+  op("EnabledFunc", [this] { EnabledFunc(); });
+  op("Disables", [this] { Disables(); });
+  op("Enables", [this] { Enables(); });
+  op("ttd", [this] { ttd(); });
+  op("nExitFun", [this] { nExitFun(); });
+  op("resetvaribl", [this] { resetvaribl(); });
+  op("reset_fun", [] { MyVar::reset_fun(); });
+  op("coomonfunscalls", [this] { coomonfunscalls(); });
+  op("gametimer", [this] { gametimer(); });
+  op("timerFun", [this] { timerFun(); });
+  op("initAds", [this] { initAds(); });
+  op("saveFun", [this] { saveFun(); });
+  op("loadFun", [this] { loadFun(); });
+  op("onResume", [this] { onResume(); });
+  op("handleActivate", [this] { handleActivate(); });
+  op("handleDeactivate", [this] { handleDeactivate(); });
+
+  auto boolean = [](bool b) { return std::string(b ? "true" : "false"); };
+  fields["score"] = [this] { return std::to_string(score); };
+  fields["timerunss"] = [this] { return std::to_string(timerunss); };
+  fields["min"] = [this] { return min; };
+  fields["sec"] = [this] { return sec; };
+  fields["timeCnt"] = [this] { return formatCount(timeCnt); };
+  fields["gametimeStart"] = [this, boolean] { return boolean(gametimeStart); };
+  fields["timedeactive"] = [this, boolean] { return boolean(timedeactive); };
+  fields["once"] = [this, boolean] { return boolean(once); };
+  fields["input"] = [this, boolean] { return boolean(inputOn()); };
+  fields["Rstr"] = [this] { return Rstr; };
+  fields["Tstr"] = [this] { return Tstr; };
+  fields["Ustr"] = [this] { return Ustr; };
+  fields["gid"] = [this, boolean] { return boolean(gid.running()); };
+  fields["tInt"] = [this, boolean] { return boolean(tInt.running()); };
+  fields["array"] = [this] {
+    std::string s;
+    for (int id : array) s += (s.empty() ? "" : " ") + std::to_string(id);
+    return s;
+  };
+}
+
+std::string Ads::formatCount(double v) {
+  if (v == static_cast<double>(static_cast<long long>(v))) return std::to_string(static_cast<long long>(v));
+  std::string s = std::to_string(v);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  return s;
+}
+
+void registerShellClasses(rt::ClassRegistry& registry) { registry.bind<Ads>("Ads"); }
+
+}  // namespace game
