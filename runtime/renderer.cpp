@@ -122,13 +122,22 @@ void Renderer::render(Stage& stage, const Color& background, BitmapData& target)
     draw(*kid, *painter, toDevice, 1.0, deviceScale);
 }
 
+void Renderer::drawInto(DisplayObject& object, BitmapData& target, const Matrix& m) {
+  auto painter = graphics_.painterFor(target);
+  drawContent(object, *painter, m, 1.0, m.maxScale());
+}
+
 void Renderer::draw(DisplayObject& object, Painter& painter, const Matrix& toDevice, double alpha, double deviceScale) {
   if (!object.visible() || object.destroyed()) return;
   alpha *= object.alpha();
   if (alpha <= 0) return;
-  Matrix m = toDevice * object.localMatrix();
+  drawContent(object, painter, toDevice * object.localMatrix(), alpha, deviceScale);
+}
+
+void Renderer::drawContent(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale,
+                           bool filtered) {
   if (!m.invertible()) return;
-  if (!object.filters().empty()) {
+  if (filtered && !object.filters().empty()) {
     drawFiltered(object, painter, m, alpha, deviceScale);
     return;
   }
@@ -219,11 +228,7 @@ void Renderer::drawFiltered(DisplayObject& object, Painter& painter, const Matri
   BitmapData layer(w, h);
   {
     auto p = graphics_.painterFor(layer);
-    Matrix shifted = Matrix::translation(-x0, -y0) * m;
-    if (auto* shape = dynamic_cast<Shape*>(&object)) drawShape(*shape, *p, shifted, 1.0);
-    else if (auto* text = dynamic_cast<TextField*>(&object)) drawText(*text, *p, shifted, 1.0);
-    else if (auto* bitmap = dynamic_cast<Bitmap*>(&object)) drawBitmap(*bitmap, *p, shifted, 1.0);
-    drawChildren(object, *p, shifted, 1.0, deviceScale);
+    drawContent(object, *p, Matrix::translation(-x0, -y0) * m, 1.0, deviceScale, false);
   }
   for (const Filter& f : object.filters()) applyFilter(layer, f, deviceScale);
   painter.save();

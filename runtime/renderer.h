@@ -22,6 +22,9 @@ class Renderer {
 
   // The whole stage into `target`, stretched to fit it exactly.
   void render(Stage& stage, const Color& background, BitmapData& target);
+  // An object (and its subtree) into a bitmap, placed by `m`; its own
+  // transform, alpha and visibility are left out, as a bitmap's draw does.
+  void drawInto(DisplayObject& object, BitmapData& target, const Matrix& m = {});
   // One object (and its subtree) with a given stage-to-device transform.
   void draw(DisplayObject& object, Painter& painter, const Matrix& toDevice, double alpha, double deviceScale);
 
@@ -29,6 +32,10 @@ class Renderer {
   static constexpr int kMaxRaster = 4096;
 
  private:
+  // What the object draws, with its full device transform already in `m`;
+  // `filtered` false draws it as if it had no filters.
+  void drawContent(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale,
+                   bool filtered = true);
   void drawShape(const Shape& shape, Painter& painter, const Matrix& m, double alpha);
   void drawText(const TextField& field, Painter& painter, const Matrix& m, double alpha);
   void drawBitmap(const Bitmap& bitmap, Painter& painter, const Matrix& m, double alpha);

@@ -1,0 +1,107 @@
+// Saving, continuing in a second run, play again, and the lifecycle on ARM
+// and other processors.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/support/game_run.h"
+
+namespace {
+
+using testing_support::GameRun;
+
+TEST(SaveContinue, AGameSavedInTheStudyContinuesThereWithEverythingBack) {
+  GameRun game;
+  game.start("ARM");
+  EXPECT_EQ(game.run(std::string(GameRun::kIntoTheRooms) +
+                     "call subtakeInv 12\nwait 500\ncall subtakeInv 16\nwait 500\n"
+                     "set flag axe_hit true\nset flag skull_taken true\nset flag IconCount 2\n"
+                     "tap Left_btn\ntap Right_btn\ntap Right_btn\nexpect . label f3\n"
+                     "wait 61000\n"
+                     "print field score\nprint field timeCnt\nprint tmt.timer_txt text\n"
+                     "deactivate\nexpect store lastFrame 7\nexpect store axe_hit true\n"),
+            "434\n358\n01:02\n");
+
+  game.start("ARM");  // the application is started again
+  EXPECT_EQ(game.run("wait 5000\nframes 251\nexpect loadbtn frame 2\ntap loadbtn\n"
+                     "expect . label f3\nexpect inventory 16 12\nexpect flag axe_hit true\n"
+                     "expect flag skull_taken true\nexpect flag axe_taken false\nexpect flag IconCount 2\n"
+                     "expect tmt.timer_txt text 01:02\nexpect field score 434\nexpect field timeCnt 358\n"
+                     "expect field once true\nwait 1000\nexpect tmt.timer_txt text 01:03\nexpect field timeCnt 357\n"),
+            "");
+}
+
+TEST(SaveContinue, DeactivateBeforeTheRoomsSavesNothing) {
+  GameRun game;
+  game.start("ARM");
+  EXPECT_EQ(game.run("wait 5000\nframes 251\ntap play_btn\ndeactivate\nexpect store lastFrame missing\n"
+                     "expect store score missing\n"),
+            "");
+}
+
+TEST(SaveContinue, PlayAgainClearsTheStoreAndEveryFlag) {
+  GameRun game;
+  game.start("ARM");
+  EXPECT_EQ(game.run(std::string(GameRun::kIntoTheRooms) +
+                     "set flag axe_hit true\ntap Left_btn\ndeactivate\nactivate\n"
+                     "call allremovedfuns\n"),
+            "");
+  auto& root = *game.platform().runtime().root();
+  root.gotoAndStop("finalpages");
+  EXPECT_EQ(game.run("expect field gametimeStart false\ntap again_btn\nexpect . label playpage\n"
+                     "expect loadbtn frame 1\nexpect store lastFrame missing\nexpect flag axe_hit false\n"
+                     "expect flag bgf 1\nexpect flag lastFrame 0\nexpect flag pframe f1\nexpect inventory \n"),
+            "");
+}
+
+TEST(SaveContinue, AStoreWithOnlyTheLastRoomContinuesAsANewGameThere) {
+  GameRun game;
+  game.start("ARM");
+  EXPECT_EQ(game.run(std::string(GameRun::kIntoTheRooms) + "tap Left_btn\nexpect store lastFrame 5\n"), "");
+  game.start("ARM");  // ended without a save: only "lastFrame" reached the device
+  EXPECT_EQ(game.run("wait 5000\nframes 251\nexpect loadbtn frame 2\ntap loadbtn\nexpect . label f1\n"
+                     "expect field score 0\nexpect field timeCnt 0\nexpect inventory \nexpect tmt.timer_txt text 0:0\n"),
+            "");
+}
+
+TEST(SaveContinue, ADamagedSavedGameOffersNoContinueAndIsKept) {
+  GameRun game;
+  {
+    std::ofstream f(game.data() / "kestrin.json");
+    f << "{\"format\": 1, \"values\": {\"lastFrame\": {\"int\": 7";  // cut off mid-write
+  }
+  game.start("ARM");
+  EXPECT_EQ(game.run("wait 5000\nframes 251\nexpect loadbtn frame 1\n"), "");
+  EXPECT_TRUE(std::filesystem::exists(game.data() / "kestrin.json.damaged"));
+}
+
+struct LifecycleCase {
+  const char* arch;
+  const char* afterDeactivate;  // what sounds and what the store holds
+};
+
+class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
+
+TEST_P(Lifecycle, DeactivateStopsSoundAndSavesOnlyOnArm) {
+  GameRun game;
+  game.start(GetParam().arch);
+  EXPECT_EQ(game.run(std::string(GameRun::kIntoTheRooms) +
+                     "wait 2000\ndeactivate\nprint sounds\nprint store timerunss\nwait 3000\nprint field timerunss\n"
+                     "activate\nprint sounds\n"),
+            GetParam().afterDeactivate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Architectures, Lifecycle,
+                         ::testing::Values(
+                             // ARM: music stops, the game is saved, the clocks hold; the stage's activate resumes.
+                             LifecycleCase{"ARM", "\n2\n2\nbgSound\n"},
+                             // Elsewhere nothing is bound: music goes on, nothing saved, the clock counts.
+                             LifecycleCase{"x64", "bgSound\nmissing\n5\nbgSound\n"}));
+
+TEST(SaveContinue, BackKeyOnArmLeavesWithTheGameSaved) {
+  GameRun game;
+  game.start("ARM");
+  EXPECT_EQ(game.run(std::string(GameRun::kIntoTheRooms) + "key back\ndeactivate\nexpect store lastFrame 4\n"), "");
+}
+
+}  // namespace
