@@ -35,6 +35,14 @@ KESTRIN_SETTER(setRotation, rotation_)
 KESTRIN_SETTER(setAlpha, alpha_)
 #undef KESTRIN_SETTER
 
+void DisplayObject::setPosition(double x, double y) {
+  scripted_ = true;
+  if (x_ == x && y_ == y) return;
+  x_ = x;
+  y_ = y;
+  invalidate();
+}
+
 void DisplayObject::setVisible(bool v) {
   if (visible_ == v) return;
   visible_ = v;

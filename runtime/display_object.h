@@ -47,7 +47,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool visible() const { return visible_; }
   void setX(double v);
   void setY(double v);
-  void setPosition(double x, double y) { setX(x); setY(y); }
+  void setPosition(double x, double y);  // one change, one invalidation
   void setScaleX(double v);
   void setScaleY(double v);
   void setRotation(double degrees);

@@ -1,0 +1,55 @@
+#include "game/effects/slideshow_list.h"
+
+#include <pugixml.hpp>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace game {
+
+std::optional<SlideshowList> parseSlideshowList(std::string_view xml, std::string* why) {
+  pugi::xml_document doc;
+  pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
+  if (!parsed) {
+    if (why) *why = std::string("not a readable XML list (") + parsed.description() + " at byte " +
+                    std::to_string(parsed.offset) + ")";
+    return std::nullopt;
+  }
+  pugi::xml_node root = doc.document_element();
+  if (!root) {
+    if (why) *why = "the XML list has no root element";
+    return std::nullopt;
+  }
+  SlideshowList list;
+  for (pugi::xml_node node : root.children()) {
+    if (node.type() != pugi::node_element) continue;
+    SlideshowEntry entry;
+    entry.url = node.attribute("url").value();
+    auto text = [&](const char* name) -> std::optional<std::string> {
+      pugi::xml_attribute a = node.attribute(name);
+      if (!a) return std::nullopt;
+      return std::string(a.value());
+    };
+    entry.duration = text("duration");
+    entry.wind = text("wind");
+    entry.gravity = text("gravity");
+    list.entries.push_back(std::move(entry));
+  }
+  return list;
+}
+
+std::optional<double> attributeNumber(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  const char* s = text->c_str();
+  while (std::isspace(static_cast<unsigned char>(*s))) ++s;
+  if (!*s) return std::nullopt;
+  char* end = nullptr;
+  double v = std::strtod(s, &end);
+  if (end == s) return std::nullopt;
+  while (std::isspace(static_cast<unsigned char>(*end))) ++end;
+  if (*end || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+}  // namespace game

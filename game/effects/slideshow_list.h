@@ -1,0 +1,40 @@
+// The snow effect's slideshow list: pictures behind the snow, each with how
+// long it stays and, optionally, the wind and gravity it brings.
+//
+// Written as XML; the list is the element children of the root element, each
+// element's name is free and its attributes `url`, `duration`, `wind` and
+// `gravity` are read:
+//   <slides>
+//     <slide url="pictures/night.jpg" duration="8" wind="0.5"/>
+//     <slide url="https://example.org/dawn.png" gravity="1"/>
+//   </slides>
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+struct SlideshowEntry {
+  std::string url;
+  // The attributes as written; absent when the element has none.
+  std::optional<std::string> duration, wind, gravity;
+};
+
+struct SlideshowList {
+  std::vector<SlideshowEntry> entries;
+  // Read from the web: its entries may name web addresses only, never a file
+  // on this machine.
+  bool fromWeb = false;
+};
+
+// The list, or nullopt with the reason in `why` (not XML, no root element).
+std::optional<SlideshowList> parseSlideshowList(std::string_view xml, std::string* why);
+
+// An attribute read as a number: nullopt when absent, empty, not wholly a
+// number, or not finite.
+std::optional<double> attributeNumber(const std::optional<std::string>& text);
+
+}  // namespace game
