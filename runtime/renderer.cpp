@@ -156,11 +156,19 @@ void Renderer::drawChildren(DisplayObject& object, Painter& painter, const Matri
 void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, double alpha) {
   const ShapeArt& art = shape.art();
   if (art.bounds.empty()) return;
-  double s = m.maxScale();
-  // Quarter-octave steps: a tween of scale re-rasterises a few times, not every frame.
-  double scale = std::exp2(std::ceil(std::log2(s) * 4) / 4);
-  Rect area{art.bounds.x - 1 / scale, art.bounds.y - 1 / scale, art.bounds.width + 2 / scale, art.bounds.height + 2 / scale};
-  int w = int(std::ceil(area.width * scale)), h = int(std::ceil(area.height * scale));
+  // Raster scale per axis: an unrotated shape (the stage stretched to a
+  // window of another shape, say) gets pixels that blit one to one. Art whose
+  // scale keeps moving uses quarter-octave steps instead, so a tween
+  // re-rasterises a few times, not every frame.
+  bool axisAligned = m.b == 0 && m.c == 0;
+  double sx = axisAligned ? std::abs(m.a) : m.maxScale(), sy = axisAligned ? std::abs(m.d) : m.maxScale();
+  bool settled = art.rescales < 4;
+  if (!settled) {
+    sx = std::exp2(std::ceil(std::log2(sx) * 4) / 4);
+    sy = std::exp2(std::ceil(std::log2(sy) * 4) / 4);
+  }
+  Rect area{art.bounds.x - 1 / sx, art.bounds.y - 1 / sy, art.bounds.width + 2 / sx, art.bounds.height + 2 / sy};
+  int w = int(std::ceil(area.width * sx)), h = int(std::ceil(area.height * sy));
   auto paintParts = [&](Painter& p, double base) {
     for (const ShapePart& part : art.parts) {
       p.save();
@@ -177,22 +185,30 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
     painter.restore();
     return;
   }
+  auto same = [](double p, double q) { return std::abs(p - q) <= 1e-9 * q; };
   const ShapeArt::Raster* raster = nullptr;
   for (const ShapeArt::Raster& r : art.rasters)
-    if (r.scale == scale) raster = &r;
+    if (same(r.scaleX, sx) && same(r.scaleY, sy)) raster = &r;
   if (!raster) {
+    if (settled) ++art.rescales;
     auto pixels = std::make_shared<BitmapData>(w, h);
     {
       auto p = graphics_.painterFor(*pixels);
-      p->setTransform(Matrix::scaling(scale, scale) * Matrix::translation(-area.x, -area.y));
+      p->setTransform(Matrix::scaling(sx, sy) * Matrix::translation(-area.x, -area.y));
       paintParts(*p, 1.0);
     }
     if (art.rasters.size() >= 3) art.rasters.erase(art.rasters.begin());
-    art.rasters.push_back({scale, area, pixels});
+    art.rasters.push_back({sx, sy, area, pixels});
     raster = &art.rasters.back();
   }
+  Matrix place = m * Matrix::translation(raster->area.x, raster->area.y) * Matrix::scaling(1 / sx, 1 / sy);
+  // One to one: land on whole pixels so the blit needs no filtering.
+  if (std::abs(place.a - 1) < 1e-9 && std::abs(place.d - 1) < 1e-9 && place.b == 0 && place.c == 0) {
+    place.tx = std::round(place.tx);
+    place.ty = std::round(place.ty);
+  }
   painter.save();
-  painter.setTransform(m * Matrix::translation(raster->area.x, raster->area.y) * Matrix::scaling(1 / scale, 1 / scale));
+  painter.setTransform(place);
   painter.setAlpha(alpha);
   painter.drawImage(*raster->pixels, {0, 0, double(raster->pixels->width()), double(raster->pixels->height())}, true);
   painter.restore();

@@ -24,11 +24,14 @@ struct ShapeArt {
 
   // Pixels at one scale, owned by the renderer's cache policy.
   struct Raster {
-    double scale = 1;
+    double scaleX = 1, scaleY = 1;  // device pixels per shape unit
     Rect area;  // the shape-space rectangle the pixels cover
     std::shared_ptr<BitmapData> pixels;
   };
   mutable std::vector<Raster> rasters;
+  // How often it was rasterised at a new exact scale; an art whose scale keeps
+  // changing (a tween) moves to quarter-octave steps instead.
+  mutable int rescales = 0;
 
   static std::shared_ptr<ShapeArt> make(std::vector<ShapePart> parts);
 };

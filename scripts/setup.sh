@@ -9,7 +9,7 @@ packages=(
   libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji
-  xvfb xauth
+  xvfb xauth xdotool x11-apps python3
 )
 
 missing=()

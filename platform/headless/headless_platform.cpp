@@ -9,6 +9,9 @@ HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std:
       network_([this](std::function<void()> event) {
         if (clock_) clock_->post(std::move(event));
       }),
+      ads_([this](std::function<void()> event) {
+        if (clock_) clock_->post(std::move(event));
+      }),
       stores_(dataDir) {
   for (auto& [name, bytes] : art->sounds) sound_.add(name, bytes);
   rt::Services services;
@@ -16,8 +19,12 @@ HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std:
   services.stores = &stores_;
   services.network = &network_;
   services.browser = &browser_;
+  services.ads = &ads_;
+  services.graphics = graphics_.get();
+  services.pictures = &pictures_;
   runtime_ = std::make_unique<rt::Runtime>(std::move(art), classes, services);
   clock_ = runtime_.get();
+  pictures_.setPost([this](std::function<void()> done) { clock_->scheduler().postFromAnyThread(std::move(done)); });
   if (!arch.empty()) runtime_->application().setArchitecture(arch);
   runtime_->application().setHost(this);
 }
@@ -25,6 +32,7 @@ HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std:
 HeadlessPlatform::~HeadlessPlatform() {
   // Values set and not yet written reach the device when the run ends, as on a phone.
   stores_.flushAll();
+  pictures_.setPost({});
   runtime_.reset();
   clock_ = nullptr;
 }

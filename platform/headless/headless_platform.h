@@ -1,16 +1,19 @@
 // Everything a headless run needs: the runtime on a virtual clock with the
 // headless services (silent sound that still knows what is sounding, the file
-// store, a network that commands switch on and off, a browser that records).
+// store, a network that commands switch on and off, a browser that records,
+// an ad service that commands make fail or close, pictures from addresses).
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "platform/cairo/cairo_graphics.h"
+#include "platform/headless/headless_ads.h"
 #include "platform/headless/headless_browser.h"
 #include "platform/headless/headless_network.h"
 #include "platform/headless/headless_sound.h"
 #include "platform/posix/file_store.h"
+#include "platform/posix/picture_loader_posix.h"
 #include "runtime/runtime.h"
 
 namespace plat {
@@ -27,6 +30,7 @@ class HeadlessPlatform : public rt::ApplicationHost {
   HeadlessSound& sound() { return sound_; }
   HeadlessNetworkInfo& network() { return network_; }
   HeadlessBrowser& browser() { return browser_; }
+  HeadlessAds& ads() { return ads_; }
   FileStoreProvider& stores() { return stores_; }
 
   void exit() override { exitRequested_ = true; }
@@ -40,7 +44,9 @@ class HeadlessPlatform : public rt::ApplicationHost {
   HeadlessSound sound_;
   HeadlessNetworkInfo network_;
   HeadlessBrowser browser_;
+  HeadlessAds ads_;
   FileStoreProvider stores_;
+  PosixPictureLoader pictures_;
   std::unique_ptr<rt::Runtime> runtime_;
   bool exitRequested_ = false;
   bool keepAwake_ = false;

@@ -1,0 +1,326 @@
+#include "platform/desktop/sdl_app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/posix/linux_network.h"
+#include "runtime/log.h"
+
+namespace plat {
+
+// ---------------------------------------------------------------- presenter
+
+std::unique_ptr<SdlPresenter> SdlPresenter::create(SDL_Window* window, bool vsync, std::string& error) {
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  if (!renderer) {
+    // No accelerated driver (a plain X server, a remote session): the software one always works.
+    rt::debugLine(std::string("window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) {
+    error = std::string("cannot draw into the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  return std::unique_ptr<SdlPresenter>(new SdlPresenter(renderer));
+}
+
+SdlPresenter::~SdlPresenter() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+}
+
+void SdlPresenter::outputSize(int& width, int& height) const {
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
+}
+
+bool SdlPresenter::upload(const rt::BitmapData& frame) {
+  if (frame.empty()) return false;
+  if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    // ARGB8888 is cairo's ARGB32 word for word on a little-endian machine.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),
+                                 frame.height());
+    if (!texture_) {
+      rt::debugLine(std::string("window: cannot make a frame texture: ") + SDL_GetError());
+      textureWidth_ = textureHeight_ = 0;
+      return false;
+    }
+    // The stage is opaque; blending would only cost time.
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    textureWidth_ = frame.width();
+    textureHeight_ = frame.height();
+  }
+  return SDL_UpdateTexture(texture_, nullptr, frame.pixels(), frame.width() * 4) == 0;
+}
+
+void SdlPresenter::present() {
+  if (!texture_) return;
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+// ---------------------------------------------------------------- app
+
+namespace {
+
+double sdlClockMs() {
+  static const double perMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
+  return double(SDL_GetPerformanceCounter()) / perMs;
+}
+
+}  // namespace
+
+SdlApp::SdlApp(rt::Runtime& runtime, rt::Graphics& graphics, SdlAppOptions options)
+    : runtime_(runtime), renderer_(graphics), options_(std::move(options)) {
+  if (!options_.clockMs) options_.clockMs = sdlClockMs;
+}
+
+std::unique_ptr<SdlApp> SdlApp::create(rt::Runtime& runtime, rt::Graphics& graphics, SdlAppOptions options,
+                                       std::string& error) {
+  std::unique_ptr<SdlApp> app(new SdlApp(runtime, graphics, std::move(options)));
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display: ") + SDL_GetError();
+    return nullptr;
+  }
+  app->videoStarted_ = true;
+  // A click that focuses the window is a tap too, as on a phone.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
+  const rt::StageInfo& stage = runtime.stageInfo();
+  int w = app->options_.width > 0 ? app->options_.width : stage.width;
+  int h = app->options_.height > 0 ? app->options_.height : stage.height;
+  app->window_ = SDL_CreateWindow(app->options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!app->window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(app->window_, std::max(1, stage.width / 8), std::max(1, stage.height / 8));
+  app->windowId_ = SDL_GetWindowID(app->window_);
+  app->presenter_ = SdlPresenter::create(app->window_, app->options_.vsync, error);
+  if (!app->presenter_) return nullptr;
+  // Making a renderer may hide and show the window again (SDL remakes it for
+  // another graphics API): that is no news for a game that has not started.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+
+  // Without a cursor (no pointer device, a dummy display) the system's stays.
+  app->arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  app->hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+
+  // SDL keeps the screen awake while video runs; the game asks for that itself.
+  runtime.application().setHost(app.get());
+  app->hosting_ = true;
+  app->setKeepAwake(runtime.application().keepAwake());
+  app->lastClock_ = app->options_.clockMs();
+  return app;
+}
+
+SdlApp::~SdlApp() {
+  if (hosting_) runtime_.application().setHost(nullptr);
+  presenter_.reset();
+  if (hand_) SDL_FreeCursor(hand_);
+  if (arrow_) SDL_FreeCursor(arrow_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) {
+    SDL_EnableScreenSaver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+void SdlApp::setKeepAwake(bool on) {
+  if (on) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
+}
+
+void SdlApp::launch() {
+  runtime_.application().raise(rt::AppEvent::Invoke);
+  lastClock_ = options_.clockMs();
+}
+
+bool SdlApp::step() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  if (options_.network) options_.network->pump();
+
+  double now = options_.clockMs();
+  double gap = std::clamp(now - lastClock_, 0.0, kMaxStepMs);
+  lastClock_ = now;
+  runtime_.advanceTo(runtime_.now() + gap);
+
+  if (closing_ || exitRequested_) return false;
+  updateCursor();
+  draw();
+  return true;
+}
+
+void SdlApp::run() {
+  SDL_DisplayMode mode;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  double refresh = (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+                       ? mode.refresh_rate
+                       : 60.0;
+  double period = 1000.0 / refresh;
+  for (;;) {
+    double start = sdlClockMs();
+    if (!step()) break;
+    // A present waits for the display when vsync works; a frame with nothing
+    // new to show, or a driver that does not wait, sleeps the rest here.
+    double left = period - (sdlClockMs() - start);
+    if (left >= 1) SDL_Delay(Uint32(left));
+  }
+}
+
+void SdlApp::handle(const SDL_Event& e) {
+  rt::Stage& stage = runtime_.stage();
+  switch (e.type) {
+    case SDL_QUIT: requestClose(); break;
+    case SDL_WINDOWEVENT:
+      if (e.window.windowID == windowId_) handleWindowEvent(e.window.event);
+      break;
+
+    case SDL_MOUSEMOTION: {
+      // Touches arrive a second time as mouse events; the finger events count.
+      if (e.motion.which == SDL_TOUCH_MOUSEID || e.motion.windowID != windowId_) break;
+      rt::Point p = fromWindow(e.motion.x, e.motion.y);
+      mouseAt(p);
+      if (pointer_ != Pointer::Finger) stage.pointerMove(p);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.windowID != windowId_ || e.button.button != SDL_BUTTON_LEFT)
+        break;
+      rt::Point p = fromWindow(e.button.x, e.button.y);
+      mouseAt(p);
+      // A press while pressed: the release went to another window (focus
+      // taken mid-press); this is a new press.
+      if (e.type == SDL_MOUSEBUTTONDOWN && pointer_ != Pointer::Finger) {
+        pointer_ = Pointer::Mouse;
+        stage.pointerDown(p);
+      } else if (e.type == SDL_MOUSEBUTTONUP && pointer_ == Pointer::Mouse) {
+        pointer_ = Pointer::None;
+        stage.pointerUp(p);
+      }
+      break;
+    }
+
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Touches SDL makes up from the mouse (when asked to) are the mouse again.
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      rt::Point p{double(e.tfinger.x) * stage.stageWidth(), double(e.tfinger.y) * stage.stageHeight()};
+      if (e.type == SDL_FINGERDOWN) {
+        if (pointer_ != Pointer::None) break;  // a second finger, or the mouse is pressed
+        pointer_ = Pointer::Finger;
+        fingerTouch_ = e.tfinger.touchId;
+        fingerId_ = e.tfinger.fingerId;
+        stage.pointerDown(p);
+        break;
+      }
+      if (pointer_ != Pointer::Finger || e.tfinger.touchId != fingerTouch_ || e.tfinger.fingerId != fingerId_) break;
+      if (e.type == SDL_FINGERMOTION) {
+        stage.pointerMove(p);
+      } else {
+        pointer_ = Pointer::None;
+        stage.pointerUp(p);
+      }
+      break;
+    }
+
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+        runtime_.application().raise(rt::AppEvent::BackKey);
+      else if (e.key.keysym.scancode == SDL_SCANCODE_F11)
+        toggleFullscreen();
+      break;
+
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The texture's contents are gone: upload the frame again.
+      drawnGeneration_ = 0;
+      break;
+    default: break;
+  }
+}
+
+void SdlApp::handleWindowEvent(uint8_t event) {
+  PresenceChange change = windowEventChange(presence_, event);
+  presence_ = change.presence;
+  for (rt::AppEvent e : change.events) runtime_.application().raise(e);
+  switch (event) {
+    case SDL_WINDOWEVENT_CLOSE: requestClose(); break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      // What the window showed may be gone: show the last frame again.
+      presentPending_ = true;
+      break;
+    case SDL_WINDOWEVENT_LEAVE: mouse_.reset(); break;
+    default: break;
+  }
+}
+
+void SdlApp::requestClose() {
+  if (closing_) return;
+  closing_ = true;
+  // The game's save-and-exit path listens to this: whatever it posts still
+  // runs in this step, before the loop ends and the stores are flushed.
+  runtime_.application().raise(rt::AppEvent::Exiting);
+}
+
+rt::Point SdlApp::fromWindow(int x, int y) const {
+  // Mouse positions come in window units, which differ from pixels on a high-density screen.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const rt::Stage& stage = runtime_.stage();
+  return {w > 0 ? x * stage.stageWidth() / w : 0.0, h > 0 ? y * stage.stageHeight() / h : 0.0};
+}
+
+void SdlApp::mouseAt(rt::Point p) {
+  mouse_ = p;
+  cursorStale_ = true;
+}
+
+void SdlApp::updateCursor() {
+  // Once a frame, after the clock moved: the scene may change under a still mouse too.
+  if (!mouse_) return;
+  if (!cursorStale_ && cursorGeneration_ == runtime_.generation()) return;
+  cursorStale_ = false;
+  cursorGeneration_ = runtime_.generation();
+  bool hand = runtime_.stage().handCursorAt(*mouse_);
+  if (hand == handShown_) return;
+  handShown_ = hand;
+  SDL_Cursor* cursor = hand ? hand_ : arrow_;
+  if (cursor) SDL_SetCursor(cursor);
+}
+
+void SdlApp::toggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    rt::debugLine(std::string("window: cannot switch full screen: ") + SDL_GetError());
+}
+
+void SdlApp::draw() {
+  int w = 0, h = 0;
+  presenter_->outputSize(w, h);
+  if (w <= 0 || h <= 0 || !presence_.inSight) return;  // nothing to see: draw when it shows again
+  if (frame_.width() != w || frame_.height() != h || drawnGeneration_ != runtime_.generation()) {
+    if (frame_.width() != w || frame_.height() != h) frame_ = rt::BitmapData(w, h);
+    renderer_.render(runtime_.stage(), runtime_.stageInfo().background, frame_);
+    drawnGeneration_ = runtime_.generation();
+    ++framesDrawn_;
+    if (presenter_->upload(frame_)) presentPending_ = true;
+  }
+  if (!presentPending_) return;
+  presentPending_ = false;
+  presenter_->present();
+}
+
+}  // namespace plat
