@@ -1,9 +1,21 @@
 #include "game/game_classes.h"
 
+#include "game/effects/snow_effect.h"
+#include "game/inventory/inventory_classes.h"
+#include "game/services/ad_break.h"
+#include "game/shell/ads.h"
+#include "game/ui/presentation/presentation_classes.h"
+#include "game/ui/settings_classes.h"
+
 namespace game {
 
 void registerGameClasses(rt::ClassRegistry& registry) {
-  (void)registry;  // scene clip classes are bound here as the game grows
+  registerShellClasses(registry);
+  registerInventoryClasses(registry);
+  registerSettingsClasses(registry);
+  registerAdBreakClasses(registry);
+  registerPresentationClasses(registry);
+  registry.bind<SnowEffect>("SnowEffect");
 }
 
 }  // namespace game

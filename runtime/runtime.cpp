@@ -23,6 +23,7 @@ Runtime::Runtime(std::unique_ptr<ArtLibrary> art, const ClassRegistry& classes, 
   if (!services_.stores) services_.stores = &memoryStores_;
   if (!services_.network) services_.network = &nullNetwork_;
   if (!services_.browser) services_.browser = &nullBrowser_;
+  if (!services_.ads) services_.ads = &nullAds_;
   library_ = std::make_unique<Library>(*this, std::move(art), classes);
   stage_ = std::make_shared<Stage>(*this, stageInfo().width, stageInfo().height);
 }
@@ -49,9 +50,8 @@ MovieClip* Runtime::start() {
 }
 
 void Runtime::scheduleTick() {
-  // Tick k falls at k / fps seconds exactly, so ticks never drift.
-  double at = double(ticks_ + 1) * 1000.0 / frameRate();
-  scheduler_.at(at, [this] { tick(); });
+  // Tick k falls at k / fps seconds, so ticks never drift.
+  scheduler_.atMicros(tickTime(ticks_ + 1), [this] { tick(); });
 }
 
 void Runtime::tick() {
@@ -78,8 +78,10 @@ void Runtime::tick() {
   }
 }
 
-void Runtime::advanceTo(double timeMs) {
-  scheduler_.advanceTo(timeMs, [this] { tweens_.update(); });
+void Runtime::advanceTo(double timeMs) { advanceToMicros(Scheduler::toMicros(timeMs)); }
+
+void Runtime::advanceToMicros(int64_t timeUs) {
+  scheduler_.advanceToMicros(timeUs, [this] { tweens_.update(); });
   tweens_.update();
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/ad_network.h"
 #include "runtime/application.h"
 #include "runtime/art_library.h"
 #include "runtime/browser.h"
@@ -28,13 +29,18 @@
 
 namespace rt {
 
+class Graphics;
 class MovieClip;
+class PictureLoader;
 
 struct Services {
   SoundSystem* sound = nullptr;
   StoreProvider* stores = nullptr;
   NetworkInfo* network = nullptr;
   Browser* browser = nullptr;
+  Graphics* graphics = nullptr;       // rasterising at run time (effects); none in some tests
+  PictureLoader* pictures = nullptr;  // pictures from addresses; none when the platform has no loader
+  AdNetwork* ads = nullptr;           // banner and interstitial ads; unsupported when none
 };
 
 // "ARM" on ARM processors; "x64" or "x86" otherwise.
@@ -58,6 +64,10 @@ class Runtime {
   StoreProvider& stores() { return *services_.stores; }
   NetworkInfo& network() { return *services_.network; }
   Browser& browser() { return *services_.browser; }
+  AdNetwork& ads() { return *services_.ads; }
+  // nullptr when the platform gives none; callers do without.
+  Graphics* graphics() const { return services_.graphics; }
+  PictureLoader* pictures() const { return services_.pictures; }
 
   // Makes the root clip, puts it on the stage and starts the frame clock.
   // Returns the root (nullptr if the root symbol cannot be made).
@@ -69,7 +79,12 @@ class Runtime {
   uint64_t ticks() const { return ticks_; }
   // Delivers everything due up to `timeMs`, in order, then moves tweens there.
   void advanceTo(double timeMs);
-  void advanceBy(double ms) { advanceTo(now() + ms); }
+  void advanceBy(double ms) { advanceToMicros(scheduler_.nowMicros() + Scheduler::toMicros(ms)); }
+  void advanceToMicros(int64_t timeUs);
+  // Moves the clock to the tick `n` frames ahead, exactly.
+  void advanceFrames(uint64_t n) { advanceToMicros(tickTime(ticks_ + n)); }
+  // When tick k falls: k / fps seconds, in whole microseconds.
+  int64_t tickTime(uint64_t k) const { return int64_t(double(k) * 1e6 / frameRate()); }
 
   // A service event for the game's thread, delivered in turn at the current time.
   void post(std::function<void()> task) { scheduler_.after(0, std::move(task)); }
@@ -97,6 +112,7 @@ class Runtime {
   MemoryStoreProvider memoryStores_;
   NullNetwork nullNetwork_;
   NullBrowser nullBrowser_;
+  NullAds nullAds_;
   Services services_;
   std::unique_ptr<Library> library_;
   std::shared_ptr<Stage> stage_;

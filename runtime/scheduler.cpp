@@ -2,11 +2,11 @@
 
 namespace rt {
 
-Scheduler::Id Scheduler::at(double timeMs, Task task) {
-  if (timeMs < now_) timeMs = now_;
+Scheduler::Id Scheduler::atMicros(int64_t timeUs, Task task) {
+  if (timeUs < nowUs_) timeUs = nowUs_;
   Id id = next_++;
-  queue_.emplace(std::make_pair(timeMs, id), std::move(task));
-  times_[id] = timeMs;
+  queue_.emplace(std::make_pair(timeUs, id), std::move(task));
+  times_[id] = timeUs;
   return id;
 }
 
@@ -19,7 +19,7 @@ void Scheduler::cancel(Id id) {
 
 std::optional<double> Scheduler::nextDue() const {
   if (queue_.empty()) return std::nullopt;
-  return queue_.begin()->first.first;
+  return double(queue_.begin()->first.first) / 1000.0;
 }
 
 void Scheduler::postFromAnyThread(Task task) {
@@ -33,15 +33,15 @@ void Scheduler::drainInbox() {
     std::lock_guard<std::mutex> lock(inboxMutex_);
     posted.swap(inbox_);
   }
-  for (Task& t : posted) at(now_, std::move(t));
+  for (Task& t : posted) atMicros(nowUs_, std::move(t));
 }
 
-void Scheduler::advanceTo(double timeMs, const std::function<void()>& beforeEach) {
+void Scheduler::advanceToMicros(int64_t timeUs, const std::function<void()>& beforeEach) {
   drainInbox();
   while (!queue_.empty()) {
     auto first = queue_.begin();
-    if (first->first.first > timeMs) break;
-    now_ = first->first.first;
+    if (first->first.first > timeUs) break;
+    nowUs_ = first->first.first;
     Task task = std::move(first->second);
     times_.erase(first->first.second);
     queue_.erase(first);
@@ -49,7 +49,7 @@ void Scheduler::advanceTo(double timeMs, const std::function<void()>& beforeEach
     task();
     drainInbox();
   }
-  if (timeMs > now_) now_ = timeMs;
+  if (timeUs > nowUs_) nowUs_ = timeUs;
 }
 
 }  // namespace rt

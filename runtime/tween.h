@@ -22,7 +22,7 @@ constexpr double kBackOvershoot = 1.70158;
 double ease(Ease kind, double t);
 
 struct TweenTo {
-  std::optional<double> x, y, scaleX, scaleY, alpha;
+  std::optional<double> x{}, y{}, scaleX{}, scaleY{}, alpha{};
 };
 
 class Tweens {

@@ -309,7 +309,7 @@ void Driver::execute(const Args& w, const std::string& line) {
     need(args, 1, "frames N");
     double n = number(args[0], "N");
     if (n < 0 || n != std::floor(n)) throw Error{"frames takes a whole number of 0 or more"};
-    rt_.advanceTo(double(rt_.ticks() + uint64_t(n)) * 1000.0 / rt_.frameRate());
+    rt_.advanceFrames(uint64_t(n));
   } else if (verb == "tap") {
     tap(args);
   } else if (verb == "down" || verb == "move") {

@@ -1,5 +1,5 @@
 // The driver's commands for the game itself: flags, root fields, the saved
-// game, the inventory, and root operations by name.
+// game, the inventory, root operations by name, and the ad layer.
 #pragma once
 
 #include "apps/kestrin/driver.h"

@@ -34,8 +34,8 @@ struct InlineGame {
     runtime = std::make_unique<rt::Runtime>(inlineArt(symbolsJson, root), classes);
   }
   rt::MovieClip* start() { return runtime->start(); }
-  // Moves the clock by whole frames at 24 per second.
-  void frames(int n) { runtime->advanceTo(double(runtime->ticks() + n) * 1000.0 / runtime->frameRate()); }
+  // Moves the clock by whole frames.
+  void frames(int n) { runtime->advanceFrames(uint64_t(n)); }
 };
 
 }  // namespace testing_support
