@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "runtime/movie_clip.h"
 #include "tests/support/game_run.h"
 
 namespace {
