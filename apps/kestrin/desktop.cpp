@@ -9,6 +9,7 @@
 #include "apps/kestrin/options.h"
 #include "game/game_classes.h"
 #include "platform/cairo/cairo_graphics.h"
+#include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/sdl_app.h"
 #include "platform/desktop/sdl_browser.h"
 #include "platform/desktop/sdl_sound.h"
@@ -56,6 +57,7 @@ int runWindow(const Options& options) {
   plat::LinuxNetworkInfo network;
   plat::SdlBrowser browser;
   plat::PosixPictureLoader pictures;
+  plat::DesktopAds ads(!options.noAds);
   rt::ClassRegistry classes;
   game::registerGameClasses(classes);
 
@@ -66,15 +68,22 @@ int runWindow(const Options& options) {
   services.browser = &browser;
   services.graphics = &graphics;
   services.pictures = &pictures;
+  services.ads = &ads;
   rt::Runtime runtime(std::move(art), classes, services);
+  // The root sets the ads up in its constructor, so they know the runtime first.
+  ads.attach(&runtime);
   // The runtime owns the art now; the sounds are read from its copy.
   for (const auto& [name, bytes] : runtime.library().art().sounds) sound.add(name, bytes);
   pictures.setPost([&runtime](std::function<void()> task) { runtime.scheduler().postFromAnyThread(std::move(task)); });
   // Pictures still on their way must not reach the runtime once it is gone.
   struct Unpost {
     plat::PosixPictureLoader& pictures;
-    ~Unpost() { pictures.setPost({}); }
-  } unpost{pictures};
+    plat::DesktopAds& ads;
+    ~Unpost() {
+      pictures.setPost({});
+      ads.attach(nullptr);
+    }
+  } unpost{pictures, ads};
 
   plat::SdlAppOptions windowOptions;
   windowOptions.network = &network;

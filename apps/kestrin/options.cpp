@@ -3,10 +3,11 @@
 namespace app {
 
 const char* usage() {
-  return "usage: kestrin [--art DIR] [--data DIR]\n"
+  return "usage: kestrin [--art DIR] [--data DIR] [--no-ads]\n"
          "       kestrin --headless [--script FILE] [--art DIR] [--data DIR] [--arch NAME]\n"
          "  --art DIR      the art library to run (default: the game's art)\n"
          "  --data DIR     where the saved game lives\n"
+         "  --no-ads       run as on a device without an ad service\n"
          "  --headless     run without a window on a virtual clock, driven by commands\n"
          "  --script FILE  headless commands (default: standard input)\n"
          "  --arch NAME    processor architecture the runtime reports (headless)\n";
@@ -26,6 +27,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     };
     if (a == "--headless") o.headless = true;
     else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--no-ads") o.noAds = true;
     else if (a == "--art") { if (!value(o.artDir)) return std::nullopt; }
     else if (a == "--script") { if (!value(o.scriptFile)) return std::nullopt; }
     else if (a == "--data") { if (!value(o.dataDir)) return std::nullopt; }

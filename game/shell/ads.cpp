@@ -19,6 +19,9 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol)
   for (int f = 4; f <= 9 && f <= totalFrames(); ++f) addFrameScript(f, [this, f] { roomFrame(f); });
   addFrameScript(10, [this] { frame10(); });
   registerShell();
+  inventory.registerOperations();
+  sound.registerOperations();
+  ads.registerOperations();
   ads.setupBannerAds();
 }
 

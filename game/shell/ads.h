@@ -69,6 +69,8 @@ class Ads : public rt::MovieClip {
   void gametimer();
   void timerFun();
   void initAds();
+  // A new countdown timer in place of the running one (timeCnt is left as it is).
+  void startCountdownTimer();
   // Play is held: background, pause overlay, no network, walkthrough offer, ad break.
   bool playHeld() const;
   void showClock();

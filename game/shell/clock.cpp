@@ -35,6 +35,11 @@ void Ads::gametimer() {
 
 void Ads::initAds() {
   timeCnt = 420;
+  startCountdownTimer();
+}
+
+void Ads::startCountdownTimer() {
+  // Replaced, never doubled: assigning stops the old one.
   tInt = rt::Timer(runtime(), 1000);
   tInt.onTick([this] { timerFun(); }, handle());
   tInt.start();
@@ -47,10 +52,7 @@ void Ads::timerFun() {
   if (timeCnt > 0) return;
   timeCnt = 420;
   if (rt::MovieClip* holder = clip("nMc")) holder->gotoAndStop("adv");
-  // Replaced, never doubled: the old countdown stops here.
-  tInt = rt::Timer(runtime(), 1000);
-  tInt.onTick([this] { timerFun(); }, handle());
-  tInt.start();
+  startCountdownTimer();
 }
 
 }  // namespace game

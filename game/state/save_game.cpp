@@ -125,9 +125,7 @@ void Ads::loadbtn_fun(rt::PointerEvent&) {
   MyVar::monopen = true;
   gametimeStart = true;
   // The countdown goes on from the saved value, on one new timer.
-  tInt = rt::Timer(runtime(), 1000);
-  tInt.onTick([this] { timerFun(); }, handle());
-  tInt.start();
+  startCountdownTimer();
   ads.showSmartBanner();
   loadFun();
   // Only room frames record themselves; anything else is a damaged value.

@@ -1,0 +1,13 @@
+#include "game/ui/settings_classes.h"
+
+#include "game/ui/menu_close.h"
+#include "game/ui/settings_overlay.h"
+
+namespace game {
+
+void registerSettingsClasses(rt::ClassRegistry& registry) {
+  for (const char* symbol : kSettingsOverlaySymbols) registry.bind<SettingsOverlay>(symbol);
+  registry.bind<sytrhujcopy3_927>("sytrhujcopy3_927");
+}
+
+}  // namespace game

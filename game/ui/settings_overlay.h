@@ -1,0 +1,28 @@
+// The settings overlays: the pause overlay of the rooms (`Symbol199_449`, the
+// root's `mute_bg`), the title's settings strip (`Symbol199copy3_485`) and the
+// instructions' sound-only overlay (`Symbol214copy_932`). They share one
+// first frame: a music toggle `bg_snd` and an effects toggle `e_snd`, each a
+// two-frame clip (1 on, 2 muted) showing the root's switches. Their other
+// children (`cls`, the links, `rateBtn`) are bound by the root and the links.
+#pragma once
+
+#include "runtime/movie_clip.h"
+
+namespace game {
+
+class SettingsOverlay : public rt::MovieClip {
+ public:
+  SettingsOverlay(rt::Runtime& runtime, const rt::Symbol& symbol);
+
+  void bg_fun(rt::PointerEvent&);
+  void e_fun(rt::PointerEvent&);
+
+ private:
+  void frame1();
+  rt::MovieClip* toggle(const char* name) const { return child<rt::MovieClip>(name); }
+};
+
+// The symbols that are settings overlays.
+inline constexpr const char* kSettingsOverlaySymbols[] = {"Symbol199_449", "Symbol199copy3_485", "Symbol214copy_932"};
+
+}  // namespace game
