@@ -77,15 +77,20 @@ void Stage::send(EventType type, DisplayObject* target, Point p) {
 
 void Stage::pointerDown(Point p) {
   down_ = true;
+  pointer_ = p;
   DisplayObject* t = tapTarget(p);
   pressed_ = t->handle();
   send(EventType::PointerDown, t, p);
 }
 
-void Stage::pointerMove(Point p) { send(EventType::PointerMove, tapTarget(p), p); }
+void Stage::pointerMove(Point p) {
+  pointer_ = p;
+  send(EventType::PointerMove, tapTarget(p), p);
+}
 
 void Stage::pointerUp(Point p) {
   down_ = false;
+  pointer_ = p;
   DisplayObject* t = tapTarget(p);
   Handle<DisplayObject> upOn = t->handle();
   send(EventType::PointerUp, t, p);

@@ -26,6 +26,9 @@ class Stage : public Container {
   void pointerMove(Point p);
   void pointerUp(Point p);
   bool pointerIsDown() const { return down_; }
+  // Where the pointer was last pressed, moved or let go, already set when the
+  // event's listeners run.
+  Point pointer() const { return pointer_; }
 
  private:
   DisplayObject* leafTarget(DisplayObject& leaf);
@@ -34,6 +37,7 @@ class Stage : public Container {
 
   double width_, height_;
   bool down_ = false;
+  Point pointer_;
   Handle<DisplayObject> pressed_;
 };
 

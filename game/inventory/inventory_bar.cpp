@@ -29,15 +29,7 @@ int idFromName(const std::string& name) {
 
 }  // namespace
 
-InventoryBar::InventoryBar(Ads& root) : root_(root) {
-  // The flight starts where the player tapped the object; the stage sees every press and move.
-  rt::Handle<rt::DisplayObject> alive = root.handle();
-  for (rt::EventType type : {rt::EventType::PointerDown, rt::EventType::PointerMove, rt::EventType::PointerUp}) {
-    root.runtime().stage().addEventListener(type, rt::ListenerKey{this, "inventory pointer"}, [this, alive](rt::PointerEvent& e) {
-      if (alive) pointer_ = e.stagePoint;
-    });
-  }
-}
+InventoryBar::InventoryBar(Ads& root) : root_(root) {}
 
 // --- the bar's clips ---
 
@@ -129,7 +121,9 @@ void InventoryBar::subtakeInv(int id) {
   if (pic) {
     pic->setAlpha(1);
     pic->setVisible(true);
-    rt::Point from = pic->parent() ? pic->parent()->globalToLocal(pointer_) : pointer_;
+    // The flight starts where the player tapped the object.
+    rt::Point tap = root_.runtime().stage().pointer();
+    rt::Point from = pic->parent() ? pic->parent()->globalToLocal(tap) : tap;
     pic->setPosition(from.x, from.y);
     pic->gotoAndStop(id);
   }

@@ -97,7 +97,6 @@ class InventoryBar {
   ScrollingBar* scroller() const;
 
   Ads& root_;
-  rt::Point pointer_{items::kSlot0X, items::kSlot0Y};  // where the player last pressed, moved or let go
 };
 
 }  // namespace game

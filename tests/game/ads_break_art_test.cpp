@@ -2,28 +2,13 @@
 // its "adv" frame carries, where, and for how many frames.
 #include <gtest/gtest.h>
 
-#include "platform/cairo/cairo_graphics.h"
-#include "runtime/art_loader.h"
+#include "tests/support/game_art.h"
 
 namespace {
 
 class AdBreakArt : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    plat::CairoGraphics graphics;
-    try {
-      art = rt::loadArt(rt::folderReader(KESTRIN_SOURCE_DIR "/art"),
-                        [&graphics](const std::vector<uint8_t>& b) { return graphics.decodeImage(b); })
-                .release();
-    } catch (const rt::ArtError& e) {
-      error = e.what();
-    }
-  }
-  void SetUp() override { ASSERT_NE(art, nullptr) << error; }
-  static void TearDownTestSuite() {
-    delete art;
-    art = nullptr;
-  }
+  static void SetUpTestSuite() { art = &testing_support::gameArt(); }
   // The child symbols `symbol` shows on `frame`.
   static std::vector<const rt::Placement*> children(const std::string& symbol, int frame) {
     std::vector<const rt::Placement*> out;
@@ -31,8 +16,7 @@ class AdBreakArt : public ::testing::Test {
       if (item.placement && !item.placement->symbol.empty() && item.placement->covers(frame)) out.push_back(item.placement);
     return out;
   }
-  static inline rt::ArtLibrary* art = nullptr;
-  static inline std::string error;
+  static inline const rt::ArtLibrary* art = nullptr;
 };
 
 TEST_F(AdBreakArt, TheHolderRestsEmptyOnItsFirstFrameAndOnEnds) {

@@ -2,36 +2,24 @@
 // shell's code relies on is in the art where the code expects it.
 #include <gtest/gtest.h>
 
-#include "apps/kestrin/art_folder.h"
-#include "platform/cairo/cairo_graphics.h"
+#include "tests/support/game_art.h"
 
 namespace {
 
 class RootArt : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    plat::CairoGraphics graphics;
-    std::string error;
-    art = app::loadArtFolder(KESTRIN_SOURCE_DIR "/art", graphics, error).release();
-    ASSERT_NE(art, nullptr) << error;
-  }
-  static void TearDownTestSuite() {
-    delete art;
-    art = nullptr;
-  }
+  static void SetUpTestSuite() { art = &testing_support::gameArt(); }
   const rt::Symbol& root() { return *art->symbol(art->root); }
   // The placement named `name` on `frame` of the root, or nullptr.
   const rt::Placement* placed(const std::string& name, int frame) {
-    for (const rt::DisplayItem& item : root().items)
-      if (item.placement && item.placement->name == name && item.placement->covers(frame)) return item.placement;
-    return nullptr;
+    return testing_support::placementNamed(root(), name, frame);
   }
   int zOf(const std::string& name, int frame) {
     for (const rt::DisplayItem& item : root().items)
       if (item.placement && item.placement->name == name && item.placement->covers(frame)) return item.z;
     return -1;
   }
-  static inline rt::ArtLibrary* art = nullptr;
+  static inline const rt::ArtLibrary* art = nullptr;
 };
 
 TEST_F(RootArt, TheMainTimelineHasItsTenFramesAndLabels) {

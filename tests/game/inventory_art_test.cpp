@@ -6,8 +6,7 @@
 
 #include "game/game_classes.h"
 #include "game/inventory/item_ids.h"
-#include "platform/cairo/cairo_graphics.h"
-#include "runtime/art_loader.h"
+#include "tests/support/game_art.h"
 
 namespace {
 
@@ -15,28 +14,9 @@ using game::items::kCount;
 
 class InventoryArt : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    plat::CairoGraphics graphics;
-    art_ = rt::loadArt(rt::folderReader(KESTRIN_SOURCE_DIR "/art"),
-                       [&graphics](const std::vector<uint8_t>& bytes) { return graphics.decodeImage(bytes); })
-               .release();
-  }
-  static void TearDownTestSuite() {
-    delete art_;
-    art_ = nullptr;
-  }
-
-  static const rt::Symbol& symbol(const std::string& name) {
-    const rt::Symbol* s = art_->symbol(name);
-    if (!s) throw std::runtime_error("no symbol " + name);
-    return *s;
-  }
-  // The placement named `name` in `owner`, or nullptr.
+  static const rt::Symbol& symbol(const std::string& name) { return testing_support::symbolNamed(name); }
   static const rt::Placement* named(const rt::Symbol& owner, const std::string& name) {
-    for (const rt::Layer& layer : owner.layers)
-      for (const rt::Placement& p : layer.placements)
-        if (p.name == name) return &p;
-    return nullptr;
+    return testing_support::placementNamed(owner, name);
   }
   static std::vector<const rt::Placement*> at(const rt::Symbol& owner, int frame) {
     std::vector<const rt::Placement*> found;
@@ -45,11 +25,7 @@ class InventoryArt : public ::testing::Test {
         if (p.covers(frame)) found.push_back(&p);
     return found;
   }
-
-  static rt::ArtLibrary* art_;
 };
-
-rt::ArtLibrary* InventoryArt::art_ = nullptr;
 
 TEST_F(InventoryArt, TheBarHoldsItsContentAndAWindowClearOfTheBanner) {
   const rt::Symbol& bar = symbol("InventoryBar");

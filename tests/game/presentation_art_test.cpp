@@ -7,29 +7,15 @@
 
 #include "game/ui/presentation/decoration.h"
 #include "game/ui/presentation/presentation_classes.h"
-#include "platform/cairo/cairo_graphics.h"
-#include "runtime/art_loader.h"
 #include "runtime/runtime.h"
+#include "tests/support/game_art.h"
 
 namespace {
 
 class PresentationArt : public ::testing::Test {
  protected:
-  static std::unique_ptr<rt::ArtLibrary> load() {
-    plat::CairoGraphics graphics;
-    return rt::loadArt(rt::folderReader(KESTRIN_SOURCE_DIR "/art"),
-                       [&graphics](const std::vector<uint8_t>& bytes) { return graphics.decodeImage(bytes); });
-  }
-  static void SetUpTestSuite() { art = load().release(); }
-  static void TearDownTestSuite() {
-    delete art;
-    art = nullptr;
-  }
-  static const rt::Symbol& symbol(const std::string& name) {
-    const rt::Symbol* s = art->symbol(name);
-    if (!s) throw std::runtime_error("no symbol " + name);
-    return *s;
-  }
+  static void SetUpTestSuite() { art = &testing_support::gameArt(); }
+  static const rt::Symbol& symbol(const std::string& name) { return testing_support::symbolNamed(name); }
   // Placements of `symbolName` inside `owner`, by their child symbol.
   static std::vector<const rt::Placement*> placementsOf(const rt::Symbol& owner, const std::string& symbolName) {
     std::vector<const rt::Placement*> found;
@@ -38,9 +24,7 @@ class PresentationArt : public ::testing::Test {
     return found;
   }
   static const rt::Placement* named(const rt::Symbol& owner, const std::string& name, int frame) {
-    for (const rt::DisplayItem& item : owner.items)
-      if (item.placement && item.placement->name == name && item.placement->covers(frame)) return item.placement;
-    return nullptr;
+    return testing_support::placementNamed(owner, name, frame);
   }
   static int zOf(const rt::Symbol& owner, const rt::Placement* p) {
     for (const rt::DisplayItem& item : owner.items)
@@ -54,7 +38,7 @@ class PresentationArt : public ::testing::Test {
     return nullptr;
   }
   static int roomArtZ(int frame) { return roomArt(frame) ? roomArt(frame)->z : -1; }
-  static inline rt::ArtLibrary* art = nullptr;
+  static inline const rt::ArtLibrary* art = nullptr;
 };
 
 TEST_F(PresentationArt, EachClipHasTheFramesItsClassScripts) {
@@ -76,7 +60,7 @@ TEST_F(PresentationArt, EachClipHasTheFramesItsClassScripts) {
 TEST_F(PresentationArt, EveryDecorationIsAqwDSAndLiesAboveTheRoomArt) {
   rt::ClassRegistry classes;
   game::registerPresentationClasses(classes);
-  rt::Runtime runtime(load(), classes);
+  rt::Runtime runtime(testing_support::loadGameArt(), classes);
   int decorations = 0;
   for (const auto& [name, s] : art->symbols) {
     if (name.rfind("qwDS", 0) != 0) continue;

@@ -18,6 +18,7 @@
 #include "platform/headless/headless_ads.h"
 #include "platform/headless/headless_sound.h"
 #include "runtime/log.h"
+#include "tests/support/log_capture.h"
 #include "runtime/movie_clip.h"
 #include "runtime/runtime.h"
 #include "runtime/stage.h"
@@ -118,17 +119,7 @@ inline std::string art(Break kind = Break::Long) {
 ])";
 }
 
-// Debug lines of the run, kept for the test.
-struct LogCapture {
-  std::vector<std::string> lines;
-  rt::LogSink previous = rt::setLogSink([this](const std::string& l) { lines.push_back(l); });
-  ~LogCapture() { rt::setLogSink(std::move(previous)); }
-  bool has(const std::string& part) const {
-    for (const std::string& l : lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-};
+using testing_support::LogCapture;
 
 class Game {
  public:

@@ -2,28 +2,13 @@
 // frame count and sound name the sound and settings code relies on.
 #include <gtest/gtest.h>
 
-#include "platform/cairo/cairo_graphics.h"
-#include "runtime/art_loader.h"
+#include "tests/support/game_art.h"
 
 namespace {
 
 class SettingsArt : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    plat::CairoGraphics graphics;
-    try {
-      art = rt::loadArt(rt::folderReader(KESTRIN_SOURCE_DIR "/art"),
-                        [&graphics](const std::vector<uint8_t>& b) { return graphics.decodeImage(b); })
-                .release();
-    } catch (const rt::ArtError& e) {
-      error = e.what();
-    }
-  }
-  void SetUp() override { ASSERT_NE(art, nullptr) << error; }
-  static void TearDownTestSuite() {
-    delete art;
-    art = nullptr;
-  }
+  static void SetUpTestSuite() { art = &testing_support::gameArt(); }
   // The symbol placed as `name` on frame 1 of `symbol`, or "" when none is.
   static std::string child(const std::string& symbol, const std::string& name) {
     const rt::Symbol* s = art->symbol(symbol);
@@ -32,8 +17,7 @@ class SettingsArt : public ::testing::Test {
       if (item.placement && item.placement->name == name && item.placement->covers(1)) return item.placement->symbol;
     return "";
   }
-  static inline rt::ArtLibrary* art = nullptr;
-  static inline std::string error;
+  static inline const rt::ArtLibrary* art = nullptr;
 };
 
 TEST_F(SettingsArt, EveryOverlayHasTwoTwoFrameToggles) {

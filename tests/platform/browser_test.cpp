@@ -4,17 +4,11 @@
 #include "platform/desktop/sdl_browser.h"
 #include "platform/headless/headless_browser.h"
 #include "runtime/log.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
-struct LogCapture {
-  std::vector<std::string> lines;
-  rt::LogSink previous;
-  LogCapture() {
-    previous = rt::setLogSink([this](const std::string& l) { lines.push_back(l); });
-  }
-  ~LogCapture() { rt::setLogSink(std::move(previous)); }
-};
+using testing_support::LogCapture;
 
 TEST(WebAddress, OnlyHttpAndHttpsWithAHost) {
   for (const char* ok : {"https://example.org", "http://example.org/a/b?c=d#e", "HTTPS://Example.org:8443/x"}) {

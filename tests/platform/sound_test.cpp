@@ -11,17 +11,11 @@
 #include "platform/headless/headless_sound.h"
 #include "platform/posix/sound_length.h"
 #include "runtime/log.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
-struct LogCapture {
-  std::vector<std::string> lines;
-  rt::LogSink previous;
-  LogCapture() {
-    previous = rt::setLogSink([this](const std::string& l) { lines.push_back(l); });
-  }
-  ~LogCapture() { rt::setLogSink(std::move(previous)); }
-};
+using testing_support::LogCapture;
 
 void put(std::vector<uint8_t>& b, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) b.push_back(uint8_t(v >> (8 * i)));

@@ -14,6 +14,7 @@
 #include <random>
 
 #include "runtime/log.h"
+#include "tests/support/log_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -29,14 +30,7 @@ struct TempDir {
   std::string str() const { return path.string(); }
 };
 
-struct LogCapture {
-  std::vector<std::string> lines;
-  rt::LogSink previous;
-  LogCapture() {
-    previous = rt::setLogSink([this](const std::string& l) { lines.push_back(l); });
-  }
-  ~LogCapture() { rt::setLogSink(std::move(previous)); }
-};
+using testing_support::LogCapture;
 
 std::string readBytes(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
