@@ -42,7 +42,7 @@ PathCommand command(Op op, std::initializer_list<double> values) {
 // Endpoint arc (SVG implementation notes, F.6.5 and F.6.6) as cubics of at
 // most 90 degrees each, which keeps the approximation error far below a pixel.
 void appendArc(PathData& out, Point from, double rx, double ry, double degrees, bool large, bool sweep, Point to) {
-  if (from.x == to.x && from.y == to.y) return;  // the spec drops such an arc
+  if (from.x == to.x && from.y == to.y) return;  // SVG path data drops an arc that ends where it starts
   rx = std::abs(rx);
   ry = std::abs(ry);
   if (rx == 0 || ry == 0) {

@@ -6,6 +6,7 @@
 
 #include "apps/kestrin/driver.h"
 #include "tests/support/inline_art.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -24,15 +25,9 @@ const char* kArt = R"([
 class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("kestrin-driver-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
     platform = std::make_unique<plat::HeadlessPlatform>(std::make_unique<plat::CairoGraphics>(),
-                                                        testing_support::inlineArt(kArt), classes, dir.string(), "");
+                                                        testing_support::inlineArt(kArt), classes, dir.str(), "");
     platform->runtime().start();
-  }
-  void TearDown() override {
-    platform.reset();
-    std::filesystem::remove_all(dir);
   }
   // Runs a script; returns the exit status and leaves the output in `out`.
   int run(const std::string& script) {
@@ -41,7 +36,7 @@ class DriverTest : public ::testing::Test {
     app::Driver driver(*platform, out);
     return driver.run(in);
   }
-  std::filesystem::path dir;
+  testing_support::TempDir dir;
   rt::ClassRegistry classes;
   std::unique_ptr<plat::HeadlessPlatform> platform;
   std::ostringstream out;

@@ -21,6 +21,7 @@
 #include "game/shell/ads.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/art_loader.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -53,26 +54,18 @@ std::unique_ptr<rt::Symbol> testRoot(const rt::Symbol& real) {
 class BarGame {
  public:
   BarGame() {
-    static int counter = 0;
-    data_ = std::filesystem::temp_directory_path() /
-            ("kestrin-bar-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(data_);
     game::registerGameClasses(classes_);
     auto graphics = std::make_unique<plat::CairoGraphics>();
     auto art = rt::loadArt(rt::folderReader(KESTRIN_SOURCE_DIR "/art"),
                            [&g = *graphics](const std::vector<uint8_t>& bytes) { return g.decodeImage(bytes); });
     auto& root = art->symbols.at(art->root);
     root = testRoot(*root);
-    platform_ = std::make_unique<plat::HeadlessPlatform>(std::move(graphics), std::move(art), classes_, data_.string(), "x64");
+    platform_ = std::make_unique<plat::HeadlessPlatform>(std::move(graphics), std::move(art), classes_, data_.str(), "x64");
     platform_->runtime().start();
     root_ = dynamic_cast<game::Ads*>(platform_->runtime().root());
     if (!root_) throw std::runtime_error("the root is not the game's root clip");
     root_->inventory.registerOperations();
     root_->gotoAndStop("main");
-  }
-  ~BarGame() {
-    platform_.reset();
-    std::filesystem::remove_all(data_);
   }
 
   // Runs driver commands; returns what they printed (failed expects included).
@@ -89,7 +82,7 @@ class BarGame {
   game::Ads& root() { return *root_; }
 
  private:
-  std::filesystem::path data_;
+  testing_support::TempDir data_;  // declared first: it goes after the platform that uses it
   rt::ClassRegistry classes_;
   std::unique_ptr<plat::HeadlessPlatform> platform_;
   game::Ads* root_ = nullptr;

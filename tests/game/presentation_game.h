@@ -16,6 +16,7 @@
 #include "runtime/art_loader.h"
 #include "runtime/movie_clip.h"
 #include "tests/support/inline_art.h"
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
@@ -23,22 +24,14 @@ class PresentationGame {
  public:
   // `rootLayers`: the layers of the ten-frame root; `symbols`: the other symbols, comma separated.
   PresentationGame(const std::string& rootLayers, const std::string& symbols) {
-    static int counter = 0;
-    data_ = std::filesystem::temp_directory_path() /
-            ("kestrin-presentation-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(data_);
     game::registerShellClasses(classes_);
     game::registerPresentationClasses(classes_);
     std::string root = R"({"name": "Ads", "frames": 10, "labels": {"playpage": 2, "instrcutionpage": 3, "main": 4,
         "f1": 5, "f2": 6, "f3": 7, "f4": 8, "f5": 9, "finalpages": 10}, "layers": )" + rootLayers + "}";
     std::string all = "[" + root + (symbols.empty() ? "" : ", " + symbols) + "]";
     platform_ = std::make_unique<plat::HeadlessPlatform>(std::make_unique<plat::CairoGraphics>(), inlineArt(all, "Ads"),
-                                                         classes_, data_.string(), "x64");
+                                                         classes_, data_.str(), "x64");
     platform_->runtime().start();
-  }
-  ~PresentationGame() {
-    platform_.reset();
-    std::filesystem::remove_all(data_);
   }
 
   rt::Runtime& runtime() { return platform_->runtime(); }
@@ -57,7 +50,7 @@ class PresentationGame {
   }
 
  private:
-  std::filesystem::path data_;
+  TempDir data_;  // declared first: it goes after the platform that uses it
   rt::ClassRegistry classes_;
   std::unique_ptr<plat::HeadlessPlatform> platform_;
 };
@@ -66,22 +59,14 @@ class PresentationGame {
 class HouseGame {
  public:
   HouseGame() {
-    static int counter = 0;
-    data_ = std::filesystem::temp_directory_path() /
-            ("kestrin-house-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(data_);
     game::registerGameClasses(classes_);
     game::registerPresentationClasses(classes_);
     auto graphics = std::make_unique<plat::CairoGraphics>();
     plat::CairoGraphics* g = graphics.get();
     auto art = rt::loadArt(rt::folderReader(KESTRIN_SOURCE_DIR "/art"),
                            [g](const std::vector<uint8_t>& bytes) { return g->decodeImage(bytes); });
-    platform_ = std::make_unique<plat::HeadlessPlatform>(std::move(graphics), std::move(art), classes_, data_.string(), "x64");
+    platform_ = std::make_unique<plat::HeadlessPlatform>(std::move(graphics), std::move(art), classes_, data_.str(), "x64");
     platform_->runtime().start();
-  }
-  ~HouseGame() {
-    platform_.reset();
-    std::filesystem::remove_all(data_);
   }
 
   rt::Runtime& runtime() { return platform_->runtime(); }
@@ -108,7 +93,7 @@ class HouseGame {
   }
 
  private:
-  std::filesystem::path data_;
+  TempDir data_;  // declared first: it goes after the platform that uses it
   rt::ClassRegistry classes_;
   std::unique_ptr<plat::HeadlessPlatform> platform_;
 };
