@@ -106,3 +106,15 @@ TEST(SaveContinue, BackKeyOnArmLeavesWithTheGameSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveContinue, ClosingTheWindowSavesLikeTheExitControlOnAnyProcessor) {
+  testing_support::GameRun game;
+  game.start("x64");  // no deactivate handlers here: the close is the only save
+  EXPECT_EQ(game.run(std::string(testing_support::GameRun::kIntoTheRooms) + "tap Left_btn\nwait 3000\n"), "");
+  game.platform().runtime().application().raise(rt::AppEvent::Exiting);
+  EXPECT_EQ(game.run("expect store lastFrame 5\nexpect store timerunss 3\n"), "");
+}
+
+}  // namespace
