@@ -31,10 +31,10 @@ int secondsToBreak(Game& game, int limit = kCountdown + 5) {
   rt::Runtime& rt = *game.runtime;
   const double start = rt.now();
   while (rt.now() - start <= limit * 1000.0) {
-    const double nextTick = double(rt.ticks() + 1) * 1000.0 / rt.frameRate();
-    rt.advanceTo(nextTick - 0.5);
+    const int64_t nextTick = rt.tickTime(rt.ticks() + 1);
+    rt.advanceToMicros(nextTick - 500);
     if (game.holder().currentLabel() == "adv") return int(std::ceil((rt.now() - start) / 1000.0));
-    rt.advanceTo(nextTick);
+    rt.advanceToMicros(nextTick);
   }
   return -1;
 }

@@ -40,7 +40,7 @@ class PresentationGame {
   rt::MovieClip& clip(const std::string& name) { return *root().child<rt::MovieClip>(name); }
 
   // Whole frames at the document rate, and plain time.
-  void frames(int n) { runtime().advanceTo(double(runtime().ticks() + uint64_t(n)) * 1000.0 / runtime().frameRate()); }
+  void frames(int n) { runtime().advanceFrames(uint64_t(n)); }
   void waitUntil(double ms) { runtime().advanceTo(ms); }
 
   // What a tap at a stage point would reach (nullptr: nothing takes it).
@@ -71,7 +71,7 @@ class HouseGame {
 
   rt::Runtime& runtime() { return platform_->runtime(); }
   game::Ads& root() { return *dynamic_cast<game::Ads*>(runtime().root()); }
-  void frames(int n) { runtime().advanceTo(double(runtime().ticks() + uint64_t(n)) * 1000.0 / runtime().frameRate()); }
+  void frames(int n) { runtime().advanceFrames(uint64_t(n)); }
   void wait(double ms) { runtime().advanceBy(ms); }
 
   // Whether a tap at the middle of the root child `name` reaches it (or something inside it).

@@ -125,7 +125,7 @@ class SnowTest : public testing::Test {
   }
 
   void frames(int n) {
-    for (int i = 0; i < n; ++i) runtime->advanceTo(double(runtime->ticks() + 1) * 1000.0 / runtime->frameRate());
+    for (int i = 0; i < n; ++i) runtime->advanceFrames(1);
   }
   // The loader's answers arrive, and what they post, without a frame.
   void deliver() {

@@ -161,7 +161,7 @@ class Game {
   }
   void wait(double ms) { runtime->advanceBy(ms); }
   // Runs whole frames from the next tick on.
-  void frames(int n) { runtime->advanceTo(double(runtime->ticks() + n) * 1000.0 / runtime->frameRate()); }
+  void frames(int n) { runtime->advanceFrames(uint64_t(n)); }
   void tap(rt::DisplayObject& o) {
     rt::Rect b = o.bounds();
     rt::Point p{b.x + b.width / 2, b.y + b.height / 2};
