@@ -1,7 +1,6 @@
 // The headless driver's command language: values, paths, notes and errors.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "apps/kestrin/driver.h"

@@ -8,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
-#include <unistd.h>
 
 #include "apps/kestrin/driver.h"
 #include "apps/kestrin/game_commands.h"

@@ -3,11 +3,9 @@
 // input switch and ad service without the whole house around them.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
 
 #include "game/game_classes.h"
 #include "game/shell/ads.h"
