@@ -34,10 +34,6 @@ bool Application::removeListener(AppEvent e, const ListenerKey& key) {
   return true;
 }
 
-bool Application::hasListener(AppEvent e) const {
-  return std::any_of(entries_.begin(), entries_.end(), [e](const Entry& x) { return x.event == e; });
-}
-
 void Application::raise(AppEvent e) {
   std::erase_if(entries_, [](const Entry& x) { return x.owned && !x.owner; });
   std::vector<std::shared_ptr<std::function<void()>>> now;

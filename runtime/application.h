@@ -37,7 +37,6 @@ class Application {
   // Same key twice: no effect. A listener owned by a clip is dropped once the clip is destroyed.
   bool addListener(AppEvent e, ListenerKey key, std::function<void()> fn, Handle<DisplayObject> owner = {});
   bool removeListener(AppEvent e, const ListenerKey& key);
-  bool hasListener(AppEvent e) const;
 
   // Raised by the platform, on the game's thread.
   void raise(AppEvent e);

@@ -73,8 +73,6 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void setUseHandCursor(bool on) { useHandCursor_ = on; }
   bool tabEnabled() const { return tabEnabled_; }
   void setTabEnabled(bool on) { tabEnabled_ = on; }
-  bool focusRect() const { return focusRect_; }
-  void setFocusRect(bool on) { focusRect_ = on; }
 
   bool addEventListener(EventType type, ListenerKey key, Listener fn) { return listeners_.add(type, std::move(key), std::move(fn)); }
   bool removeEventListener(EventType type, const ListenerKey& key) { return listeners_.remove(type, key); }
@@ -132,7 +130,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Container* parent_ = nullptr;
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
-  bool mouseEnabled_ = true, buttonMode_ = false, useHandCursor_ = true, tabEnabled_ = true, focusRect_ = true;
+  bool mouseEnabled_ = true, buttonMode_ = false, useHandCursor_ = true, tabEnabled_ = true;
   bool scripted_ = false;
   std::vector<Filter> filters_;
   ListenerList listeners_;

@@ -12,12 +12,6 @@ const ClassRegistry::Factory* ClassRegistry::find(const std::string& symbol) con
   return it == factories_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> ClassRegistry::names() const {
-  std::vector<std::string> out;
-  for (const auto& [name, f] : factories_) out.push_back(name);
-  return out;
-}
-
 Library::Library(Runtime& runtime, std::unique_ptr<ArtLibrary> art, const ClassRegistry& classes)
     : runtime_(runtime), art_(std::move(art)), classes_(classes) {}
 

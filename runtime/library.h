@@ -31,7 +31,6 @@ class ClassRegistry {
     });
   }
   const Factory* find(const std::string& symbol) const;
-  std::vector<std::string> names() const;
 
  private:
   std::map<std::string, Factory> factories_;
@@ -49,7 +48,6 @@ class Library {
   std::shared_ptr<DisplayObject> create(const std::string& symbol, const Placement* placement = nullptr) const;
   // The object a timeline item stands for: a child symbol, a shape, a text field or a picture.
   std::shared_ptr<DisplayObject> instantiate(const DisplayItem& item) const;
-  bool bound(const std::string& symbol) const { return classes_.find(symbol) != nullptr; }
 
  private:
   std::shared_ptr<const ShapeArt> artFor(const DisplayItem& item) const;

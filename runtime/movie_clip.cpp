@@ -12,12 +12,6 @@ MovieClip::MovieClip(Runtime& runtime, const Symbol& symbol) : Container(runtime
   bornWithMe_ = syncChildren(1);
 }
 
-std::string MovieClip::currentFrameLabel() const {
-  for (const auto& [label, f] : symbol_->labels)
-    if (f == frame_) return label;
-  return {};
-}
-
 void MovieClip::addFrameScript(int frame, std::function<void()> script) {
   if (frame < 1 || frame > totalFrames()) {
     debugLine("frame script for frame " + std::to_string(frame) + " of " + symbol_->name + ", which has " +
@@ -49,8 +43,6 @@ void MovieClip::gotoAndStop(const std::string& label) {
   if (auto f = resolve(label)) gotoFrame(*f, false);
 }
 
-void MovieClip::nextFrame() { gotoFrame(std::min(frame_ + 1, totalFrames()), false); }
-void MovieClip::prevFrame() { gotoFrame(std::max(frame_ - 1, 1), false); }
 
 void MovieClip::gotoFrame(int frame, bool play) {
   if (destroyed()) return;

@@ -38,10 +38,8 @@ class MovieClip : public Container {
   const Symbol& symbol() const { return *symbol_; }
   int currentFrame() const { return frame_; }
   int totalFrames() const { return symbol_->frames; }
-  // The label in force at the current frame ("" when none), and whether the
-  // current frame itself carries it.
+  // The label in force at the current frame ("" when none).
   std::string currentLabel() const { return symbol_->labelAt(frame_); }
-  std::string currentFrameLabel() const;
   bool isPlaying() const { return playing_; }
 
   void play();
@@ -51,8 +49,6 @@ class MovieClip : public Container {
   // An unknown label writes one debug line and changes nothing.
   void gotoAndPlay(const std::string& label);
   void gotoAndStop(const std::string& label);
-  void nextFrame();
-  void prevFrame();
 
   // Moves one frame if playing (rule 7); the runtime calls it once per tick.
   void tick();

@@ -17,11 +17,6 @@ void Scheduler::cancel(Id id) {
   times_.erase(t);
 }
 
-std::optional<double> Scheduler::nextDue() const {
-  if (queue_.empty()) return std::nullopt;
-  return double(queue_.begin()->first.first) / 1000.0;
-}
-
 void Scheduler::postFromAnyThread(Task task) {
   std::lock_guard<std::mutex> lock(inboxMutex_);
   inbox_.push_back(std::move(task));

@@ -35,7 +35,6 @@ class Scheduler {
     advanceToMicros(toMicros(timeMs), beforeEach);
   }
   void advanceToMicros(int64_t timeUs, const std::function<void()>& beforeEach = {});
-  std::optional<double> nextDue() const;
 
   // Service events from other threads (downloads, the OS): queued, delivered
   // at the next advance, on the game's thread.

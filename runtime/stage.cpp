@@ -76,7 +76,6 @@ void Stage::send(EventType type, DisplayObject* target, Point p) {
 }
 
 void Stage::pointerDown(Point p) {
-  down_ = true;
   pointer_ = p;
   DisplayObject* t = tapTarget(p);
   pressed_ = t->handle();
@@ -89,7 +88,6 @@ void Stage::pointerMove(Point p) {
 }
 
 void Stage::pointerUp(Point p) {
-  down_ = false;
   pointer_ = p;
   DisplayObject* t = tapTarget(p);
   Handle<DisplayObject> upOn = t->handle();

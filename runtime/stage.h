@@ -25,7 +25,6 @@ class Stage : public Container {
   void pointerDown(Point p);
   void pointerMove(Point p);
   void pointerUp(Point p);
-  bool pointerIsDown() const { return down_; }
   // Where the pointer was last pressed, moved or let go, already set when the
   // event's listeners run.
   Point pointer() const { return pointer_; }
@@ -36,7 +35,6 @@ class Stage : public Container {
   void send(EventType type, DisplayObject* target, Point p);
 
   double width_, height_;
-  bool down_ = false;
   Point pointer_;
   Handle<DisplayObject> pressed_;
 };

@@ -78,13 +78,6 @@ void Tweens::kill(Id id) {
   tweens_.erase(it);
 }
 
-void Tweens::killOf(const DisplayObject* target) {
-  std::vector<Id> ids;
-  for (const Tween& t : tweens_)
-    if (t.raw == target) ids.push_back(t.id);
-  for (Id id : ids) kill(id);
-}
-
 bool Tweens::running(const DisplayObject* target) const {
   return std::any_of(tweens_.begin(), tweens_.end(), [target](const Tween& t) { return t.raw == target && t.target; });
 }

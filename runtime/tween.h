@@ -35,7 +35,6 @@ class Tweens {
   Id start(DisplayObject& target, const TweenTo& to, double durationMs, Ease easing = Ease::QuadOut,
            std::function<void()> onComplete = {});
   void kill(Id id);
-  void killOf(const DisplayObject* target);
   bool running(const DisplayObject* target) const;
   // Moves every running tween to the scheduler's current time.
   void update();
