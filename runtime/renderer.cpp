@@ -118,8 +118,8 @@ void Renderer::render(Stage& stage, const Color& background, BitmapData& target)
   painter->clear(background);
   Matrix toDevice = Matrix::scaling(target.width() / stage.stageWidth(), target.height() / stage.stageHeight());
   double deviceScale = toDevice.maxScale();
-  for (const auto& kid : std::vector<std::shared_ptr<DisplayObject>>(stage.children()))
-    draw(*kid, *painter, toDevice, 1.0, deviceScale);
+  // Drawing runs no scripts, so the tree holds still: no copies of child lists.
+  for (const auto& kid : stage.children()) draw(*kid, *painter, toDevice, 1.0, deviceScale);
 }
 
 void Renderer::drawInto(DisplayObject& object, BitmapData& target, const Matrix& m) {
@@ -150,7 +150,7 @@ void Renderer::drawContent(DisplayObject& object, Painter& painter, const Matrix
 void Renderer::drawChildren(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale) {
   auto* c = dynamic_cast<Container*>(&object);
   if (!c) return;
-  for (const auto& kid : std::vector<std::shared_ptr<DisplayObject>>(c->children())) draw(*kid, painter, m, alpha, deviceScale);
+  for (const auto& kid : c->children()) draw(*kid, painter, m, alpha, deviceScale);
 }
 
 void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, double alpha) {

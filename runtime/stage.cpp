@@ -32,8 +32,7 @@ DisplayObject* Stage::search(DisplayObject& node, Point stagePoint, const Matrix
   if (auto* c = dynamic_cast<Container*>(&node)) {
     const auto& kids = c->children();
     for (size_t i = kids.size(); i-- > 0;) {
-      std::shared_ptr<DisplayObject> kid = kids[i];
-      if (DisplayObject* t = search(*kid, stagePoint, m)) return t;
+      if (DisplayObject* t = search(*kids[i], stagePoint, m)) return t;
     }
     return nullptr;
   }
@@ -42,11 +41,8 @@ DisplayObject* Stage::search(DisplayObject& node, Point stagePoint, const Matrix
 }
 
 DisplayObject* Stage::tapTarget(Point p) {
-  for (size_t i = children().size(); i-- > 0;) {
-    std::shared_ptr<DisplayObject> kid = children()[i];
-    if (DisplayObject* t = search(*kid, p, Matrix{})) return t;
-  }
-  return this;
+  DisplayObject* t = search(*this, p, Matrix{});
+  return t ? t : this;
 }
 
 bool Stage::handCursorAt(Point p) {

@@ -17,29 +17,25 @@ game::Ads& gameRoot(plat::HeadlessPlatform& platform) {
   return *root;
 }
 
-std::string show(const game::MyVar::Value& v) {
-  if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
-  if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
-  if (auto* d = std::get_if<double>(&v)) return Driver::formatNumber(*d);
-  return std::get<std::string>(v);
+// One way of writing every value the game holds: flags, root fields and the
+// saved game's entries (a handle, stored as nothing, reads "nothing").
+std::string showOne(const auto& x) {
+  using T = std::decay_t<decltype(x)>;
+  if constexpr (std::is_same_v<T, std::monostate>) return "nothing";
+  else if constexpr (std::is_same_v<T, bool>) return x ? "true" : "false";
+  else if constexpr (std::is_same_v<T, double>) return Driver::formatNumber(x);
+  else if constexpr (std::is_same_v<T, std::string>) return x;
+  else if constexpr (std::is_integral_v<T>) return std::to_string(x);
+  else {  // a list of ids, separated by single spaces
+    std::string s;
+    for (auto i : x) s += (s.empty() ? "" : " ") + std::to_string(i);
+    return s;
+  }
 }
 
-std::string show(const rt::StoreValue& v) {
-  return std::visit(
-      [](const auto& x) -> std::string {
-        using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, std::monostate>) return "nothing";
-        else if constexpr (std::is_same_v<T, bool>) return x ? "true" : "false";
-        else if constexpr (std::is_same_v<T, int64_t>) return std::to_string(x);
-        else if constexpr (std::is_same_v<T, double>) return Driver::formatNumber(x);
-        else if constexpr (std::is_same_v<T, std::string>) return x;
-        else {
-          std::string s;
-          for (int64_t i : x) s += (s.empty() ? "" : " ") + std::to_string(i);
-          return s;
-        }
-      },
-      v);
+template <class... Kinds>
+std::string show(const std::variant<Kinds...>& v) {
+  return std::visit([](const auto& x) { return showOne(x); }, v);
 }
 
 // A value for a flag, read in the flag's own kind.
@@ -80,18 +76,14 @@ void addGameCommands(Driver& driver, plat::HeadlessPlatform& platform) {
     game::Ads& root = gameRoot(platform);
     auto it = root.fields.find(a[0]);
     if (it == root.fields.end()) throw Driver::Error{"no root field \"" + a[0] + "\""};
-    return it->second();
+    return show(it->second());
   });
   driver.addSubject("store", 1, [](const Args& a) {
     if (!game::MyVar::so) throw Driver::Error{"the saved game's store is not open"};
     auto v = game::MyVar::so->get(a[0]);
     return v ? show(*v) : std::string("missing");
   });
-  driver.addSubject("inventory", 0, [&platform](const Args&) {
-    std::string s;
-    for (int id : gameRoot(platform).array) s += (s.empty() ? "" : " ") + std::to_string(id);
-    return s;
-  });
+  driver.addSubject("inventory", 0, [&platform](const Args&) { return showOne(gameRoot(platform).array); });
   driver.addCommand("set", [](const Args& a) {
     if (a.size() < 3 || a[0] != "flag") throw Driver::Error{"usage: set flag NAME VALUE"};
     auto kind = game::MyVar::get(a[1]);

@@ -361,8 +361,8 @@ void InventoryBar::registerOperations() {
     const rt::DisplayObject* o = h.get();
     return o ? o->name() : std::string("none");
   };
-  root_.fields["ans"] = [this] { return std::to_string(ans); };
-  root_.fields["total"] = [this] { return std::to_string(total); };
+  root_.fields["ans"] = [this] { return ans; };
+  root_.fields["total"] = [this] { return total; };
   root_.fields["anothermov"] = [this, nameOf] { return nameOf(anothermov); };
   root_.fields["dummymovieclip"] = [this, nameOf] { return nameOf(dummymovieclip); };
 }

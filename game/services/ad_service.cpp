@@ -110,9 +110,8 @@ void AdService::registerOperations() {
   op("preloadInterstitialAd", &AdService::preloadInterstitialAd);
   op("showPendingInterstitial", &AdService::showPendingInterstitial);
   op("showInterstitialAd", &AdService::showInterstitialAd);
-  auto boolean = [](bool b) { return std::string(b ? "true" : "false"); };
-  root_.fields["smartVis1"] = [this, boolean] { return boolean(smartVis1); };
-  root_.fields["smartVis2"] = [this, boolean] { return boolean(smartVis2); };
+  root_.fields["smartVis1"] = [this] { return smartVis1; };
+  root_.fields["smartVis2"] = [this] { return smartVis2; };
   root_.fields["bta"] = [this] { return bta; };
   root_.fields["ita"] = [this] { return ita; };
 }

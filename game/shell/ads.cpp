@@ -216,26 +216,21 @@ void Ads::registerShell() {
   op("handleActivate", [this] { handleActivate(); });
   op("handleDeactivate", [this] { handleDeactivate(); });
 
-  auto boolean = [](bool b) { return std::string(b ? "true" : "false"); };
-  fields["score"] = [this] { return std::to_string(score); };
-  fields["timerunss"] = [this] { return std::to_string(timerunss); };
+  fields["score"] = [this] { return score; };
+  fields["timerunss"] = [this] { return timerunss; };
   fields["min"] = [this] { return min; };
   fields["sec"] = [this] { return sec; };
-  fields["timeCnt"] = [this] { return formatCount(timeCnt); };
-  fields["gametimeStart"] = [this, boolean] { return boolean(gametimeStart); };
-  fields["timedeactive"] = [this, boolean] { return boolean(timedeactive); };
-  fields["once"] = [this, boolean] { return boolean(once); };
-  fields["input"] = [this, boolean] { return boolean(inputOn()); };
+  fields["timeCnt"] = [this] { return timeCnt; };
+  fields["gametimeStart"] = [this] { return gametimeStart; };
+  fields["timedeactive"] = [this] { return timedeactive; };
+  fields["once"] = [this] { return once; };
+  fields["input"] = [this] { return inputOn(); };
   fields["Rstr"] = [this] { return Rstr; };
   fields["Tstr"] = [this] { return Tstr; };
   fields["Ustr"] = [this] { return Ustr; };
-  fields["gid"] = [this, boolean] { return boolean(gid.running()); };
-  fields["tInt"] = [this, boolean] { return boolean(tInt.running()); };
-  fields["array"] = [this] {
-    std::string s;
-    for (int id : array) s += (s.empty() ? "" : " ") + std::to_string(id);
-    return s;
-  };
+  fields["gid"] = [this] { return gid.running(); };
+  fields["tInt"] = [this] { return tInt.running(); };
+  fields["array"] = [this] { return array; };
 }
 
 std::string Ads::formatCount(double v) {

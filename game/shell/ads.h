@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "game/inventory/inventory_bar.h"
@@ -103,10 +104,12 @@ class Ads : public rt::MovieClip {
   AdService ads;
 
   // Operations and fields by name, for the headless driver's `call` and
-  // `print field`; each subsystem registers its own.
+  // `print field`; each subsystem registers its own. A field reads its
+  // value; the driver writes it out.
   using Operation = std::function<void(const std::vector<int>&)>;
   std::map<std::string, Operation> operations;
-  std::map<std::string, std::function<std::string()>> fields;
+  using FieldValue = std::variant<bool, int, double, std::string, std::vector<int>>;
+  std::map<std::string, std::function<FieldValue()>> fields;
 
   // The named child of the root as a clip (nullptr when this frame has none).
   rt::MovieClip* clip(const std::string& name) const { return child<rt::MovieClip>(name); }

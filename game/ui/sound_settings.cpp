@@ -88,13 +88,12 @@ void SoundSettings::registerOperations() {
   });
   op("menuTween", [this] { menuTween(); });
   op("menuEnd", [this] { menuEnd(); });
-  auto boolean = [](bool b) { return std::string(b ? "true" : "false"); };
-  root_.fields["bg_mut"] = [this, boolean] { return boolean(bg_mut); };
-  root_.fields["ef_mut"] = [this, boolean] { return boolean(ef_mut); };
-  root_.fields["mutStart"] = [this, boolean] { return boolean(mutStart); };
-  root_.fields["menustart"] = [this, boolean] { return boolean(menustart); };
-  root_.fields["gametimePause"] = [this, boolean] { return boolean(gametimePause); };
-  root_.fields["bgSndObj"] = [this, boolean] { return boolean(bgSndObj); };
+  root_.fields["bg_mut"] = [this] { return bg_mut; };
+  root_.fields["ef_mut"] = [this] { return ef_mut; };
+  root_.fields["mutStart"] = [this] { return mutStart; };
+  root_.fields["menustart"] = [this] { return menustart; };
+  root_.fields["gametimePause"] = [this] { return gametimePause; };
+  root_.fields["bgSndObj"] = [this] { return bgSndObj; };
 }
 
 }  // namespace game
