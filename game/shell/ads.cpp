@@ -88,15 +88,6 @@ void Ads::frame2() {
   load->on(rt::EventType::Click, this, &Ads::loadbtn_fun);
 }
 
-bool Ads::canContinue() const {
-  if (!MyVar::so || !MyVar::so->hasData()) return false;
-  auto last = MyVar::so->get("lastFrame");
-  if (!last) return false;
-  if (const int64_t* i = std::get_if<int64_t>(&*last)) return *i >= 1;
-  if (const double* d = std::get_if<double>(&*last)) return *d >= 1;
-  return false;
-}
-
 void Ads::playNow1(rt::PointerEvent&) {
   sound.playSound("button");
   MyVar::bgf = 1;

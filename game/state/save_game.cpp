@@ -61,6 +61,10 @@ std::string readText(rt::Store& so, const char* key, const std::string& start) {
 
 }  // namespace
 
+bool Ads::canContinue() const {
+  return MyVar::so && MyVar::so->hasData() && readNumber(*MyVar::so, "lastFrame", 0) >= 1;
+}
+
 void Ads::saveFun() {
   if (!once || !MyVar::so) return;  // the rooms were not entered in this run
   rt::Store& so = *MyVar::so;
