@@ -1,5 +1,8 @@
 #include "game/shell/ads.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "game/state/my_var.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -225,7 +228,14 @@ void Ads::registerShell() {
 }
 
 std::string Ads::formatCount(double v) {
-  if (v == static_cast<double>(static_cast<long long>(v))) return std::to_string(static_cast<long long>(v));
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  if (std::abs(v) >= 1e15) {  // beyond whole-number digits anyone reads: short scientific form
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+  }
+  if (v == std::trunc(v)) return std::to_string(static_cast<long long>(v));
   std::string s = std::to_string(v);
   while (!s.empty() && s.back() == '0') s.pop_back();
   return s;

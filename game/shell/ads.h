@@ -11,6 +11,7 @@
 // Scene clips reach it with Ads::of(*this) and call its operations by name.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,6 +68,11 @@ class Ads : public rt::MovieClip {
   void goRoom(const std::string& label);
 
   // --- clock (clock.cpp) ---
+  // The ad-break countdown's full length in seconds.
+  static constexpr double kCountdownStart = 420;
+  // The play clock stops at about 9.7 years of play, where 7 points a second still fit an int.
+  static constexpr int kMaxPlaySeconds = INT32_MAX / 7;
+  static constexpr int kMaxScore = kMaxPlaySeconds * 7;
   void gametimer();
   void timerFun();
   void initAds();
