@@ -105,6 +105,18 @@ TEST_F(PanelGame, TheFirstHeadPlacedTurnsTheBoardIntoAnItemOnClose) {
             "");
 }
 
+TEST(PanelSkullBoard, AHeadPlacedBeforeTheGameWasLeftStillTurnsTheBoardIntoAnItem) {
+  GameRun game;
+  game.start("ARM");
+  EXPECT_EQ(game.run(std::string(GameRun::kIntoTheRooms) + hold({41}) + tapIcon(41) +
+                     "set flag skull3_hit true\ndeactivate\nexpect store skull3_hit true\n"),
+            "");
+  game.start("ARM");  // the panel was never closed
+  EXPECT_EQ(game.run("wait 5000\nframes 251\ntap loadbtn\nexpect flag anyskull_hit true\nwait 400\n"
+                     "expect inventory 82 41\nexpect panel frame 1\nexpect " + kIcon + "82.d3 visible true\n"),
+            "");
+}
+
 TEST_F(PanelGame, EachHookTakesItsOwnItemOutOfTheBar) {
   const std::pair<const char*, int> hooks[] = {
       {"hammerfun", 53}, {"bpotfun", 69},  {"cluefun", 78},  {"colorpotfun", 58}, {"skullfun", 82},
