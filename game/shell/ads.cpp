@@ -11,7 +11,7 @@
 namespace game {
 
 Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol)
-    : MovieClip(runtime, symbol), inventory(*this), sound(*this), ads(*this) {
+    : MovieClip(runtime, symbol), inventory(*this), closeUp(*this), sound(*this), ads(*this) {
   // A new run starts from the start values, and with the saved game's store.
   MyVar::startValues();
   MyVar::so = runtime.stores().open("kestrin");
@@ -23,6 +23,7 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol)
   addFrameScript(10, [this] { frame10(); });
   registerShell();
   inventory.registerOperations();
+  closeUp.registerOperations();
   sound.registerOperations();
   ads.registerOperations();
   ads.setupBannerAds();

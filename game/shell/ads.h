@@ -7,7 +7,7 @@
 //  - saving and continuing (game/state/save_game.cpp);
 //  - the application lifecycle (activate, deactivate, back key, exit);
 //  - owning what outlives a frame: the inventory bar, sound and settings,
-//    the ad service, the timers.
+//    the close-up panel, the ad service, the timers.
 // Scene clips reach it with Ads::of(*this) and call its operations by name.
 #pragma once
 
@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/inventory/closeup_panel.h"
 #include "game/inventory/inventory_bar.h"
 #include "game/services/ad_service.h"
 #include "game/ui/sound_settings.h"
@@ -106,6 +107,7 @@ class Ads : public rt::MovieClip {
 
   // The subsystems that live on the root clip, each in its own folder.
   InventoryBar inventory;
+  CloseUpPanel closeUp;
   SoundSettings sound;
   AdService ads;
 
