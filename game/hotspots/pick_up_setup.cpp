@@ -9,26 +9,7 @@
 namespace game {
 namespace {
 
-enum class Extra {
-  None,
-  Stack,            // item 5: a count on one icon, no eff
-  FiveHands,        // addfun() in place of subtakeInv
-  KeyBack,          // addfun1() after subtakeInv: item 47 returns
-  CompanionBefore,  // `ss` hidden before anything else, and on later set-ups
-  CompanionAfter,   // `ss` hidden after the item is added, and on later set-ups
-  Hook,             // the examined item (hookItem) leaves the bar after eff
-};
-
-struct PickUpRow {
-  const char* clip;
-  int frame;
-  const char* object;
-  const char* taken;
-  int item;
-  Extra extra = Extra::None;
-  int hookItem = 0;
-  const char* afterwards = nullptr;  // label (or "2") the clip goes to once taken
-};
+using Extra = PickUpExtra;
 
 constexpr PickUpRow kRows[] = {
     {"Symbol45_126", 1, "axe", "axe_taken", 1, Extra::None, 0, "2"},
@@ -117,6 +98,8 @@ void take(rt::MovieClip& owner, rt::DisplayObject& object, const PickUpRow& row)
 }
 
 }  // namespace
+
+std::span<const PickUpRow> pickUpRows() { return kRows; }
 
 bool setUpPickUps(rt::MovieClip& owner, int frame) {
   const std::string clip = owner.className();
