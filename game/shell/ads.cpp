@@ -139,6 +139,9 @@ void Ads::nxtpage(rt::PointerEvent&) {
 void Ads::frame10() {
   stop();
   gametimeStart = false;
+  // The game is over: nothing is left to continue, and nothing is saved from here.
+  once = false;
+  if (MyVar::so) MyVar::so->clear();
   runtime().sound().stopAll();
   rt::MovieClip* again = clip("again_btn");
   if (again) again->setTabEnabled(false);
