@@ -4,6 +4,7 @@
 #include "game/inventory/inventory_classes.h"
 #include "game/services/ad_break.h"
 #include "game/shell/ads.h"
+#include "game/shell/zoom_classes.h"
 #include "game/ui/presentation/presentation_classes.h"
 #include "game/ui/settings_classes.h"
 
@@ -15,6 +16,7 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerSettingsClasses(registry);
   registerAdBreakClasses(registry);
   registerPresentationClasses(registry);
+  registerZoomClasses(registry);
   registry.bind<SnowEffect>("SnowEffect");
 }
 
