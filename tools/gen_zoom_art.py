@@ -102,6 +102,7 @@ def A(n, place, box, cls=None, look=(), view=(), art=None, lookart=(), fitbox=No
 # The glass panel's light `ll`, shown once the floor board is solved.
 PANEL_LIGHT = {"rect": [106, 50, 44, 140], "name": "ll", "fill": "#ffe9a070", "visible": False}
 
+SIDE_TABLE_FIT = [394, 312, 172, 120]  # the look with the picture standing on the table
 INNER_NUMBER_LOCKS = ("Symbol79_747", "Symbol313_708")
 INNER_MACHINE = ("Symbol79_747", "Symbol327_748")
 
@@ -120,7 +121,7 @@ CONTAINERS = [
         A(2, "workbench", [290, 150, 240, 185], view=["Symbol337_845", "Symbol60_552", "Symbol340_838", "Symbol288_834"]),
         A(4, "cupboard", [548, 104, 92, 231], "Symbol36_913", view=["Symbol94_914"]),
         A(6, "jar shelf", [658, 90, 80, 88], look=["Symbol344_903", "Symbol345_904"], view=["Symbol97_905"]),
-        A(5, "side table", [400, 330, 160, 94], view=["Symbol346_883", "Symbol347_885", "Symbol351_890", "Symbol93_879"]),
+        A(5, "side table", [400, 330, 160, 94], fitbox=SIDE_TABLE_FIT, view=["Symbol346_883", "Symbol347_885", "Symbol351_890", "Symbol93_879"]),
     ]),
     ("Symbol29_550", "Gallery", [
         A(3, "boarded door", [108, 116, 96, 219], "Symbol14_564", view=["Symbol58_565", "Symbol106copy_566"], art="carving"),
@@ -206,13 +207,14 @@ INNER = [
     ]),
     ("Symbol327_748", "Study", [
         inner_area(1, "screwed panel", "Symbol80_752",
-                   [{"rect": [436, 330, 56, 50], "fill": "#4a5058", "stroke": stroke("#e6d28a", 3)}] +
-                   [{"ellipse": [x - 4, y - 4, 8, 8], "fill": "#c8ccd0"} for x, y in ((442, 336), (486, 336), (442, 374), (486, 374))],
+                   [{"rect": [498, 328, 44, 50], "fill": "#4a5058", "stroke": stroke("#e6d28a", 3)}] +
+                   [{"ellipse": [x - 3.5, y - 3.5, 7, 7], "fill": "#c8ccd0"} for x, y in ((504, 334), (536, 334), (504, 372), (536, 372))],
                    [{"roundRect": [226, 90, 440, 250, 10], "fill": "#4a5058", "stroke": stroke("#2e3338", 4)}] +
                    [{"ellipse": [x - 9, y - 9, 18, 18], "fill": "#c8ccd0", "stroke": stroke("#6a6e72", 2)}
                     for x, y in ((248, 112), (644, 112), (248, 318), (644, 318))]),
         inner_area(2, "gear socket", "Symbol81_767",
-                   [{"ellipse": [250, 150, 110, 110], "fill": "#00000000", "stroke": stroke("#e6d28a", 3)}],
+                   [{"roundRect": [462, 148, 74, 66, 6], "fill": "#6a7078", "stroke": stroke("#2e3338", 2)},
+                    {"ellipse": [478, 160, 42, 42], "fill": "#3a4048", "stroke": stroke("#8a7a4a", 2)}],
                    [{"roundRect": [226, 80, 440, 270, 10], "fill": "#5a6068", "stroke": stroke("#2e3338", 4)}] +
                    [{"ellipse": [x - r, y - r, 2 * r, 2 * r], "fill": "#3a4048", "stroke": stroke("#8a7a4a", 3)}
                     for x, y, r in ((340, 190, 70), (500, 240, 55), (380, 300, 40))],
@@ -257,7 +259,6 @@ def area_symbol(name, room, row):
     look = f"{room}Look_m{row['n']}"
     k, cx, cy = fit(row["fit"])
     view = backdrop(room) + [
-        {"ellipse": [VIEW_CX - box[2] * k * 0.55, VIEW_CY + box[3] * k * 0.5 - 14, box[2] * k * 1.1, 28], "fill": "#00000040"},
         {"symbol": look, "x": VIEW_CX - cx * k, "y": VIEW_CY - cy * k, "scaleX": k, "scaleY": k}]
     art = row["art"]
     if art == "painting": view += painting_clue()
@@ -322,31 +323,41 @@ places.append({"name": "ZoomCue", "layers": [{"name": "badge", "placements": [
 # The art holder of the floor board: one frame, no code, holds the 5x5 board.
 places.append({"name": "boardFrame", "layers": [{"name": "board", "placements": [{"symbol": "Symbol1_661"}]}]})
 
-# The close-up chooser of the Workshop's side table: frame 1 the table top with
-# the picture `d1` and the basin `d2` to choose from; frames 2 and 3 the two
-# sub-close-ups, each with its own back button.
+# The close-up chooser of the Workshop's side table. Frame 1 lies over the
+# enlarged table: `d1` is the spot of the little picture, `d2` that of the
+# basin, `ss` the silver emblem's place. Frames 2 and 3 are the two
+# sub-close-ups, each with its own back button where the zoom's one was.
 def chooser():
-    wall, dado, floor, skirting = ROOMS["Workshop"]
-    picture = [{"rect": [-46, -36, 92, 72], "fill": "#c8a050", "stroke": stroke("#5a3a20", 3)},
-               {"rect": [-38, -28, 76, 56], "fill": "#6a8ab0"},
-               {"path": "M-38 14 L-14 -8 L6 10 L20 -2 L38 14 V28 H-38 Z", "fill": "#3a5a3a"}]
-    basin = [{"ellipse": [-56, -20, 112, 44], "fill": "#c8ccd0", "stroke": stroke("#5a5e62", 3)},
-             {"ellipse": [-44, -12, 88, 28], "fill": "#8aa8c0"}]
+    # The table's look is enlarged about its fit box; the spots follow it.
+    k, cx, cy = fit(SIDE_TABLE_FIT)
+    def spot(x, y, w, h):
+        return [VIEW_CX + (x - cx) * k, VIEW_CY + (y - cy) * k, w * k, h * k]
+    def hit(box):
+        x, y, w, h = box
+        return [{"rect": [x, y, w, h], "fill": "#00000000"}, dict(cue(box))]
+    picture = [{"rect": [-46, -36, 92, 72], "fill": "#c8a050", "stroke": stroke("#7a5a20", 3)},
+               {"rect": [-38, -28, 76, 56], "fill": "#6d8fb5"},
+               {"path": "M-38 14 L-14 -8 L6 10 L20 -2 L38 14 V28 H-38 Z", "fill": "#3d6a4a"}]
+    basin = [{"ellipse": [-56, -20, 112, 44], "fill": "#9a9088", "stroke": stroke("#5e5650", 3)},
+             {"ellipse": [-44, -12, 88, 24], "fill": "#5e7a8a"}]
     ss = [{"ellipse": [-14, -14, 28, 28], "fill": "#e8eef4", "stroke": stroke("#8a9aa8", 2)},
           {"path": "M0 -8 L3 -2 L9 -1 L4 3 L6 9 L0 6 L-6 9 L-4 3 L-9 -1 L-3 -2 Z", "fill": "#b8c8d8"}]
-    close_view = backdrop("Workshop")
+    table_top = spot(404, 356, 152, 16)
     return {"name": "Symbol93_879", "frames": 3, "layers": [
         {"name": "choices", "placements": [
-            {"symbol": "ChooserPicture", "name": "d1", "frames": 1, "x": 330, "y": 150},
-            {"symbol": "ChooserBasin", "name": "d2", "frames": 1, "x": 560, "y": 160},
-            {"symbol": "ChooserSilver", "name": "ss", "frames": 1, "x": 446, "y": 240}]},
-        {"name": "sub-close-ups", "placements": [dict(p, frames=[2, 3]) for p in close_view] + [
+            {"symbol": "ChooserPictureSpot", "name": "d1", "frames": 1},
+            {"symbol": "ChooserBasinSpot", "name": "d2", "frames": 1},
+            {"symbol": "ChooserSilver", "name": "ss", "frames": 1,
+             "x": table_top[0] + 60, "y": table_top[1] + table_top[3] / 2}]},
+        {"name": "sub-close-ups", "placements": [dict(p, frames=[2, 3]) for p in backdrop("Workshop")] + [
             {"symbol": "ChooserPicture", "frames": 2, "x": VIEW_CX, "y": VIEW_CY, "scaleX": 3.4, "scaleY": 3.4},
-            {"symbol": "ChooserBasin", "frames": 3, "x": VIEW_CX, "y": VIEW_CY, "scaleX": 3.4, "scaleY": 3.4},
+            {"symbol": "ChooserBasin", "frames": 3, "x": VIEW_CX, "y": VIEW_CY, "scaleX": 4, "scaleY": 4},
             {"symbol": "Symbol348_888", "frames": 2},
             {"symbol": "ghiiSymbol204_816", "frames": 3}]},
         {"name": "back", "placements": [{"symbol": "ZoomBackButton", "name": "Down_btn", "frames": [2, 3], "x": BACK_X, "y": BACK_Y}]},
     ]}, [
+        {"name": "ChooserPictureSpot", "layers": [{"name": "spot", "placements": hit(spot(430, 314, 44, 40))}]},
+        {"name": "ChooserBasinSpot", "layers": [{"name": "spot", "placements": hit(spot(494, 336, 56, 24))}]},
         {"name": "ChooserPicture", "layers": [{"name": "picture", "placements": picture}]},
         {"name": "ChooserBasin", "layers": [{"name": "basin", "placements": basin}]},
         {"name": "ChooserSilver", "layers": [{"name": "emblem", "placements": ss}]},

@@ -15,8 +15,10 @@ void Symbol93_879::frame1() {
   stop();
   showZoomBackButton(*this, true);
   auto offer = [this](const char* name, bool gone, int frame) {
-    rt::DisplayObject* choice = childByName(name);
-    if (!choice || gone) return;
+    auto* choice = child<rt::Container>(name);
+    if (!choice) return;
+    if (rt::DisplayObject* cue = choice->childByName("cue")) cue->setVisible(!gone);
+    if (gone) return;
     choice->setButtonMode(true);
     choice->addEventListener(rt::EventType::Click, {this, name}, [self = handle<Symbol93_879>(), frame](rt::PointerEvent&) {
       if (Symbol93_879* c = self.get()) c->open(frame);

@@ -121,6 +121,7 @@ void Ads::showRoomArrows() {
   const RoomExits& room = kRooms[size_t(frame - 4)];
   if (rt::DisplayObject* o = childByName("Left_btn")) o->setVisible(room.left);
   if (rt::DisplayObject* o = childByName("Right_btn")) o->setVisible(room.right);
+  if (rt::DisplayObject* o = childByName("Up_btn")) o->setVisible(room.up);
 }
 
 void Ads::Right_btnFun(rt::PointerEvent&) {
