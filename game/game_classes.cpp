@@ -3,6 +3,7 @@
 #include "game/effects/snow_effect.h"
 #include "game/hotspots/use_item_classes.h"
 #include "game/inventory/inventory_classes.h"
+#include "game/puzzles/board_classes.h"
 #include "game/services/ad_break.h"
 #include "game/shell/ads.h"
 #include "game/shell/zoom_classes.h"
@@ -19,6 +20,7 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerPresentationClasses(registry);
   registerUseItemClasses(registry);
   registerZoomClasses(registry);
+  registerBoardClasses(registry);
   registry.bind<SnowEffect>("SnowEffect");
 }
 

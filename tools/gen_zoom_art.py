@@ -173,9 +173,9 @@ PLACEHOLDERS = [
     "Symbol58_565", "Symbol106copy_566", "Symbol162_223", "Symbol96_613", "Symbol57_573", "Symbol56_581",
     "Symbol55_589", "Symbol54_597", "Symbol380_632", "Symbol75_631",
     # Study
-    "Symbol1_661", "Symbol85_696", "Symbol63copy_725", "Symbol307copy_730", "Symbol306copy_728",
+    "Symbol85_696", "Symbol63copy_725", "Symbol307copy_730", "Symbol306copy_728",
     "Symbol308copy_732", "Symbol66_686", "Symbol83_779", "Symbol84_807", "Symbol82_749", "Symbol61_655",
-    "Symbol86_801", "Symbol120_803", "Symbol78_744", "Symbol331_755", "Symbol329_768",
+    "Symbol86_801", "Symbol120_803", "Symbol78_744", "Symbol329_768",
     # Shrine
     "Symbol47_520", "Symbol70_532", "Symbol43_530", "Symbol48_541", "Symbol49_514", "Symbol50_507",
 ]
