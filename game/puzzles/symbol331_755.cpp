@@ -71,6 +71,9 @@ void Symbol331_755::follow(bool on) {
 }
 
 void Symbol331_755::fun1(rt::PointerEvent&) {
+  // A press starts a new drag even when the last one's release never came
+  // (it went to another window): that drag is over.
+  locked_ = false;
   rt::DisplayObject* ball = childByName("ball");
   rt::DisplayObject* pad = childByName("m1");
   if (ball && pad) ball->setPosition(pad->x(), pad->y());

@@ -185,6 +185,17 @@ TEST_F(DragBoard, ADragLetGoOffTheBoardOrTheWindowEndsCleanly) {
   EXPECT_EQ(board().touches(), 1);
 }
 
+TEST_F(DragBoard, APressAfterALostReleaseStartsADragThatCounts) {
+  openBoard();
+  game::MyVar::hint6 = true;
+  stage().pointerDown(at("m1"));
+  stage().pointerMove(at("m2"));  // the release goes to another window
+  wait(500);
+  for (const char* t : {"m5", "m3", "m2"}) dragTo(t);
+  EXPECT_EQ(board().touches(), 4);
+  EXPECT_TRUE(game::MyVar::done1);
+}
+
 TEST_F(DragBoard, LeavingTheViewMidDragLeavesNothingListening) {
   openBoard();
   stage().pointerDown(at("m1"));
