@@ -3,7 +3,9 @@
 #include "game/effects/snow_effect.h"
 #include "game/inventory/inventory_classes.h"
 #include "game/services/ad_break.h"
+#include "game/services/outreach_classes.h"
 #include "game/shell/ads.h"
+#include "game/ui/hints/hint_classes.h"
 #include "game/ui/presentation/presentation_classes.h"
 #include "game/ui/settings_classes.h"
 
@@ -15,6 +17,8 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerSettingsClasses(registry);
   registerAdBreakClasses(registry);
   registerPresentationClasses(registry);
+  registerHintClasses(registry);
+  registerOutreachClasses(registry);
   registry.bind<SnowEffect>("SnowEffect");
 }
 
