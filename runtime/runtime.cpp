@@ -24,6 +24,8 @@ Runtime::Runtime(std::unique_ptr<ArtLibrary> art, const ClassRegistry& classes, 
   if (!services_.network) services_.network = &nullNetwork_;
   if (!services_.browser) services_.browser = &nullBrowser_;
   if (!services_.ads) services_.ads = &nullAds_;
+  if (!services_.videoAds) services_.videoAds = &nullVideoAds_;
+  if (!services_.rating) services_.rating = &nullRating_;
   library_ = std::make_unique<Library>(*this, std::move(art), classes);
   stage_ = std::make_shared<Stage>(*this, stageInfo().width, stageInfo().height);
 }
