@@ -14,6 +14,7 @@ class Bitmap : public DisplayObject {
   // `box` defaults to the picture's own size at the origin.
   Bitmap(Runtime& runtime, std::shared_ptr<const BitmapData> data, std::optional<Rect> box = std::nullopt);
   const char* className() const override { return "Bitmap"; }
+  Look look() const override { return Look::Bitmap; }
 
   const std::shared_ptr<const BitmapData>& bitmapData() const { return data_; }
   // Code that writes into the pixels shown sets them again to show the change.

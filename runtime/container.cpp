@@ -53,7 +53,7 @@ DisplayObject* Container::addChildAt(std::shared_ptr<DisplayObject> child, int i
   children_.insert(children_.begin() + index, std::move(child));
   raw->arrived();
   // A clip made by code enters its first frame when it joins the tree.
-  if (auto* clip = dynamic_cast<MovieClip*>(raw)) clip->runPendingScripts();
+  if (MovieClip* clip = raw->asClip()) clip->runPendingScripts();
   return raw;
 }
 

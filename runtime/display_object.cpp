@@ -15,8 +15,7 @@ DisplayObject::~DisplayObject() = default;
 const Container* DisplayObject::stage() const {
   const DisplayObject* o = this;
   while (o->parent_) o = o->parent_;
-  const Container* top = dynamic_cast<const Container*>(o);
-  return top && top == runtime_->stageContainer() ? top : nullptr;
+  return o == runtime_->stageContainer() ? o->asContainer() : nullptr;
 }
 
 void DisplayObject::changing() {
@@ -115,7 +114,7 @@ Rect inkBounds(const DisplayObject& o, const Matrix& m, double scale) {
   Rect r;
   Rect own = o.ownInk();
   if (!own.empty()) r = m.mapRect(own);
-  if (auto* c = dynamic_cast<const Container*>(&o))
+  if (const Container* c = o.asContainer())
     for (const auto& kid : c->children()) r = r.united(inkBounds(*kid, m * kid->localMatrix(), scale));
   return r;
 }

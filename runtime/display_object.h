@@ -18,6 +18,7 @@
 namespace rt {
 
 class Container;
+class MovieClip;
 class Runtime;
 
 // Where `o` and its subtree can put ink when drawn through `m` (its own space
@@ -71,6 +72,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Input switches. Every display object has them; only interactive objects
   // (containers, clips, text fields) take taps themselves.
   virtual bool interactive() const { return false; }
+
+  // Kind checks for the walks that run every frame, where a dynamic_cast
+  // per node would cost more than the walk itself.
+  virtual Container* asContainer() { return nullptr; }
+  virtual const Container* asContainer() const { return nullptr; }
+  virtual MovieClip* asClip() { return nullptr; }
+  // What the renderer draws for the node itself.
+  enum class Look { None, Shape, Text, Bitmap };
+  virtual Look look() const { return Look::None; }
   bool mouseEnabled() const { return mouseEnabled_; }
   void setMouseEnabled(bool on) { mouseEnabled_ = on; }
   bool buttonMode() const { return buttonMode_; }

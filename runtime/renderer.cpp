@@ -220,15 +220,18 @@ void Renderer::drawContent(DisplayObject& object, Painter& painter, const Matrix
   // Its own drawing is skipped whole when its ink cannot reach the area being drawn.
   Rect own = object.ownInk();
   if (!own.empty() && meets(m.mapRect(own))) {
-    if (auto* shape = dynamic_cast<Shape*>(&object)) drawShape(*shape, painter, m, alpha);
-    else if (auto* text = dynamic_cast<TextField*>(&object)) drawText(*text, painter, m, alpha);
-    else if (auto* bitmap = dynamic_cast<Bitmap*>(&object)) drawBitmap(*bitmap, painter, m, alpha);
+    switch (object.look()) {
+      case DisplayObject::Look::Shape: drawShape(static_cast<Shape&>(object), painter, m, alpha); break;
+      case DisplayObject::Look::Text: drawText(static_cast<TextField&>(object), painter, m, alpha); break;
+      case DisplayObject::Look::Bitmap: drawBitmap(static_cast<Bitmap&>(object), painter, m, alpha); break;
+      case DisplayObject::Look::None: break;
+    }
   }
   drawChildren(object, painter, m, alpha, deviceScale);
 }
 
 void Renderer::drawChildren(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale) {
-  auto* c = dynamic_cast<Container*>(&object);
+  Container* c = object.asContainer();
   if (!c) return;
   for (const auto& kid : c->children()) draw(*kid, painter, m, alpha, deviceScale);
 }

@@ -61,12 +61,9 @@ void Runtime::tick() {
   scheduleTick();
   // Clips that exist now advance; any made during this tick wait for the next.
   std::vector<Handle<MovieClip>> clips;
-  std::function<void(DisplayObject&)> collect = [&](DisplayObject& o) {
-    if (auto* clip = dynamic_cast<MovieClip*>(&o)) clips.push_back(clip->handle<MovieClip>());
-    if (auto* c = dynamic_cast<Container*>(&o))
-      for (const auto& kid : c->children()) collect(*kid);
-  };
-  collect(*stage_);
+  clips.reserve(lastClipCount_);
+  collectClips(*stage_, clips);
+  lastClipCount_ = clips.size();
   for (const Handle<MovieClip>& h : clips) {
     MovieClip* clip = h.get();
     if (clip && clip->onStage()) clip->tick();
@@ -77,6 +74,15 @@ void Runtime::tick() {
   for (auto& [key, fn] : now) {
     auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(), [&](const FrameListener& f) { return f.key == key; });
     if (it != frameListeners_.end() && (!it->owned || it->owner)) fn();
+  }
+}
+
+void Runtime::collectClips(Container& c, std::vector<Handle<MovieClip>>& clips) {
+  for (const auto& kid : c.children()) {
+    Container* k = kid->asContainer();
+    if (!k) continue;
+    if (MovieClip* clip = k->asClip()) clips.push_back(clip->handle<MovieClip>());
+    collectClips(*k, clips);
   }
 }
 

@@ -117,6 +117,7 @@ class Runtime {
  private:
   void scheduleTick();
   void tick();
+  static void collectClips(Container& c, std::vector<Handle<MovieClip>>& clips);
   // Whether a change of `o` can show, and if so its transform to the stage.
   enum class Seen { No, Covered, Yes };
   Seen seen(const DisplayObject& o, Matrix& toStage) const;
@@ -145,6 +146,7 @@ class Runtime {
   };
   std::vector<FrameListener> frameListeners_;
   uint64_t ticks_ = 0;
+  size_t lastClipCount_ = 0;
   uint64_t generation_ = 1;
   DamageRegion damage_;
   uint64_t damageEpoch_ = 1;

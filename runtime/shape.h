@@ -41,6 +41,7 @@ class Shape : public DisplayObject {
  public:
   Shape(Runtime& runtime, std::shared_ptr<const ShapeArt> art) : DisplayObject(runtime), art_(std::move(art)) {}
   const char* className() const override { return "Shape"; }
+  Look look() const override { return Look::Shape; }
   const ShapeArt& art() const { return *art_; }
   Rect localBounds() const override { return art_->bounds; }
   Rect ownInk() const override { return art_->bounds; }

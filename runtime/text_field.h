@@ -13,6 +13,7 @@ class TextField : public DisplayObject {
  public:
   TextField(Runtime& runtime, Rect box, TextStyle style, std::string text = {});
   const char* className() const override { return "TextField"; }
+  Look look() const override { return Look::Text; }
   bool interactive() const override { return true; }
 
   const std::string& text() const { return text_; }
