@@ -6,11 +6,7 @@
 // - A damaged file is reported once, kept aside as <name>.json.damaged (.damaged.1, .2 ... when
 //   that is taken) and the store starts empty, so a bad file never stops the game or is lost.
 //
-// File format 1:
-//   {"format": 1, "values": {"<key>": {"<type>": <value>}, ...}}
-// with <type> one of "bool", "int", "number", "text", "ints", "handle" (value null). The tag keeps
-// an integer and a whole-valued number apart; a number that JSON cannot hold is written as the
-// text "nan", "inf" or "-inf". A later format gets a new number and an upgrade step on load.
+// The file holds the saved-game JSON form of store_format.h.
 #pragma once
 
 #include <map>
