@@ -167,6 +167,12 @@
       };
       kestrin.framesDrawn = function () { return Module._kestrin_frames_drawn(); };
       kestrin.advanceFrames = function (n) { Module._kestrin_advance_frames(n); };
+      kestrin.probe = function (path) {
+        var ptr = Module.ccall('kestrin_probe', 'number', ['string'], [path]);
+        var text = Module.UTF8ToString(ptr);
+        Module._free(ptr);
+        return JSON.parse(text);
+      };
       kestrin.store = function (name) { return localStorage.getItem('kestrin.' + (name || 'kestrin')); };
       var script = document.createElement('script');
       script.src = 'kestrin.js?v=' + files.version;
