@@ -1,6 +1,7 @@
 #include "game/game_classes.h"
 
 #include "game/effects/snow_effect.h"
+#include "game/hotspots/use_item_classes.h"
 #include "game/inventory/inventory_classes.h"
 #include "game/services/ad_break.h"
 #include "game/shell/ads.h"
@@ -15,6 +16,7 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerSettingsClasses(registry);
   registerAdBreakClasses(registry);
   registerPresentationClasses(registry);
+  registerUseItemClasses(registry);
   registry.bind<SnowEffect>("SnowEffect");
 }
 
