@@ -144,6 +144,9 @@ std::optional<StoreValues> decodeStoreText(const std::string& text, std::string&
   } catch (const json::parse_error& e) {
     why = "not JSON (at byte " + std::to_string(e.byte) + ")";
     return std::nullopt;
+  } catch (const json::exception& e) {  // out_of_range for a number such as 1e400, and the like
+    why = std::string("not readable JSON (") + e.what() + ")";
+    return std::nullopt;
   }
   return decode(doc, why);
 }
