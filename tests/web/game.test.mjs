@@ -114,3 +114,43 @@ test('in portrait the page asks to turn the phone', async () => {
   assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
   await context.close();
 });
+
+test('music and effects through Web Audio, and the mute switch silences them', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  await untilLabel(page, 'playpage');
+  await tapObject(page, 'play_btn');
+  await frames(page, 20);
+  await tapObject(page, 'next_btn');
+  await frames(page, 24);
+  assert.deepEqual((await probe(page, '.')).sounds, ['bgSound']);
+  await tapObject(page, 'Left_btn');
+  assert.deepEqual((await probe(page, '.')).sounds, ['bgSound', 'Button']);
+  await tapObject(page, 'mute_btn');
+  assert.equal((await probe(page, 'mute_bg')).visible, true);
+  await tapObject(page, 'mute_bg.bg_snd');
+  assert.equal((await probe(page, 'mute_bg.bg_snd')).frame, 2);
+  assert.deepEqual((await probe(page, '.')).sounds, []);
+  await context.close();
+});
+
+test('installable: a manifest with icons, and after one visit the game starts offline', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await page.goto(server.url + '?noads');
+  await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
+  const manifest = await page.evaluate(async () => {
+    const m = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+    const icons = await Promise.all(m.icons.map(async (i) => (await fetch(i.src)).ok));
+    return { display: m.display, orientation: m.orientation, icons };
+  });
+  assert.deepEqual(manifest, { display: 'fullscreen', orientation: 'landscape', icons: [true, true] });
+  // The worker has kept every file once it is active.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  const offline = await context.newPage();
+  await offline.goto(server.url + '?noads');
+  await offline.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
+  assert.equal((await probe(offline, '.')).found, true);
+  await context.close();
+});
