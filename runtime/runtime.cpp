@@ -74,7 +74,7 @@ void Runtime::tick() {
   std::vector<std::pair<ListenerKey, std::function<void()>>> now;
   for (const FrameListener& f : frameListeners_) now.emplace_back(f.key, f.fn);
   for (auto& [key, fn] : now) {
-    auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(), [&](const FrameListener& f) { return f.key == key; });
+    auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(), [&key = key](const FrameListener& f) { return f.key == key; });
     if (it != frameListeners_.end() && (!it->owned || it->owner)) fn();
   }
 }
@@ -167,7 +167,7 @@ void Runtime::addFrameListener(ListenerKey key, std::function<void()> fn, Handle
 }
 
 void Runtime::removeFrameListener(const ListenerKey& key) {
-  std::erase_if(frameListeners_, [&](const FrameListener& f) { return f.key == key; });
+  std::erase_if(frameListeners_, [&key = key](const FrameListener& f) { return f.key == key; });
 }
 
 }  // namespace rt
