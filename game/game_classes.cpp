@@ -1,6 +1,7 @@
 #include "game/game_classes.h"
 
 #include "game/effects/snow_effect.h"
+#include "game/hotspots/use_item_classes.h"
 #include "game/inventory/inventory_classes.h"
 #include "game/services/ad_break.h"
 #include "game/shell/ads.h"
@@ -16,6 +17,7 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerSettingsClasses(registry);
   registerAdBreakClasses(registry);
   registerPresentationClasses(registry);
+  registerUseItemClasses(registry);
   registerZoomClasses(registry);
   registry.bind<SnowEffect>("SnowEffect");
 }
