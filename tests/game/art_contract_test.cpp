@@ -144,6 +144,8 @@ TEST_F(RootArt, TheCloseUpPanelHasAFrameForEveryItemThatOpensOne) {
   }
   for (const closeup::ClueFrame& clue : closeup::kClueFrames)
     EXPECT_NE(std::find(frames.begin(), frames.end(), clue.frame), frames.end()) << "no item opens clue frame " << clue.frame;
+}
+
 // --- the zoomable places, read from the code's own table ---
 
 // The placements of `owner` on `frame` that show symbol `symbol`.
