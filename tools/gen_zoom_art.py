@@ -51,9 +51,11 @@ def painting_clue():
     return out
 
 def legend_clue():
-    return [text("sky", [266, 130, 360, 50], 34, "#3a2410"),
-            text("sea", [266, 190, 360, 50], 34, "#3a2410"),
-            text("night", [266, 250, 360, 50], 34, "#3a2410")]
+    # The plate's engraved lines give way to the words they stand for.
+    return [{"roundRect": [352, 126, 188, 172, 6], "fill": "#b08a40"},
+text("sky", [266, 134, 360, 50], 34, "#3a2410"),
+            text("sea", [266, 188, 360, 50], 34, "#3a2410"),
+            text("night", [266, 242, 360, 50], 34, "#3a2410")]
 
 def carving_clue():
     # A 5 x 5 grid carved into the middle board, marks in an X:
@@ -72,7 +74,8 @@ def carving_clue():
 def diagram_clue():
     # Four strokes out of the middle, numbered in order: up, left, right, up.
     cx, cy, r = 446, 216, 96
-    out = [{"ellipse": [cx - 12, cy - 12, 24, 24], "fill": "#b02a20"}]
+    out = [{"rect": [282, 72, 328, 282], "fill": "#efe6d2"},
+           {"ellipse": [cx - 12, cy - 12, 24, 24], "fill": "#b02a20"}]
     for n, (dx, dy, ox) in enumerate(((0, -1, -26), (-1, 0, 0), (1, 0, 0), (0, -1, 26)), start=1):
         ex, ey = cx + ox + dx * r, cy + dy * r
         sx = cx + ox
