@@ -5,7 +5,9 @@
 //  - make the root clip from the art's root symbol and advance every playing
 //    clip once per tick, at the document frame rate;
 //  - deliver everything in time order on one thread (advanceTo);
-//  - count visual changes so a platform redraws only when something changed.
+//  - track what changed on screen: the stage rectangles whose pixels may have
+//    moved on since the platform last drew, so that it draws only those, and
+//    nothing at all when a tick changed nothing that shows.
 #pragma once
 
 #include <functional>
@@ -17,6 +19,7 @@
 #include "runtime/application.h"
 #include "runtime/art_library.h"
 #include "runtime/browser.h"
+#include "runtime/damage_region.h"
 #include "runtime/library.h"
 #include "runtime/network.h"
 #include "runtime/null_services.h"
@@ -103,12 +106,30 @@ class Runtime {
   void addFrameListener(ListenerKey key, std::function<void()> fn, Handle<DisplayObject> owner = {});
   void removeFrameListener(const ListenerKey& key);
 
-  void invalidate() { ++generation_; }
-  uint64_t generation() const { return generation_; }
+  // The stage area whose pixels may have changed since clearDamage(): the old
+  // and the new place of everything that changed its look, transform, alpha,
+  // visibility, filters or stacking while it could be seen.
+  const DamageRegion& damage();
+  // Once the platform has drawn the damage.
+  void clearDamage() { damage_.clear(); }
+  // Moves on whenever the damage grows; a tick that changes nothing seen leaves it.
+  uint64_t generation();
+
+  // Called by display objects (DisplayObject::changing and arrived).
+  uint64_t damageEpoch() const { return damageEpoch_; }
+  void noteChanging(DisplayObject& o);
+  void noteArrived(DisplayObject& o);
 
  private:
   void scheduleTick();
   void tick();
+  static void collectClips(Container& c, std::vector<Handle<MovieClip>>& clips);
+  // Whether a change of `o` can show, and if so its transform to the stage.
+  enum class Seen { No, Covered, Yes };
+  Seen seen(const DisplayObject& o, Matrix& toStage) const;
+  void addDamage(const Rect& r);
+  // Adds the new place of everything changed since the last call.
+  void finishChanges();
 
   // Declared first: it outlives every timer held by the clips below.
   Scheduler scheduler_;
@@ -133,7 +154,11 @@ class Runtime {
   };
   std::vector<FrameListener> frameListeners_;
   uint64_t ticks_ = 0;
+  size_t lastClipCount_ = 0;
   uint64_t generation_ = 1;
+  DamageRegion damage_;
+  uint64_t damageEpoch_ = 1;
+  std::vector<Handle<DisplayObject>> changed_;  // this epoch's changes; their new place is added at the end
   bool started_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "apps/kestrin/ad_commands.h"
 #include "apps/kestrin/outreach_commands.h"
 #include "apps/kestrin/inventory_commands.h"
+#include "apps/kestrin/player_commands.h"
 
 #include <cmath>
 
@@ -68,7 +69,10 @@ void addGameCommands(Driver& driver, plat::HeadlessPlatform& platform) {
   using Args = Driver::Args;
   addAdCommands(driver, platform);
   addOutreachCommands(driver, platform);
-  if (auto* root = dynamic_cast<game::Ads*>(platform.runtime().root())) addInventoryCommands(driver, *root);
+  if (auto* root = dynamic_cast<game::Ads*>(platform.runtime().root())) {
+    addInventoryCommands(driver, *root);
+    addPlayerCommands(driver, platform, *root);
+  }
   driver.addSubject("flag", 1, [](const Args& a) {
     auto v = game::MyVar::get(a[0]);
     if (!v) throw Driver::Error{"no progress flag \"" + a[0] + "\""};
