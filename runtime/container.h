@@ -1,6 +1,7 @@
 // A display object with an ordered list of children, last drawn on top.
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ class Container : public DisplayObject {
  private:
   std::vector<std::shared_ptr<DisplayObject>> children_;
   bool mouseChildren_ = true;
+  int timelineZCeiling_ = INT_MIN;  // at least the highest z of any timeline child added
 };
 
 }  // namespace rt
