@@ -330,10 +330,20 @@ void Renderer::drawText(const TextField& field, Painter& painter, const Matrix& 
 
 void Renderer::drawBitmap(const Bitmap& bitmap, Painter& painter, const Matrix& m, double alpha) {
   if (!bitmap.bitmapData() || bitmap.bitmapData()->empty()) return;
+  const BitmapData& pixels = *bitmap.bitmapData();
+  Matrix place = m;
+  // One to one: land on whole pixels, as a nearest sample there would, so the
+  // painter can blit it straight (snow flakes are mostly such).
+  const Rect& box = bitmap.box();
+  if (box.width == pixels.width() && box.height == pixels.height() && std::abs(m.a - 1) < 1e-9 &&
+      std::abs(m.d - 1) < 1e-9 && m.b == 0 && m.c == 0) {
+    place.tx = std::round(m.tx + box.x) - box.x;
+    place.ty = std::round(m.ty + box.y) - box.y;
+  }
   painter.save();
-  painter.setTransform(m);
+  painter.setTransform(place);
   painter.setAlpha(alpha);
-  painter.drawImage(*bitmap.bitmapData(), bitmap.box(), bitmap.smoothing());
+  painter.drawImage(pixels, box, bitmap.smoothing());
   painter.restore();
 }
 
