@@ -132,6 +132,15 @@ struct AreaScope {
 
 }  // namespace
 
+Rect Renderer::opaqueCover(const BitmapData& pixels, const Matrix& place, double alpha) {
+  // Only a one-to-one blit on whole pixels at full alpha keeps opaque pixels opaque.
+  if (alpha < 1 || place.a != 1 || place.d != 1 || place.b != 0 || place.c != 0 || place.tx != std::round(place.tx) ||
+      place.ty != std::round(place.ty))
+    return {};
+  Rect o = pixels.opaqueArea();
+  return o.empty() ? Rect{} : Rect{o.x + place.tx, o.y + place.ty, o.width, o.height};
+}
+
 bool Renderer::meets(const Rect& r) const {
   if (area_.empty()) return true;
   Rect ink = grown(r, kInkSlack);
@@ -140,14 +149,46 @@ bool Renderer::meets(const Rect& r) const {
   return false;
 }
 
-void Renderer::render(Stage& stage, const Color& background, BitmapData& target) {
-  AreaScope scope(area_, {Rect{0, 0, double(target.width()), double(target.height())}});
-  auto painter = graphics_.painterFor(target);
-  painter->clear(background);
+void Renderer::layBackground(Painter& painter, const Rect& opaqueCover) {
+  if (background_.painter != &painter) return;
+  background_.painter = nullptr;
+  bool covered = !area_.empty();
+  for (const Rect& r : area_) covered = covered && containsRect(opaqueCover, r);
+  if (covered) return;  // the first draw hides it all
+  if (background_.whole) {
+    painter.clear(background_.color);
+    return;
+  }
+  // Inside the clip the damage set: an opaque colour fills as a clear would.
+  painter.save();
+  painter.setTransform({});
+  painter.setAlpha(1);
+  painter.beginPath();
+  for (const Rect& r : area_) {
+    painter.moveTo(r.x, r.y);
+    painter.lineTo(r.right(), r.y);
+    painter.lineTo(r.right(), r.bottom());
+    painter.lineTo(r.x, r.bottom());
+    painter.closePath();
+  }
+  painter.fill(background_.color);
+  painter.beginPath();
+  painter.restore();
+}
+
+void Renderer::drawStage(Stage& stage, Painter& painter, const BitmapData& target) {
   Matrix toDevice = Matrix::scaling(target.width() / stage.stageWidth(), target.height() / stage.stageHeight());
   double deviceScale = toDevice.maxScale();
   // Drawing runs no scripts, so the tree holds still: no copies of child lists.
-  for (const auto& kid : stage.children()) draw(*kid, *painter, toDevice, 1.0, deviceScale);
+  for (const auto& kid : stage.children()) draw(*kid, painter, toDevice, 1.0, deviceScale);
+  layBackground(painter, {});  // nothing drew: the background still shows
+}
+
+void Renderer::render(Stage& stage, const Color& background, BitmapData& target) {
+  AreaScope scope(area_, {Rect{0, 0, double(target.width()), double(target.height())}});
+  auto painter = graphics_.painterFor(target);
+  background_ = {painter.get(), background, true};
+  drawStage(stage, *painter, target);
 }
 
 std::vector<Rect> Renderer::deviceArea(const DamageRegion& damage, int w, int h) {
@@ -189,12 +230,9 @@ std::vector<Rect> Renderer::render(Stage& stage, const Color& background, Bitmap
     painter->closePath();
   }
   painter->clip();
-  // An opaque background fills the clip as a clear would.
-  painter->fill(background);
   painter->beginPath();
-  Matrix toDevice = Matrix::scaling(target.width() / stage.stageWidth(), target.height() / stage.stageHeight());
-  double deviceScale = toDevice.maxScale();
-  for (const auto& kid : stage.children()) draw(*kid, *painter, toDevice, 1.0, deviceScale);
+  background_ = {painter.get(), background, false};
+  drawStage(stage, *painter, target);
   return area;
 }
 
@@ -285,6 +323,7 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
     painter.lineTo(area.x, area.bottom());
     painter.closePath();
     painter.clip();
+    layBackground(painter, {});
     paintParts(painter, alpha);
     painter.restore();
     return;
@@ -312,6 +351,7 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
     place.tx = std::round(place.tx);
     place.ty = std::round(place.ty);
   }
+  layBackground(painter, opaqueCover(*raster->pixels, place, alpha));
   painter.save();
   painter.setTransform(place);
   painter.setAlpha(alpha);
@@ -321,6 +361,7 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
 
 void Renderer::drawText(const TextField& field, Painter& painter, const Matrix& m, double alpha) {
   if (field.text().empty()) return;
+  layBackground(painter, {});
   painter.save();
   painter.setTransform(m);
   painter.setAlpha(alpha);
@@ -340,6 +381,9 @@ void Renderer::drawBitmap(const Bitmap& bitmap, Painter& painter, const Matrix& 
     place.tx = std::round(m.tx + box.x) - box.x;
     place.ty = std::round(m.ty + box.y) - box.y;
   }
+  layBackground(painter, box.width == pixels.width() && box.height == pixels.height()
+                             ? opaqueCover(pixels, place * Matrix::translation(box.x, box.y), alpha)
+                             : Rect{});
   painter.save();
   painter.setTransform(place);
   painter.setAlpha(alpha);
@@ -364,6 +408,7 @@ void Renderer::drawFiltered(DisplayObject& object, Painter& painter, const Matri
     drawContent(object, *p, Matrix::translation(-x0, -y0) * m, 1.0, deviceScale, false);
   }
   for (const Filter& f : object.filters()) applyFilter(layer, f, deviceScale);
+  layBackground(painter, {});
   painter.save();
   painter.setTransform({});
   painter.setAlpha(alpha);

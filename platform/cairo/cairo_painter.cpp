@@ -260,11 +260,29 @@ bool CairoPainter::blit(const rt::BitmapData& image, const rt::Rect& dst) {
   const int32_t left = int32_t(std::lround(x)), top = int32_t(std::lround(y));
   pixman_box32_t area{left, top, left + image.width(), top + image.height()};
   pixman_box32_t frame{0, 0, target_->width(), target_->height()};
+  // Over opaque pixels OVER is a copy: the opaque middle of a backdrop goes as SRC.
+  pixman_box32_t solid{0, 0, 0, 0};
+  if (!mask) {
+    rt::Rect o = image.opaqueArea();
+    solid = {left + int32_t(o.x), top + int32_t(o.y), left + int32_t(o.right()), top + int32_t(o.bottom())};
+  }
+  auto piece = [&](pixman_op_t op, int32_t l, int32_t t, int32_t r, int32_t b) {
+    if (r > l && b > t) pixman_image_composite32(op, source, mask, targetImage_, l - left, t - top, 0, 0, l, t, r - l, b - t);
+  };
   auto composite = [&](const pixman_box32_t& limit) {
     int32_t l = std::max({area.x1, limit.x1, frame.x1}), t = std::max({area.y1, limit.y1, frame.y1});
     int32_t r = std::min({area.x2, limit.x2, frame.x2}), b = std::min({area.y2, limit.y2, frame.y2});
     if (r <= l || b <= t) return;
-    pixman_image_composite32(PIXMAN_OP_OVER, source, mask, targetImage_, l - left, t - top, 0, 0, l, t, r - l, b - t);
+    int32_t sl = std::max(l, solid.x1), st = std::max(t, solid.y1), sr = std::min(r, solid.x2), sb = std::min(b, solid.y2);
+    if (sr <= sl || sb <= st) {
+      piece(PIXMAN_OP_OVER, l, t, r, b);
+      return;
+    }
+    piece(PIXMAN_OP_SRC, sl, st, sr, sb);
+    piece(PIXMAN_OP_OVER, l, t, r, st);    // above
+    piece(PIXMAN_OP_OVER, l, sb, r, b);    // below
+    piece(PIXMAN_OP_OVER, l, st, sl, sb);  // left
+    piece(PIXMAN_OP_OVER, sr, st, r, sb);  // right
   };
   if (state_.clipBoxes)
     for (const pixman_box32_t& box : *state_.clipBoxes) composite(box);
