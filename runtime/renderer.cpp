@@ -362,10 +362,41 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
 void Renderer::drawText(const TextField& field, Painter& painter, const Matrix& m, double alpha) {
   if (field.text().empty()) return;
   layBackground(painter, {});
+  // Laying out and drawing glyphs costs far more than a blit: the text is
+  // drawn once into pixels for its placement (whole-pixel moves keep them).
+  const double ix = std::floor(m.tx), iy = std::floor(m.ty);
+  Matrix phase = m;
+  phase.tx -= ix;
+  phase.ty -= iy;
+  auto& cached = field.raster;
+  bool fresh = cached && cached->text == field.text() && cached->color == field.style().color && cached->m.a == phase.a &&
+               cached->m.b == phase.b && cached->m.c == phase.c && cached->m.d == phase.d && cached->m.tx == phase.tx &&
+               cached->m.ty == phase.ty;
+  if (!fresh) {
+    Rect dev = phase.mapRect(field.ownInk());
+    double x0 = std::floor(dev.x) - 1, y0 = std::floor(dev.y) - 1;
+    int w = int(std::ceil(dev.right()) + 1 - x0), h = int(std::ceil(dev.bottom()) + 1 - y0);
+    if (w <= 0 || h <= 0 || w > kMaxRaster || h > kMaxRaster) {
+      cached.reset();
+      painter.save();
+      painter.setTransform(m);
+      painter.setAlpha(alpha);
+      paintText(painter, field.text(), field.box(), field.style());
+      painter.restore();
+      return;
+    }
+    auto pixels = std::make_shared<BitmapData>(w, h);
+    {
+      auto p = graphics_.painterFor(*pixels);
+      p->setTransform(Matrix::translation(-x0, -y0) * phase);
+      paintText(*p, field.text(), field.box(), field.style());
+    }
+    cached = TextField::Raster{phase, field.text(), field.style().color, std::move(pixels), {x0, y0}};
+  }
   painter.save();
-  painter.setTransform(m);
+  painter.setTransform(Matrix::translation(ix + cached->at.x, iy + cached->at.y));
   painter.setAlpha(alpha);
-  paintText(painter, field.text(), field.box(), field.style());
+  painter.drawImage(*cached->pixels, {0, 0, double(cached->pixels->width()), double(cached->pixels->height())}, false);
   painter.restore();
 }
 
