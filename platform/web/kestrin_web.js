@@ -103,7 +103,11 @@ var kestrinWeb = {
   },
 
   kw_save: function (id) { KW.canvases[id].ctx.save(); },
-  kw_restore: function (id) { KW.canvases[id].ctx.restore(); },
+  kw_restore: function (id) {
+    var e = KW.canvases[id];
+    e.ctx.restore();
+    e.font = '';  // restore may have brought back another font
+  },
   kw_transform: function (id, a, b, c, d, e, f) { KW.canvases[id].ctx.transform(a, b, c, d, e, f); },
   kw_set_transform: function (id, a, b, c, d, e, f) { KW.canvases[id].ctx.setTransform(a, b, c, d, e, f); },
   kw_alpha: function (id, alpha) { KW.canvases[id].ctx.globalAlpha = alpha; },
