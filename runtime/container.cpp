@@ -94,6 +94,14 @@ void Container::setChildIndex(DisplayObject* child, int index) {
   invalidate();
 }
 
+void Container::setClipRect(std::optional<Rect> r) {
+  if (r.has_value() == clipRect_.has_value() &&
+      (!r || (r->x == clipRect_->x && r->y == clipRect_->y && r->width == clipRect_->width && r->height == clipRect_->height)))
+    return;
+  clipRect_ = r;
+  invalidate();
+}
+
 Rect Container::localBounds() const {
   Rect r;
   for (const auto& c : children_) {
@@ -102,7 +110,7 @@ Rect Container::localBounds() const {
     if (b.empty()) continue;
     r = r.united(c->localMatrix().mapRect(b));
   }
-  return r;
+  return clipRect_ ? r.intersected(*clipRect_) : r;
 }
 
 void Container::destroy() {

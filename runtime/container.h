@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ class Container : public DisplayObject {
   std::shared_ptr<DisplayObject> removeChild(DisplayObject* child);
   void setChildIndex(DisplayObject* child, int index);
 
+  // Children show, and take taps, only inside this rectangle of the
+  // container's own space (a scrolling list's window); none: no clipping.
+  const std::optional<Rect>& clipRect() const { return clipRect_; }
+  void setClipRect(std::optional<Rect> r);
+
   Rect localBounds() const override;
   void destroy() override;
 
@@ -45,6 +51,7 @@ class Container : public DisplayObject {
  private:
   std::vector<std::shared_ptr<DisplayObject>> children_;
   bool mouseChildren_ = true;
+  std::optional<Rect> clipRect_;
 };
 
 }  // namespace rt

@@ -95,6 +95,13 @@ void DisplayObject::setHeight(double h) {
   if (own > 0) setScaleY(h / own * (scaleY_ < 0 ? -1 : 1));
 }
 
+Rect DisplayObject::shownBounds() const {
+  Rect r = bounds();
+  for (const Container* p = parent_; p && !r.empty(); p = p->parent())
+    if (p->clipRect()) r = r.intersected(p->stageMatrix().mapRect(*p->clipRect()));
+  return r;
+}
+
 bool DisplayObject::hitTestObject(const DisplayObject& other) const { return bounds().intersects(other.bounds()); }
 
 void DisplayObject::destroy() {

@@ -126,6 +126,18 @@ def fly_in(n, x0, y0, x1, y1, first, last, s=1.6, turn=0):
     if last > mid: ks.append({"frame": last, "alpha": 0})
     return keys(p, *ks)
 
+def centred_on_origin(symbol, w=360, h=260):
+    """A spot drawn in a w x h box, moved so that the box's centre is its origin
+    (the close-up panel places its close-ups by their centre)."""
+    for lay in symbol["layers"]:
+        for p in lay["placements"]:
+            p["x"] = p.get("x", 0) - w / 2
+            p["y"] = p.get("y", 0) - h / 2
+            for k in p.get("keys", []):
+                if "x" in k: k["x"] -= w / 2
+                if "y" in k: k["y"] -= h / 2
+    return symbol
+
 def glow(x, y, r, color="#fff6b040", frames=None):
     p = ell(x - r, y - r, 2 * r, 2 * r, fill=color)
     return span(p, frames) if frames else p
@@ -563,8 +575,12 @@ SPOTS = [gear_box, towel, hammer_head, glass_jar, flask, gate_chain, key_door, s
          flower_bed, green_basin, green_stone, sweet_box, crate, idol_keys, mirror, sink, dark_niche, bowl, exit_panel,
          piece_socket, escape]
 
+# The close-ups of the panel's frames 2, 10, 12 and 13.
+PANEL_CLOSE_UPS = {"Symbol157copy_219", "Symbol167_248", "Symbol199copy_254", "Symbol126copy_256"}
+
 def document():
-    return {"symbols": parts() + [make() for make in SPOTS]}
+    spots = [make() for make in SPOTS]
+    return {"symbols": parts() + [centred_on_origin(s) if s["name"] in PANEL_CLOSE_UPS else s for s in spots]}
 
 def render():
     lines = ['{"symbols": [']

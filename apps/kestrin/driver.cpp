@@ -209,7 +209,7 @@ rt::Point Driver::pointOf(const Args& a, size_t at, size_t& used) {
   if (at >= a.size()) throw Error{"a path or a stage point X Y is needed"};
   used = 1;
   rt::DisplayObject& o = resolve(a[at]);
-  rt::Rect b = o.bounds();
+  rt::Rect b = o.shownBounds();
   if (b.empty()) throw Error{a[at] + " draws nothing that could be tapped"};
   return {b.x + b.width / 2, b.y + b.height / 2};
 }
@@ -255,7 +255,7 @@ std::string Driver::attribute(rt::DisplayObject& o, const std::string& attr) {
     return t->text();
   }
   if (attr == "input") {
-    rt::Rect b = o.bounds();
+    rt::Rect b = o.shownBounds();
     if (b.empty()) return "false";
     rt::DisplayObject* t = rt_.stage().tapTarget({b.x + b.width / 2, b.y + b.height / 2});
     auto* c = dynamic_cast<rt::Container*>(&o);

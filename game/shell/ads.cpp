@@ -1,5 +1,8 @@
 #include "game/shell/ads.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "game/state/my_var.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -8,7 +11,7 @@
 namespace game {
 
 Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol)
-    : MovieClip(runtime, symbol), inventory(*this), sound(*this), ads(*this) {
+    : MovieClip(runtime, symbol), inventory(*this), closeUp(*this), sound(*this), ads(*this) {
   // A new run starts from the start values, and with the saved game's store.
   MyVar::startValues();
   MyVar::so = runtime.stores().open("kestrin");
@@ -20,6 +23,7 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol)
   addFrameScript(10, [this] { frame10(); });
   registerShell();
   inventory.registerOperations();
+  closeUp.registerOperations();
   sound.registerOperations();
   ads.registerOperations();
   ads.setupBannerAds();
@@ -228,7 +232,14 @@ void Ads::registerShell() {
 }
 
 std::string Ads::formatCount(double v) {
-  if (v == static_cast<double>(static_cast<long long>(v))) return std::to_string(static_cast<long long>(v));
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  if (std::abs(v) >= 1e15) {  // beyond whole-number digits anyone reads: short scientific form
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+  }
+  if (v == std::trunc(v)) return std::to_string(static_cast<long long>(v));
   std::string s = std::to_string(v);
   while (!s.empty() && s.back() == '0') s.pop_back();
   return s;

@@ -7,10 +7,11 @@
 //  - saving and continuing (game/state/save_game.cpp);
 //  - the application lifecycle (activate, deactivate, back key, exit);
 //  - owning what outlives a frame: the inventory bar, sound and settings,
-//    the ad service, the timers.
+//    the close-up panel, the ad service, the timers.
 // Scene clips reach it with Ads::of(*this) and call its operations by name.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/inventory/closeup_panel.h"
 #include "game/inventory/inventory_bar.h"
 #include "game/services/ad_service.h"
 #include "game/ui/sound_settings.h"
@@ -67,6 +69,11 @@ class Ads : public rt::MovieClip {
   void goRoom(const std::string& label);
 
   // --- clock (clock.cpp) ---
+  // The ad-break countdown's full length in seconds.
+  static constexpr double kCountdownStart = 420;
+  // The play clock stops at about 9.7 years of play, where 7 points a second still fit an int.
+  static constexpr int kMaxPlaySeconds = INT32_MAX / 7;
+  static constexpr int kMaxScore = kMaxPlaySeconds * 7;
   void gametimer();
   void timerFun();
   void initAds();
@@ -100,6 +107,7 @@ class Ads : public rt::MovieClip {
 
   // The subsystems that live on the root clip, each in its own folder.
   InventoryBar inventory;
+  CloseUpPanel closeUp;
   SoundSettings sound;
   AdService ads;
 

@@ -96,14 +96,8 @@ void Ads::coomonfunscalls() {
   ads.showSmartBanner();
   inventory.layoutIcons();
 
-  // The skull board: any skull used on it puts the board itself in the bar, once.
-  bool anySkull = false;
-  for (int k = 1; k <= 5; ++k) anySkull = anySkull || MyVar::flag("skull" + std::to_string(k) + "_hit");
-  if (anySkull && !MyVar::anyskull_hit) {
-    MyVar::anyskull_hit = true;
-    inventory.subtakeInv(82);
-  }
-  if (MyVar::anyskull_hit) inventory.StarVis();
+  // Heads placed before the game was left still turn the board into an item.
+  closeUp.skullBoardRule();
 
   inventory.inventrys();
   inventory.same_obj_funs();

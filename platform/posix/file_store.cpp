@@ -161,7 +161,9 @@ struct Loaded {
 // Reads and checks the file; a problem leaves the values empty.
 Loaded readStoreFile(const std::string& path) {
   Loaded result;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a FIFO or device in the file's place cannot hold the game up; only a
+  // regular file is read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     // No file yet, or no folder: nothing to keep aside, and flush() reports a folder it cannot use.
     if (errno != ENOENT && errno != ENOTDIR) result.problem = "cannot open: " + errnoText();
@@ -202,23 +204,52 @@ Loaded readStoreFile(const std::string& path) {
   } catch (const json::parse_error& e) {
     result.problem = "not JSON (at byte " + std::to_string(e.byte) + ")";
     return result;
+  } catch (const json::exception& e) {  // out_of_range for a number such as 1e400, and the like
+    result.problem = std::string("not readable JSON (") + e.what() + ")";
+    return result;
   }
   auto values = decode(doc, result.problem);
   if (values) result.values = std::move(*values);
   return result;
 }
 
-// Moves a damaged file out of the way without replacing an earlier damaged copy.
+constexpr int kDamagedCopies = 1000;
+
+std::string damagedName(const std::string& path, int i) {
+  return path + ".damaged" + (i == 0 ? std::string() : "." + std::to_string(i));
+}
+
+bool taken(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+// Moves a damaged file out of the way without replacing an earlier damaged copy. When every
+// name is taken the oldest copy (.damaged) goes and the others move down one, so the newest
+// copies are kept and the latest damaged file is never lost.
 std::string moveAside(const std::string& path, std::string& error) {
-  for (int i = 0; i < 1000; ++i) {
-    std::string target = path + ".damaged" + (i == 0 ? std::string() : "." + std::to_string(i));
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0) continue;
-    if (errno == ENOENT && ::rename(path.c_str(), target.c_str()) == 0) return target;
+  for (int i = 0; i < kDamagedCopies; ++i) {
+    std::string target = damagedName(path, i);
+    if (taken(target)) continue;
+    if (::rename(path.c_str(), target.c_str()) == 0) return target;
     error = errnoText();
     return {};
   }
-  error = "too many damaged copies already";
+  std::error_code ec;
+  std::filesystem::remove_all(damagedName(path, 0), ec);
+  if (ec) {
+    error = "cannot remove the oldest damaged copy: " + ec.message();
+    return {};
+  }
+  for (int i = 1; i < kDamagedCopies; ++i) {
+    if (::rename(damagedName(path, i).c_str(), damagedName(path, i - 1).c_str()) != 0) {
+      error = "cannot rotate the damaged copies: " + errnoText();
+      return {};
+    }
+  }
+  std::string target = damagedName(path, kDamagedCopies - 1);
+  if (::rename(path.c_str(), target.c_str()) == 0) return target;
+  error = errnoText();
   return {};
 }
 
@@ -280,7 +311,7 @@ class FileStore : public rt::Store {
 
   void load() {
     const std::string file = path();
-    ::unlink((file + ".tmp").c_str());  // a save cut short by a crash; the real file is intact
+    removeStaleTemps();
     Loaded loaded = readStoreFile(file);
     if (loaded.problem.empty()) {
       values_ = std::move(loaded.values);
@@ -293,15 +324,30 @@ class FileStore : public rt::Store {
                   "; starting empty");
   }
 
+  // Saves cut short by a crash (<name>.json.tmp.XXXXXX, or .tmp from earlier builds): the real
+  // file is intact. Only regular files are removed; anything else of that name is left alone.
+  void removeStaleTemps() {
+    const std::string prefix = name_ + ".json.tmp";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
+      const std::string leaf = entry.path().filename().string();
+      bool ours = leaf == prefix || (leaf.size() == prefix.size() + 7 && leaf.compare(0, prefix.size() + 1, prefix + ".") == 0);
+      std::error_code ignored;
+      if (ours && entry.is_regular_file(ignored) && !entry.is_symlink(ignored)) ::unlink(entry.path().c_str());
+    }
+  }
+
   bool write() {
     const std::string file = path();
-    const std::string tmp = file + ".tmp";
     const std::string text =
         encode(values_).dump(1, ' ', false, json::error_handler_t::replace) + "\n";
 
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A fresh name each time: nothing left in the folder (a stale file, a folder of the same
+    // name) can stand in the way of a save.
+    std::string tmp = file + ".tmp.XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return fail("cannot create " + tmp + ": " + errnoText());
     bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
     std::string why = ok ? std::string() : errnoText();

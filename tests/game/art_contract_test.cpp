@@ -2,6 +2,10 @@
 // shell's code relies on is in the art where the code expects it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/game_classes.h"
+#include "game/inventory/closeup_frames.h"
 #include "tests/support/game_art.h"
 
 namespace {
@@ -84,6 +88,60 @@ TEST_F(RootArt, HoldersCarryTheLabelsAndFieldsTheShellWrites) {
               rt::PrimitiveKind::TextField);
   EXPECT_EQ(placed("txt1", 4)->primitive ? placed("txt1", 4)->primitive->kind : rt::PrimitiveKind::Rect,
             rt::PrimitiveKind::TextField);
+}
+
+TEST_F(RootArt, TheCloseUpPanelHasAFrameForEveryItemThatOpensOne) {
+  namespace closeup = game::closeup;
+  const rt::Placement* shut = placed("panel", 4);
+  ASSERT_NE(shut, nullptr);
+  EXPECT_EQ(shut->symbol, "sdfdsfds_213");
+  EXPECT_EQ(shut->keys.front().transform.x, closeup::kClosedX);
+  EXPECT_EQ(shut->keys.front().transform.y, closeup::kClosedY);
+  EXPECT_TRUE(shut->visible) << "opening only moves the panel";
+  rt::ClassRegistry classes;
+  game::registerGameClasses(classes);
+  EXPECT_NE(classes.find(shut->symbol), nullptr);
+
+  const rt::Symbol& panel = testing_support::symbolNamed(shut->symbol);
+  ASSERT_EQ(panel.frames, closeup::kLastFrame);
+  // One close button over every frame: the room set-up binds it while the panel is shut.
+  int buttons = 0;
+  for (const rt::DisplayItem& item : panel.items)
+    if (item.placement && item.placement->name == "btn") {
+      ++buttons;
+      EXPECT_EQ(item.placement->firstFrame, 1);
+      EXPECT_EQ(item.placement->lastFrame, closeup::kLastFrame);
+      EXPECT_FALSE(item.placement->symbol.empty()) << "btn is a clip";
+    }
+  EXPECT_EQ(buttons, 1);
+
+  auto shows = [&](int frame) {
+    int n = 0;
+    for (const rt::DisplayItem& item : panel.items)
+      if (frame >= item.firstFrame() && frame <= item.lastFrame() && !(item.placement && item.placement->name == "btn")) ++n;
+    return n;
+  };
+  // Whether a plain rectangle covers the whole stage on `frame`, keeping taps from the room below.
+  auto covered = [&](int frame) {
+    for (const rt::DisplayItem& item : panel.items)
+      if (item.group && frame >= item.firstFrame() && frame <= item.lastFrame())
+        for (const rt::Placement* part : item.group->parts) {
+          const rt::Primitive& p = *part->primitive;
+          if (p.kind == rt::PrimitiveKind::Rect && p.box.x <= 0 && p.box.y <= 0 && p.box.right() >= 800 &&
+              p.box.bottom() >= 480)
+            return true;
+        }
+    return false;
+  };
+  EXPECT_EQ(shows(closeup::kClosed), 0) << "the shut panel shows nothing";
+  std::vector<int> frames = {closeup::kSkullBoard};
+  for (const closeup::ItemFrame& row : closeup::kItemFrames) frames.push_back(row.frame);
+  for (int frame : frames) {
+    EXPECT_GT(shows(frame), 0) << "frame " << frame;
+    EXPECT_TRUE(covered(frame)) << "frame " << frame;
+  }
+  for (const closeup::ClueFrame& clue : closeup::kClueFrames)
+    EXPECT_NE(std::find(frames.begin(), frames.end(), clue.frame), frames.end()) << "no item opens clue frame " << clue.frame;
 }
 
 }  // namespace
