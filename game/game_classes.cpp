@@ -7,6 +7,7 @@
 #include "game/inventory/inventory_classes.h"
 #include "game/services/ad_break.h"
 #include "game/shell/ads.h"
+#include "game/shell/zoom_classes.h"
 #include "game/ui/presentation/presentation_classes.h"
 #include "game/ui/settings_classes.h"
 
@@ -19,6 +20,7 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerAdBreakClasses(registry);
   registerPresentationClasses(registry);
   registerUseItemClasses(registry);
+  registerZoomClasses(registry);
   registry.bind<SnowEffect>("SnowEffect");
   registerPickUpClasses(registry);
   registerStateClipClasses(registry);

@@ -67,6 +67,8 @@ class Ads : public rt::MovieClip {
   void Down_btnFun(rt::PointerEvent&);
   // Moves the main timeline to a room label; an unknown label changes nothing.
   void goRoom(const std::string& label);
+  // Shows the left, right and up arrows as the current room frame shows them.
+  void showRoomArrows();
 
   // --- clock (clock.cpp) ---
   // The ad-break countdown's full length in seconds.

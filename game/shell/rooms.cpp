@@ -109,6 +109,15 @@ void Ads::coomonfunscalls() {
 
 void Ads::goRoom(const std::string& label) { gotoAndStop(label); }
 
+void Ads::showRoomArrows() {
+  int frame = currentFrame();
+  if (frame < 4 || frame > 9) return;
+  const RoomExits& room = kRooms[size_t(frame - 4)];
+  if (rt::DisplayObject* o = childByName("Left_btn")) o->setVisible(room.left);
+  if (rt::DisplayObject* o = childByName("Right_btn")) o->setVisible(room.right);
+  if (rt::DisplayObject* o = childByName("Up_btn")) o->setVisible(room.up);
+}
+
 void Ads::Right_btnFun(rt::PointerEvent&) {
   if (rt::MovieClip* captions = clip("ntxt")) captions->gotoAndStop("end");
   sound.playSound("Button");
