@@ -126,18 +126,6 @@ def fly_in(n, x0, y0, x1, y1, first, last, s=1.6, turn=0):
     if last > mid: ks.append({"frame": last, "alpha": 0})
     return keys(p, *ks)
 
-def centred_on_origin(symbol, w=360, h=260):
-    """A spot drawn in a w x h box, moved so that the box's centre is its origin
-    (the close-up panel places its close-ups by their centre)."""
-    for lay in symbol["layers"]:
-        for p in lay["placements"]:
-            p["x"] = p.get("x", 0) - w / 2
-            p["y"] = p.get("y", 0) - h / 2
-            for k in p.get("keys", []):
-                if "x" in k: k["x"] -= w / 2
-                if "y" in k: k["y"] -= h / 2
-    return symbol
-
 def glow(x, y, r, color="#fff6b040", frames=None):
     p = ell(x - r, y - r, 2 * r, 2 * r, fill=color)
     return span(p, frames) if frames else p
@@ -158,9 +146,6 @@ BRASS = "#c8a050"
 SOIL, SOIL_D = "#6a4a30", "#3e2a1a"
 NIGHT = "#0e1424"
 
-def box_frame(x, y, w, h, fill=WOOD, edge=WOOD_D):
-    return rect(x, y, w, h, fill, st(edge, 3))
-
 # ---------------------------------------------------------------- single-step spots
 
 def gear_box():  # f3 m10: the knife cuts the box open, a gear inside
@@ -175,46 +160,6 @@ def gear_box():  # f3 m10: the knife cuts the box open, a gear inside
         layer("knife", fly_in(76, 40, 140, 300, 140, 2, 5, turn=0)),
         layer("gear", item(51, 180, 150, 6, name="wheel2", s=2)),
         layer("target", pad("w2", 60, 80, 240, 120, 1)))
-
-def towel():  # close-up panel 13: the small pot wets the towel
-    drops = [keys(span(ell(x, 90, 8, 12, "#6ab0e0"), [6, 32]), {"frame": 32, "y": 40, "alpha": 0}) for x in (150, 180, 210)]
-    return clip("Symbol126copy_256", 33, {"a3": 33},
-        layer("towel", span(item(15, 180, 170, [1, 32], s=4), [1, 32]),
-              keys(span(rect(100, 120, 160, 100, "#6ab0e000"), [10, 32]), {"frame": 32, "alpha": 1})),
-        layer("pot", keys(item(60, 260, 40, [2, 32], s=2.2), {"frame": 8, "x": 200, "y": 70, "rotation": -60},
-                          {"frame": 28, "rotation": -70}, {"frame": 32, "x": 280, "y": 20, "alpha": 0}), *drops),
-        layer("wet towel", item(67, 180, 170, 33, name="towel1", s=4)),
-        layer("target", pad("w2", 100, 110, 160, 120, 1)))
-
-def hammer_head():  # close-up panel 2: the wood becomes the handle
-    return clip("Symbol157copy_219", 10, {"a3": 10},
-        layer("head", span(item(53, 180, 90, [1, 9], s=3.5), [1, 9])),
-        layer("wood", keys(item(48, 180, 240, [2, 9], s=3.5, rotation=90), {"frame": 8, "y": 140}, {"frame": 9, "alpha": 0})),
-        layer("hammer", item(59, 180, 130, 10, name="hammer4", s=4)),
-        layer("target", pad("w2", 120, 50, 120, 90, 1)))
-
-def glass_jar():  # close-up panel 10: the opener lifts the lid, the diamond inside
-    return clip("Symbol167_248", 63, {"a3": 63},
-        layer("jar", rrect(110, 80, 140, 170, 24, "#b8d8e830", st("#d8eef8", 3)),
-              ell(150, 190, 60, 40, "#ffffff18")),
-        layer("lid", keys(rrect(100, 60, 160, 28, 6, "#7a7a82", st(IRON_D, 2)),
-                          {"frame": 30, "rotation": -8}, {"frame": 50, "x": 40, "y": -30, "rotation": -30},
-                          {"frame": 62, "x": 220, "y": -10, "rotation": -60, "alpha": 0}, {"frame": 63, "alpha": 0})),
-        layer("opener", keys(item(21, 320, 40, [2, 50], s=2.5), {"frame": 12, "x": 250, "y": 70},
-                             {"frame": 40, "x": 250, "y": 60, "rotation": -40}, {"frame": 50, "alpha": 0})),
-        layer("diamond", span(item(63, 180, 200, [1, 62], s=1.4), [1, 62]), item(63, 180, 200, 63, name="diamond", s=1.8)),
-        layer("target", pad("w2", 100, 50, 160, 50, 1)))
-
-def flask():  # close-up panel 12: the green pours into the flask
-    return clip("Symbol199copy_254", 39, {"a3": 39},
-        layer("flask", span(item(64, 180, 150, [1, 38], s=5), [1, 38]),
-              keys(span(path("M150 190 H210 L220 215 H140 Z", "#3ac05a"), [10, 38]), {"frame": 10, "alpha": 0},
-                   {"frame": 38, "alpha": 1})),
-        layer("green", keys(item(65, 300, 30, [2, 38], s=2.2), {"frame": 10, "x": 215, "y": 40, "rotation": 120},
-                            {"frame": 30, "rotation": 130}, {"frame": 38, "x": 300, "y": 10, "alpha": 0}),
-              keys(span(line(200, 60, 180, 150, st("#3ac05a", 5)), [12, 30]), {"frame": 30, "alpha": 0})),
-        layer("full flask", item(66, 180, 150, 39, name="gpot1", s=5)),
-        layer("target", pad("w2", 130, 50, 100, 180, 1)))
 
 def gate_chain():  # f1 m3, on the bowl's last frame: the weight pulls the chain and the gate rises
     bars = "M20 0 V200 M46 0 V200 M72 0 V200 M98 0 V200 M124 0 V200"
@@ -570,17 +515,13 @@ def parts():
         clip("BasinSparkle", 1, None, layer("holder"), layer("sparkle", child("Symbol429_824", "ss1", 0, 0, 1))),
     ]
 
-SPOTS = [gear_box, towel, hammer_head, glass_jar, flask, gate_chain, key_door, skull_tray, emblem_slot, idol_niche, altar,
+SPOTS = [gear_box, gate_chain, key_door, skull_tray, emblem_slot, idol_niche, altar,
          drawer, sword_clamp, chess_table, statue, wall_frame, boarded_door, high_hook, cupboard, colour_basin,
          flower_bed, green_basin, green_stone, sweet_box, crate, idol_keys, mirror, sink, dark_niche, bowl, exit_panel,
          piece_socket, escape]
 
-# The close-ups of the panel's frames 2, 10, 12 and 13.
-PANEL_CLOSE_UPS = {"Symbol157copy_219", "Symbol167_248", "Symbol199copy_254", "Symbol126copy_256"}
-
 def document():
-    spots = [make() for make in SPOTS]
-    return {"symbols": parts() + [centred_on_origin(s) if s["name"] in PANEL_CLOSE_UPS else s for s in spots]}
+    return {"symbols": parts() + [make() for make in SPOTS]}
 
 def render():
     lines = ['{"symbols": [']

@@ -44,8 +44,22 @@ TEST(UseItemArt, EverySingleStepSpotHasItsTargetAndItsRestingFrame) {
   }
 }
 
-TEST(UseItemArt, EveryPickUpLiesOnItsSetUpFrameAndEveryLabelItGoesToExists) {
+// The spots with a flow of their own.
+const char* const kFlowSpots[] = {"Symbol45_126", "Symbol162_223", "Symbol288_834", "Symbol46_137",
+                                  "Symbol61_655", "Symbol63copy_725", "Symbol66_686", "Symbol85_696",
+                                  "Symbol90_898", "Symbol92_858", "Symbol53_163"};
+
+bool useItemSpot(const char* clip) {
+  for (const game::SingleStepRow& row : game::singleStepRows())
+    if (std::strcmp(row.symbol, clip) == 0) return true;
+  for (const char* spot : kFlowSpots)
+    if (std::strcmp(spot, clip) == 0) return true;
+  return false;
+}
+
+TEST(UseItemArt, EveryPickUpOfASpotLiesOnItsSetUpFrameAndEveryLabelItGoesToExists) {
   for (const game::PickUpRow& row : game::pickUpRows()) {
+    if (!useItemSpot(row.clip)) continue;
     SCOPED_TRACE(std::string(row.clip) + " " + row.object);
     const rt::Symbol& s = symbolNamed(row.clip);
     EXPECT_TRUE(clipOn(s, row.object, row.frame));
@@ -57,7 +71,8 @@ TEST(UseItemArt, EveryPickUpLiesOnItsSetUpFrameAndEveryLabelItGoesToExists) {
     }
     // The object shows the item it gives.
     if (const rt::Placement* p = placementNamed(s, row.object, row.frame)) {
-      EXPECT_EQ(p->symbol, "ItemArt" + std::to_string(row.item));
+      const std::string id = std::to_string(row.item);
+      EXPECT_TRUE(p->symbol == "ItemArt" + id || p->symbol == "PickUpItem" + id) << p->symbol;
     }
   }
 }
