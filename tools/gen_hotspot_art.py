@@ -400,7 +400,8 @@ AREA_LOOKS = {
          {"rect": [126, 82, 138, 245], "fill": "#0c0a08", "frames": 5}] +
         frames([{"rect": [0, 0, 800, 480], "fill": "#0a1024"},
                 {"path": "M0 330 Q200 300 400 330 T800 320 V480 H0 Z", "fill": "#e8eef4"},
-                text("The way out", [246, 40, 400, 40], 28, "#f6e7c1")], 6)},
+                text("The way out", [246, 40, 400, 40], 28, "#f6e7c1")], 6) +
+        [{"symbol": "Symbol185_872", "frames": 6}]},  # the final sequence, drawn with the use-item spots
     # The visibility areas: display copies and the twin locks' closed plates.
     "Symbol16_578": {"frames": 2, "placements": [copy(30, "paper1", 250, 350, 1), copy(31, "paper2", 290, 352, 1)]},
     "Symbol24_704": {"frames": 2, "placements": [

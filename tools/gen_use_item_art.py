@@ -450,7 +450,7 @@ def bowl():
                                {"frame": 38, "y": 120, "alpha": 1}), item(54, 180, 120, 39, name="kari", s=1.8)),
         layer("lever", span(line(320, 220, 320, 120, st(IRON_D, 8)), [1, 40]), span(ell(310, 110, 20, 20, "#b02a20"), [1, 40]),
               span(line(320, 220, 380, 180, st(IRON_D, 8)), 41), span(ell(372, 170, 20, 20, "#b02a20"), 41)),
-        layer("chain", child("Symbol1copy_868", "chain", 0, -250, 41)),
+        layer("chain", child("Symbol1copy_868", "chain", -228, -177, 41, scaleX=1.85, scaleY=1.85)),
         layer("targets", pad("w2", 80, 130, 200, 50, 1), pad("w3", 300, 100, 40, 130, 40)))
 
 def exit_panel():
@@ -520,8 +520,52 @@ SPOTS = [gear_box, gate_chain, key_door, skull_tray, emblem_slot, idol_niche, al
          flower_bed, green_basin, green_stone, sweet_box, crate, idol_keys, mirror, sink, dark_niche, bowl, exit_panel,
          piece_socket, escape]
 
+# ---------------------------------------------------------------- where each spot lies
+# Each spot is drawn in a 360 x 260 box from its own origin; its holder (a
+# zoomed view, a room frame, the gate's look beyond) places it at 0, 0, so the
+# spot itself carries where it lies on the stage: (x, y, scale) of its box.
+def middle(s):
+    """The box centred on the zoomed view's subject (x 446, y 212)."""
+    return (446 - 180 * s, 212 - 130 * s, s)
+
+PLACES = {
+    # Hall
+    "Symbol45_126": (140, 70, 1.15), "Symbol46_137": middle(1.15), "Symbol69_184": middle(1.15),
+    "Symbol51_189": (150, 60, 1.1), "Symbol52_154": middle(1.15), "Symbol53_163": (240, 40, 1),
+    "Symbol270_535": (404, 100, 1),
+    # Workshop
+    "Symbol90_898": middle(1.15), "Symbol340_838": (330, 250, 0.45), "Symbol288_834": (560, 80, 0.55),
+    "Symbol92_858": (520, 190, 0.65), "Symbol94_914": middle(1.15), "Symbol351_890": (560, 70, 0.5),
+    "ghiiSymbol204_816": middle(1.15), "Symbol185_872": (131, 8, 1.75),
+    # Gallery
+    "Symbol58_565": (302, 45, 1.2), "Symbol162_223": (150, 150, 0.8), "Symbol57_573": middle(1.15),
+    "Symbol55_589": middle(1.15),
+    # Study
+    "Symbol85_696": middle(1.15), "Symbol63copy_725": (293, 60, 0.85), "Symbol66_686": middle(1.15),
+    "Symbol61_655": (150, 250, 0.45), "Symbol120_803": middle(1.15),
+    # Shrine
+    "Symbol47_520": middle(1.15), "Symbol49_514": middle(1.15), "Symbol50_507": middle(1.15),
+}
+
+def placed(symbol):
+    """The spot with its box moved and scaled to where it lies."""
+    if symbol["name"] not in PLACES:
+        return symbol
+    ox, oy, k = PLACES[symbol["name"]]
+    def move(t):
+        if "x" in t or "frame" not in t: t["x"] = round(ox + k * t.get("x", 0), 3)
+        if "y" in t or "frame" not in t: t["y"] = round(oy + k * t.get("y", 0), 3)
+        for axis in ("scaleX", "scaleY"):
+            if axis in t or "frame" not in t: t[axis] = round(k * t.get(axis, 1), 4)
+    for lay in symbol["layers"]:
+        for p in lay["placements"]:
+            move(p)
+            for key in p.get("keys", []):
+                move(key)
+    return symbol
+
 def document():
-    return {"symbols": parts() + [make() for make in SPOTS]}
+    return {"symbols": parts() + [placed(make()) for make in SPOTS]}
 
 def render():
     lines = ['{"symbols": [']
