@@ -1,6 +1,8 @@
 #include "game/game_classes.h"
 
 #include "game/effects/snow_effect.h"
+#include "game/hotspots/pick_up_classes.h"
+#include "game/hotspots/state_clip_classes.h"
 #include "game/hotspots/use_item_classes.h"
 #include "game/inventory/inventory_classes.h"
 #include "game/services/ad_break.h"
@@ -24,6 +26,8 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerHintClasses(registry);
   registerOutreachClasses(registry);
   registry.bind<SnowEffect>("SnowEffect");
+  registerPickUpClasses(registry);
+  registerStateClipClasses(registry);
 }
 
 }  // namespace game
