@@ -1,4 +1,5 @@
 #include "apps/kestrin/driver.h"
+#include "apps/kestrin/object_path.h"
 
 #include <cmath>
 #include <cstdio>
@@ -49,11 +50,6 @@ std::string stripComment(const std::string& line) {
     if (wordStart && !segment) return line.substr(0, i);
   }
   return line;
-}
-
-std::string classOf(const rt::DisplayObject& o) {
-  if (auto* clip = dynamic_cast<const rt::MovieClip*>(&o)) return clip->symbol().name;
-  return o.className();
 }
 
 double number(const std::string& s, const char* what) {
@@ -145,52 +141,11 @@ std::string Driver::pathOf(rt::DisplayObject& o) {
 }
 
 rt::DisplayObject& Driver::resolve(const std::string& path) {
-  rt::DisplayObject* root = rt_.root();
-  if (!root) throw Error{"the game has no root clip"};
-  if (path == ".") return *root;
-  rt::DisplayObject* at = root;
-  std::string sofar = ".";
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t dot = path.find('.', start);
-    std::string seg = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (seg.empty()) throw Error{"path \"" + path + "\" has an empty segment"};
-    auto* c = dynamic_cast<rt::Container*>(at);
-    if (!c) throw Error{"segment \"" + seg + "\": " + sofar + " is a " + classOf(*at) + ", which has no children"};
-    rt::DisplayObject* next = nullptr;
-    if (seg[0] == '#') {
-      int n = int(number(seg.substr(1), "a #N segment"));
-      next = c->childAt(n);
-      if (!next) throw Error{"segment \"" + seg + "\": " + sofar + " has " + std::to_string(c->numChildren()) + " children"};
-    } else if (seg[0] == '@') {
-      std::string cls = seg.substr(1);
-      std::function<rt::DisplayObject*(rt::Container&)> find = [&](rt::Container& in) -> rt::DisplayObject* {
-        for (const auto& kid : in.children()) {
-          if (classOf(*kid) == cls) return kid.get();
-          if (auto* kc = dynamic_cast<rt::Container*>(kid.get()))
-            if (rt::DisplayObject* f = find(*kc)) return f;
-        }
-        return nullptr;
-      };
-      next = find(*c);
-      if (!next) throw Error{"segment \"" + seg + "\": no " + cls + " under " + sofar};
-    } else {
-      next = c->childByName(seg);
-      if (!next) {
-        std::string there;
-        for (int i = 0; i < c->numChildren(); ++i) {
-          rt::DisplayObject* k = c->childAt(i);
-          there += (there.empty() ? "" : ", ") + (k->name().empty() ? "#" + std::to_string(i) + " " + classOf(*k) : k->name());
-        }
-        throw Error{"segment \"" + seg + "\" not found in " + sofar + "; there: " + (there.empty() ? "nothing" : there)};
-      }
-    }
-    at = next;
-    sofar = sofar == "." ? seg : sofar + "." + seg;
-    if (dot == std::string::npos) break;
-    start = dot + 1;
+  try {
+    return resolvePath(rt_.root(), path);
+  } catch (const PathError& e) {
+    throw Error{e.message};
   }
-  return *at;
 }
 
 rt::Point Driver::pointOf(const Args& a, size_t at, size_t& used) {

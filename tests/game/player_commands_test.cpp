@@ -37,10 +37,10 @@ TEST(PlayerCommands, RevealDragsTheBarUntilTheIconShowsWhole) {
   game.start();
   std::string script = std::string(GameRun::kIntoTheRooms) + "settle\n";
   for (int id : {1, 2, 3, 4, 6, 8, 9, 12, 13, 15}) script += "call subtakeInv " + std::to_string(id) + "\nsettle\n";
-  EXPECT_EQ(game.run(script + "expect pannals.content.md1 visible false\n"
-                              "reveal pannals.content.md1\nexpect pannals.content.md1 visible true\n"
+  EXPECT_EQ(game.run(script + "expect pannals.content.md1 input false\n"
+                              "reveal pannals.content.md1\nexpect pannals.content.md1 input true\n"
                               "tap pannals.content.md1\nexpect selected 1\n"
-                              "reveal pannals.content.md15\nexpect pannals.content.md15 visible true\n"),
+                              "reveal pannals.content.md15\nexpect pannals.content.md15 input true\n"),
             "");
   for (const char* path : {"pannals.content.md5", "pannals.content.nn0", "pannals"}) {
     int status = 0;
