@@ -166,4 +166,50 @@ TEST(PlainTap, TheLanternOpensByFrameNumberAndRemembersTheTap) {
   EXPECT_TRUE(game.reachable("torch"));
 }
 
+
+// --- the close-ups where a second item is used on the examined one ---
+
+struct UseCase {
+  const char* clip;
+  int examined, used;
+  const char* needs;  // a clue that must have been seen, or nullptr
+  int inputOnFrame;
+  const char* object;
+  int item;
+};
+
+class CloseUpUse : public ::testing::TestWithParam<UseCase> {};
+
+TEST_P(CloseUpUse, TheUsePlaysWithInputOffAndItsPrizeReplacesTheExaminedItem) {
+  const UseCase& c = GetParam();
+  HouseSpot game(c.clip);
+  if (c.needs) MyVar::setFlag(c.needs, true);
+  game.hold(c.examined);
+  game.hold(c.used);
+  game.select(c.used);
+  game.tap("w2");
+  EXPECT_EQ(game.root().array, (std::vector<int>{c.examined}));
+  EXPECT_FALSE(game.root().inputOn());
+  game.frames(c.inputOnFrame - 2);
+  EXPECT_EQ(game.spot().currentFrame(), c.inputOnFrame);
+  EXPECT_TRUE(game.root().inputOn());
+  game.frames(1);
+  EXPECT_EQ(game.spot().currentLabel(), "a3");
+  ASSERT_TRUE(game.reachable(c.object));
+  game.tap(c.object);
+  EXPECT_EQ(game.root().array, (std::vector<int>{c.item}));
+  game.wait(400);
+  EXPECT_TRUE(game.root().inputOn());
+  game.revisit();
+  EXPECT_EQ(game.spot().currentLabel(), "a3");
+  EXPECT_FALSE(game.reachable(c.object));
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelCloseUps, CloseUpUse,
+                         ::testing::Values(UseCase{"Symbol157copy_219", 53, 48, nullptr, 9, "hammer4", 59},
+                                           UseCase{"Symbol167_248", 81, 21, nullptr, 62, "diamond", 63},
+                                           UseCase{"Symbol199copy_254", 64, 65, "hint4", 38, "gpot1", 66},
+                                           UseCase{"Symbol126copy_256", 15, 60, nullptr, 32, "towel1", 67}),
+                         [](const auto& info) { return std::string(info.param.clip); });
+
 }  // namespace
