@@ -13,6 +13,7 @@ here, then run
     tools/gen_zoom_art.py art/symbols"""
 import json, os, sys
 
+sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
 from gen_hotspot_art import AREA_LOOKS  # the areas' later looks, drawn with their state clips
 
 # Where a zoomed view puts its subject: the stage minus the bar on the left,
@@ -290,7 +291,13 @@ def inner_symbol(name, room, row):
         {"name": "zoomed view", "placements": [dict(p, frames=2) for p in backdrop(room) + row["big"]]},
         {"name": "cue", "placements": [dict(cue(box), frames=1)]},
     ]
-    return {"name": name, "frames": 2, "layers": layers}
+    later = AREA_LOOKS.get(name)
+    if not later:
+        return {"name": name, "frames": 2, "layers": layers}
+    first, last = later.get("looks", (3, later["frames"]))
+    again = [dict(p, frames=[first, last]) for p in row["small"]] if first <= last else []
+    layers.insert(1, {"name": "later looks", "placements": again + later["placements"]})
+    return {"name": name, "frames": later["frames"], "layers": layers}
 
 places = []
 for container, room, rows in CONTAINERS:
