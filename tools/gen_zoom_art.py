@@ -175,7 +175,7 @@ PLACEHOLDERS = [
     # Gallery
     "Symbol96_613", "Symbol54_597",
     # Study
-    "Symbol1_661", "Symbol83_779", "Symbol331_755", "Symbol329_768",
+    "Symbol83_779", "Symbol329_768",
 ]
 
 # Inner containers: areas drawn here in full (they sit inside an enlarged
