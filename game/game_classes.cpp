@@ -1,6 +1,8 @@
 #include "game/game_classes.h"
 
 #include "game/effects/snow_effect.h"
+#include "game/hotspots/pick_up_classes.h"
+#include "game/hotspots/state_clip_classes.h"
 #include "game/hotspots/use_item_classes.h"
 #include "game/inventory/inventory_classes.h"
 #include "game/puzzles/board_classes.h"
@@ -26,6 +28,8 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerOutreachClasses(registry);
   registerBoardClasses(registry);
   registry.bind<SnowEffect>("SnowEffect");
+  registerPickUpClasses(registry);
+  registerStateClipClasses(registry);
 }
 
 }  // namespace game

@@ -11,8 +11,8 @@ left, the banner along the bottom 50 px), centred on the free part of it.
 Cells are named m1 ... row by row from the top left, the ring clockwise from
 the top, as the code's neighbour tables expect. Edit here, then run
     tools/gen_board_art.py art/symbols/boards.json
-`--check FILE` exits 1 when FILE differs from what this writes."""
-import io, json, math, sys
+A test checks that the committed file is what this writes."""
+import json, math, sys
 
 CX, CY = 446, 212        # middle of the free part of a zoomed view, which is about 620 x 310
 INK = "#2b2118"
@@ -155,22 +155,10 @@ symbols.append({"name": "Symbol331_755", "frames": 2, "layers": [
 ]})
 
 
-def write(f):
-    # One symbol per line, so that a change to one part reads as one line in a diff.
+# One symbol per line, so that a change to one part reads as one line in a diff.
+if len(sys.argv) != 2:
+    sys.exit("usage: gen_board_art.py OUT.json")
+with open(sys.argv[1], "w", encoding="utf-8") as f:
     f.write('{"symbols": [\n')
     f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
     f.write("\n]}\n")
-
-
-if len(sys.argv) == 3 and sys.argv[1] == "--check":
-    want = io.StringIO()
-    write(want)
-    with open(sys.argv[2], encoding="utf-8") as f:
-        have = f.read()
-    if have != want.getvalue():
-        sys.exit(f"{sys.argv[2]} is not what tools/gen_board_art.py writes; run it again")
-elif len(sys.argv) == 2:
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        write(f)
-else:
-    sys.exit("usage: gen_board_art.py OUT.json | --check FILE")
