@@ -5,9 +5,12 @@
 #include "game/hotspots/state_clip_classes.h"
 #include "game/hotspots/use_item_classes.h"
 #include "game/inventory/inventory_classes.h"
+#include "game/puzzles/board_classes.h"
 #include "game/services/ad_break.h"
+#include "game/services/outreach_classes.h"
 #include "game/shell/ads.h"
 #include "game/shell/zoom_classes.h"
+#include "game/ui/hints/hint_classes.h"
 #include "game/ui/presentation/presentation_classes.h"
 #include "game/ui/settings_classes.h"
 
@@ -21,6 +24,9 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerPresentationClasses(registry);
   registerUseItemClasses(registry);
   registerZoomClasses(registry);
+  registerHintClasses(registry);
+  registerOutreachClasses(registry);
+  registerBoardClasses(registry);
   registry.bind<SnowEffect>("SnowEffect");
   registerPickUpClasses(registry);
   registerStateClipClasses(registry);

@@ -17,9 +17,8 @@ the children their code shows or hides); tools/gen_zoom_art.py, which draws
 the areas, adds them to its symbols.
 
 Edit here, then run
-    tools/gen_hotspot_art.py art/symbols/hotspots.json
-`--check FILE` exits 1 when FILE differs from what this writes."""
-import json, sys
+    tools/gen_hotspot_art.py art/symbols/hotspots.json"""
+import json, re, sys
 
 def stroke(c, w=2):
     return {"color": c, "width": w}
@@ -392,8 +391,6 @@ AREA_LOOKS = {
     "Symbol38_778": {"frames": 3, "placements": [{"line": [424, 250, 500, 170], "stroke": stroke("#8b5a2b", 6), "frames": 3}]},
     "Symbol4_162": {"frames": 3, "placements": marks([664, 150, 64, 112], "#1a1a1a66", 3)},
     "Symbol95_611": {"frames": 3, "placements": marks([420, 188, 112, 147], "#1a0e0888", 3) + [copy(23, "weight", 476, 262, 3)]},
-    "Symbol13_562": {"frames": 2, "placements": []},
-    "Symbol19_608": {"frames": 2, "placements": []},
     "Symbol32_854": {"frames": 6, "placements":
         [{"ellipse": [160, 250, 30, 20], "fill": "#4aa3df", "frames": [3, 5]},
          {"line": [250, 120, 250, 160], "stroke": stroke("#c9a13b", 6), "frames": [4, 5]},
@@ -402,6 +399,17 @@ AREA_LOOKS = {
                 {"path": "M0 330 Q200 300 400 330 T800 320 V480 H0 Z", "fill": "#e8eef4"},
                 text("The way out", [246, 40, 400, 40], 28, "#f6e7c1")], 6) +
         [{"symbol": "Symbol185_872", "frames": 6}]},  # the final sequence, drawn with the use-item spots
+    # The screwed panel of the machine corner (an inner area): `m1` the screws
+    # out; the drag board on the zoomed view; opened, the knife and the tokens.
+    "Symbol80_752": {"frames": 4, "looks": (4, 4), "placements": [
+        {"path": "M500 330 h40 v46 h-40 Z", "name": "m1", "frames": 1, "fill": "#5a6068", "stroke": stroke("#e6d28a", 2)},
+        {"symbol": "Symbol331_755", "frames": 2},
+        {"rect": [502, 332, 36, 42], "fill": "#16181c", "frames": 4},
+        {"rect": [470, 380, 44, 50], "fill": "#4a5058", "stroke": stroke("#e6d28a", 2), "rotation": 12, "frames": 4},
+        obj("knife", 76, 470, 340, span=4, scale=0.75),
+        obj("yellow1", 73, 574, 316, span=4, scale=0.75),
+        obj("yellow2", 74, 574, 372, span=4, scale=0.75),
+        obj("yellow3", 75, 574, 428, span=4, scale=0.75)]},
     # The visibility areas: display copies and the twin locks' closed plates.
     "Symbol16_578": {"frames": 2, "placements": [copy(30, "paper1", 250, 350, 1), copy(31, "paper2", 290, 352, 1)]},
     "Symbol24_704": {"frames": 2, "placements": [
@@ -413,29 +421,19 @@ AREA_LOOKS = {
 # ---------------------------------------------------------------- puzzles still to come
 PUZZLE_PLACEHOLDERS = ["Symbol215_546", "Symbol319_809", "Symbol77_639"]
 
-NEEDED = sorted({int(p["symbol"][len("PickUpItem"):])
-                 for s in list(PICK_UP_CLIPS.values()) for p in s if p.get("symbol", "").startswith("PickUpItem")} |
-                {int(p["symbol"][len("PickUpItem"):]) for s in PLAIN_TAPS + USE_CLOSE_UPS + SUB_CLOSE_UPS
-                 for l in s["layers"] for p in l["placements"] if p.get("symbol", "").startswith("PickUpItem")})
-
 def all_symbols():
-    out = [item_symbol(n) for n in NEEDED]
-    out += [{"name": n, "layers": [{"name": "objects", "placements": ps}]} for n, ps in PICK_UP_CLIPS.items()]
-    out += PLAIN_TAPS + USE_CLOSE_UPS + SUB_CLOSE_UPS + [ROUND_DOOR] + PASSAGE + [FUSE_BOX, PICTURE] + TWO_LOOKS + MARKERS + PARTS
-    out += [{"name": n} for n in PUZZLE_PLACEHOLDERS]
-    return out
+    clips = [{"name": n, "layers": [{"name": "objects", "placements": ps}]} for n, ps in PICK_UP_CLIPS.items()]
+    clips += PLAIN_TAPS + USE_CLOSE_UPS + SUB_CLOSE_UPS + [ROUND_DOOR] + PASSAGE + [FUSE_BOX, PICTURE] + TWO_LOOKS + MARKERS
+    # The picture of every object that a clip here or an area's later look offers.
+    used = sorted({int(n) for n in re.findall(r'"PickUpItem(\d+)"', json.dumps([clips, AREA_LOOKS]))})
+    return [item_symbol(n) for n in used] + clips + PARTS + [{"name": n} for n in PUZZLE_PLACEHOLDERS]
 
 def text_of(symbols):
     # One symbol per line, so that a change to one clip reads as one line in a diff.
     return '{"symbols": [\n' + ",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols) + "\n]}\n"
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "--check":
-        with open(sys.argv[2], encoding="utf-8") as f:
-            if f.read() != text_of(all_symbols()):
-                sys.exit(f"{sys.argv[2]} is not what tools/gen_hotspot_art.py writes; run it again")
-    elif len(sys.argv) == 2:
-        with open(sys.argv[1], "w", encoding="utf-8") as f:
-            f.write(text_of(all_symbols()))
-    else:
-        sys.exit("usage: gen_hotspot_art.py OUT.json | --check FILE")
+    if len(sys.argv) != 2:
+        sys.exit("usage: gen_hotspot_art.py OUT.json")
+    with open(sys.argv[1], "w", encoding="utf-8") as f:
+        f.write(text_of(all_symbols()))

@@ -13,6 +13,7 @@ here, then run
     tools/gen_zoom_art.py art/symbols"""
 import json, os, sys
 
+sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
 from gen_hotspot_art import AREA_LOOKS  # the areas' later looks, drawn with their state clips
 
 # Where a zoomed view puts its subject: the stage minus the bar on the left,
@@ -53,9 +54,11 @@ def painting_clue():
     return out
 
 def legend_clue():
-    return [text("sky", [266, 130, 360, 50], 34, "#3a2410"),
-            text("sea", [266, 190, 360, 50], 34, "#3a2410"),
-            text("night", [266, 250, 360, 50], 34, "#3a2410")]
+    # The plate's engraved lines give way to the words they stand for.
+    return [{"roundRect": [352, 126, 188, 172, 6], "fill": "#b08a40"},
+text("sky", [266, 134, 360, 50], 34, "#3a2410"),
+            text("sea", [266, 188, 360, 50], 34, "#3a2410"),
+            text("night", [266, 242, 360, 50], 34, "#3a2410")]
 
 def carving_clue():
     # A 5 x 5 grid carved into the middle board, marks in an X:
@@ -74,7 +77,8 @@ def carving_clue():
 def diagram_clue():
     # Four strokes out of the middle, numbered in order: up, left, right, up.
     cx, cy, r = 446, 216, 96
-    out = [{"ellipse": [cx - 12, cy - 12, 24, 24], "fill": "#b02a20"}]
+    out = [{"rect": [282, 72, 328, 282], "fill": "#efe6d2"},
+           {"ellipse": [cx - 12, cy - 12, 24, 24], "fill": "#b02a20"}]
     for n, (dx, dy, ox) in enumerate(((0, -1, -26), (-1, 0, 0), (1, 0, 0), (0, -1, 26)), start=1):
         ex, ey = cx + ox + dx * r, cy + dy * r
         sx = cx + ox
@@ -171,7 +175,7 @@ PLACEHOLDERS = [
     # Gallery
     "Symbol96_613", "Symbol54_597",
     # Study
-    "Symbol1_661", "Symbol83_779", "Symbol331_755", "Symbol329_768",
+    "Symbol83_779", "Symbol329_768",
 ]
 
 # Inner containers: areas drawn here in full (they sit inside an enlarged
@@ -287,7 +291,13 @@ def inner_symbol(name, room, row):
         {"name": "zoomed view", "placements": [dict(p, frames=2) for p in backdrop(room) + row["big"]]},
         {"name": "cue", "placements": [dict(cue(box), frames=1)]},
     ]
-    return {"name": name, "frames": 2, "layers": layers}
+    later = AREA_LOOKS.get(name)
+    if not later:
+        return {"name": name, "frames": 2, "layers": layers}
+    first, last = later.get("looks", (3, later["frames"]))
+    again = [dict(p, frames=[first, last]) for p in row["small"]] if first <= last else []
+    layers.insert(1, {"name": "later looks", "placements": again + later["placements"]})
+    return {"name": name, "frames": later["frames"], "layers": layers}
 
 places = []
 for container, room, rows in CONTAINERS:

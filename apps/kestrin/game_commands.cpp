@@ -1,6 +1,7 @@
 #include "apps/kestrin/game_commands.h"
 
 #include "apps/kestrin/ad_commands.h"
+#include "apps/kestrin/outreach_commands.h"
 #include "apps/kestrin/inventory_commands.h"
 #include "apps/kestrin/player_commands.h"
 
@@ -67,6 +68,7 @@ game::MyVar::Value parseFor(const game::MyVar::Value& kind, const std::string& t
 void addGameCommands(Driver& driver, plat::HeadlessPlatform& platform) {
   using Args = Driver::Args;
   addAdCommands(driver, platform);
+  addOutreachCommands(driver, platform);
   if (auto* root = dynamic_cast<game::Ads*>(platform.runtime().root())) {
     addInventoryCommands(driver, *root);
     addPlayerCommands(driver, platform, *root);

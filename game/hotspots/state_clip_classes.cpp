@@ -7,6 +7,7 @@
 #include "game/hotspots/Symbol348_888.h"
 #include "game/hotspots/Symbol75_631.h"
 #include "game/hotspots/Symbol76_635.h"
+#include "game/hotspots/Symbol80_752.h"
 #include "game/hotspots/bind_rows.h"
 
 namespace game {
@@ -70,6 +71,7 @@ void registerStateClipClasses(rt::ClassRegistry& registry) {
   registry.bind<Symbol32_854>("Symbol32_854");
   registry.bind<Symbol75_631>("Symbol75_631");
   registry.bind<Symbol76_635>("Symbol76_635");
+  registry.bind<Symbol80_752>("Symbol80_752");
   registry.bind<Symbol166_246>("Symbol166_246");
   registry.bind<Symbol348_888>("Symbol348_888");
 }

@@ -9,7 +9,7 @@ ThreeLookClip::ThreeLookClip(rt::Runtime& runtime, const rt::Symbol& symbol, con
     : HotspotClip(runtime, symbol), row_(row) {
   if (row.firstLookStops || row.changedBy) addFrameScript(1, [this] { firstLook(); });
   if (row.clueOnZoom) addFrameScript(kZoomedFrame, [this] { MyVar::setFlag(row_.clueOnZoom, true); });
-  addFrameScript(kChangedFrame, [this] { changedLook(); });
+  if (row.changedBy) addFrameScript(kChangedFrame, [this] { changedLook(); });
   if (row.passageTo) addFrameScript(kOpenFrame, [this] { openLook(); });
 }
 

@@ -44,6 +44,8 @@ void Ads::roomFrame(int frame) {
     if (rt::DisplayObject* walk = childByName("walk_btn")) walk->setButtonMode(true);
     coomonfunscalls();
   }
+  // Every room frame hooks the walkthrough button (once: the same listener is not added twice).
+  if (rt::DisplayObject* walk = childByName("walk_btn")) walk->on(rt::EventType::Click, &walkthrough, &WalkthroughOffer::walk_fun);
   const RoomExits& room = kRooms[size_t(frame - 4)];
   auto show = [this](const char* name, bool on) {
     if (rt::DisplayObject* o = childByName(name)) o->setVisible(on);

@@ -10,11 +10,7 @@
 //   stops the game and the latest one is never lost. Only regular files are opened, so a FIFO in
 //   the file's place cannot hang the start.
 //
-// File format 1:
-//   {"format": 1, "values": {"<key>": {"<type>": <value>}, ...}}
-// with <type> one of "bool", "int", "number", "text", "ints", "handle" (value null). The tag keeps
-// an integer and a whole-valued number apart; a number that JSON cannot hold is written as the
-// text "nan", "inf" or "-inf". A later format gets a new number and an upgrade step on load.
+// The file holds the saved-game JSON form of store_format.h.
 #pragma once
 
 #include <map>
