@@ -5,6 +5,7 @@
 #include "game/hotspots/state_clip_classes.h"
 #include "game/hotspots/use_item_classes.h"
 #include "game/inventory/inventory_classes.h"
+#include "game/puzzles/board_classes.h"
 #include "game/services/ad_break.h"
 #include "game/services/outreach_classes.h"
 #include "game/shell/ads.h"
@@ -25,6 +26,7 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerZoomClasses(registry);
   registerHintClasses(registry);
   registerOutreachClasses(registry);
+  registerBoardClasses(registry);
   registry.bind<SnowEffect>("SnowEffect");
   registerPickUpClasses(registry);
   registerStateClipClasses(registry);

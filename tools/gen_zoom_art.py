@@ -54,9 +54,11 @@ def painting_clue():
     return out
 
 def legend_clue():
-    return [text("sky", [266, 130, 360, 50], 34, "#3a2410"),
-            text("sea", [266, 190, 360, 50], 34, "#3a2410"),
-            text("night", [266, 250, 360, 50], 34, "#3a2410")]
+    # The plate's engraved lines give way to the words they stand for.
+    return [{"roundRect": [352, 126, 188, 172, 6], "fill": "#b08a40"},
+text("sky", [266, 134, 360, 50], 34, "#3a2410"),
+            text("sea", [266, 188, 360, 50], 34, "#3a2410"),
+            text("night", [266, 242, 360, 50], 34, "#3a2410")]
 
 def carving_clue():
     # A 5 x 5 grid carved into the middle board, marks in an X:
@@ -75,7 +77,8 @@ def carving_clue():
 def diagram_clue():
     # Four strokes out of the middle, numbered in order: up, left, right, up.
     cx, cy, r = 446, 216, 96
-    out = [{"ellipse": [cx - 12, cy - 12, 24, 24], "fill": "#b02a20"}]
+    out = [{"rect": [282, 72, 328, 282], "fill": "#efe6d2"},
+           {"ellipse": [cx - 12, cy - 12, 24, 24], "fill": "#b02a20"}]
     for n, (dx, dy, ox) in enumerate(((0, -1, -26), (-1, 0, 0), (1, 0, 0), (0, -1, 26)), start=1):
         ex, ey = cx + ox + dx * r, cy + dy * r
         sx = cx + ox
@@ -166,21 +169,13 @@ CONTAINERS = [
 # taps. Replace a row with the real clip when it lands.
 PLACEHOLDERS = [
     # Hall
-    "Symbol45_126", "Symbol46_137", "Symbol69_184", "Symbol51_189",
-    "Symbol52_154", "Symbol53_163", "Symbol187_165",
+    "Symbol187_165",
     # Workshop
-    "Symbol90_898", "Symbol60_552", "Symbol340_838", "Symbol288_834", "Symbol92_858",
-    "Symbol94_914", "Symbol351_890",
-    "ghiiSymbol204_816",
+    "Symbol60_552",
     # Gallery
-    "Symbol58_565", "Symbol162_223", "Symbol96_613", "Symbol57_573",
-    "Symbol55_589", "Symbol54_597",
+    "Symbol96_613", "Symbol54_597",
     # Study
-    "Symbol1_661", "Symbol85_696", "Symbol63copy_725",
-    "Symbol66_686", "Symbol83_779", "Symbol61_655",
-    "Symbol120_803", "Symbol331_755", "Symbol329_768",
-    # Shrine
-    "Symbol47_520", "Symbol49_514", "Symbol50_507",
+    "Symbol83_779", "Symbol329_768",
 ]
 
 # Inner containers: areas drawn here in full (they sit inside an enlarged

@@ -66,12 +66,6 @@ var kestrinWeb = {
     KW.canvases[id] = null;
     KW.free.push(id);
   },
-  kw_canvas_resize: function (id, w, h) {
-    var e = KW.canvases[id];
-    if (e.canvas.width !== w) e.canvas.width = w;
-    if (e.canvas.height !== h) e.canvas.height = h;
-    e.font = '';
-  },
   kw_canvas_put: function (id, ptr, w, h) {
     var e = KW.canvases[id];
     var img = e.ctx.createImageData(w, h);
@@ -103,7 +97,11 @@ var kestrinWeb = {
   },
 
   kw_save: function (id) { KW.canvases[id].ctx.save(); },
-  kw_restore: function (id) { KW.canvases[id].ctx.restore(); },
+  kw_restore: function (id) {
+    var e = KW.canvases[id];
+    e.ctx.restore();
+    e.font = '';  // restore may have brought back another font
+  },
   kw_transform: function (id, a, b, c, d, e, f) { KW.canvases[id].ctx.transform(a, b, c, d, e, f); },
   kw_set_transform: function (id, a, b, c, d, e, f) { KW.canvases[id].ctx.setTransform(a, b, c, d, e, f); },
   kw_alpha: function (id, alpha) { KW.canvases[id].ctx.globalAlpha = alpha; },
@@ -216,7 +214,6 @@ var kestrinWeb = {
     });
     return 1;
   },
-  kw_audio_running: function () { return KW.audio && KW.audio.state === 'running' ? 1 : 0; },
   kw_sound_pcm: function (name, samples, frames, channels, rate) {
     var ac = KW.audio;
     var buf = ac.createBuffer(channels, frames, rate);
@@ -234,10 +231,6 @@ var kestrinWeb = {
     KW.audio.decodeAudioData(copy, function (buf) { KW.buffers[key] = buf; }, function () {
       console.log('sound "' + key + '": the browser cannot decode it');
     });
-  },
-  kw_sound_duration: function (name) {
-    var buf = KW.buffers[UTF8ToString(name)];
-    return buf ? buf.duration * 1000 : -1;
   },
   kw_sound_play: function (name, startMs, loops, forever) {
     var ac = KW.audio;
@@ -356,7 +349,6 @@ var kestrinWeb = {
     var c = document.getElementById('stage');
     if (c) c.style.cursor = hand ? 'pointer' : 'default';
   },
-  kw_now: function () { return performance.now(); },
 };
 
 // Every call needs the shared state.

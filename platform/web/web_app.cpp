@@ -56,6 +56,13 @@ void WebApp::advanceFrames(int frames) {
   draw();
 }
 
+void WebApp::redraw(int times) {
+  for (int i = 0; i < times; ++i) {
+    drawnGeneration_ = 0;
+    draw();
+  }
+}
+
 void WebApp::deliverNow() { runtime_.advanceTo(runtime_.now()); }
 
 void WebApp::draw() {
@@ -168,6 +175,10 @@ EMSCRIPTEN_KEEPALIVE void kestrin_manual_clock(int manual) {
 
 EMSCRIPTEN_KEEPALIVE void kestrin_advance_frames(int frames) {
   if (auto* app = plat::currentWebApp()) app->advanceFrames(frames);
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrin_redraw(int times) {
+  if (auto* app = plat::currentWebApp()) app->redraw(times);
 }
 
 EMSCRIPTEN_KEEPALIVE void kestrin_fetch_done(unsigned id, uint8_t* bytes, int length, char* error) {

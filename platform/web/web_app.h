@@ -41,6 +41,8 @@ class WebApp final : public rt::ApplicationHost {
 
   void setManualClock(bool manual) { manual_ = manual; }
   void advanceFrames(int frames);
+  // Draws the whole screen `times` times over, changed or not (for measuring).
+  void redraw(int times);
 
   // rt::ApplicationHost
   void exit() override;

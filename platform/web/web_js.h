@@ -10,7 +10,6 @@ extern "C" {
 int kw_canvas_new(int width, int height);
 int kw_canvas_screen();
 void kw_canvas_free(int id);
-void kw_canvas_resize(int id, int width, int height);
 void kw_canvas_put(int id, const uint32_t* argb, int width, int height);
 void kw_canvas_get(int id, uint32_t* argb, int width, int height);
 
@@ -40,10 +39,8 @@ int kw_emoji_draw(int id, const char* text, double size, double x, double y);
 int kw_font_extents(const char* family, double* ascentDescent);
 
 int kw_audio_context();
-int kw_audio_running();
 void kw_sound_pcm(const char* name, const float* interleaved, int frames, int channels, int rate);
 void kw_sound_encoded(const char* name, const uint8_t* bytes, int length);
-double kw_sound_duration(const char* name);  // ms; negative while unknown
 int kw_sound_play(const char* name, double startMs, int loops, int forever);
 void kw_sound_stop(int channel);
 int kw_sound_playing(int channel);
@@ -57,5 +54,4 @@ int kw_open_url(const char* url);
 void kw_fetch(unsigned id, const char* url, double limit);
 void kw_keep_awake(int on);
 void kw_cursor(int hand);
-double kw_now();
 }

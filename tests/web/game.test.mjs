@@ -154,3 +154,51 @@ test('installable: a manifest with icons, and after one visit the game starts of
   assert.equal((await probe(offline, '.')).found, true);
   await context.close();
 });
+
+test('leaving the page by reload saves through the same path as being sent away', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  await untilLabel(page, 'playpage');
+  await tapObject(page, 'play_btn');
+  await frames(page, 20);
+  await tapObject(page, 'next_btn');
+  await tapObject(page, 'Left_btn');
+  await page.reload();
+  await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
+  await untilLabel(page, 'playpage');
+  assert.equal((await probe(page, 'loadbtn')).frame, 2, 'continue is offered');
+  await context.close();
+});
+
+// Storage that fails: full, or switched off as in some private windows.
+for (const [kind, error, line] of [
+  ['full', 'QuotaExceededError', 'local storage is full'],
+  ['switched off', 'SecurityError', 'local storage is switched off'],
+]) {
+  test(`storage ${kind}: one clear line and the game goes on`, async () => {
+    const context = await browser.newContext(phone);
+    await context.addInitScript((name) => {
+      Storage.prototype.setItem = function () { throw new DOMException('refused', name); };
+    }, error);
+    const page = await context.newPage();
+    const lines = [];
+    page.on('console', (m) => lines.push(m.text()));
+    await page.goto(server.url + '?manualclock&nosw&noads');
+    await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
+    await untilLabel(page, 'playpage');
+    await tapObject(page, 'play_btn');
+    await frames(page, 20);
+    await tapObject(page, 'next_btn');
+    // Sent away twice: the game saves each time; the failure is told once.
+    for (const hidden of [true, false, true, false]) {
+      await page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+    }
+    await tapObject(page, 'Left_btn');
+    assert.equal((await probe(page, '.')).label, 'f1', 'the game goes on');
+    assert.equal(lines.filter((l) => l.includes(line)).length, 1, JSON.stringify(lines));
+    await context.close();
+  });
+}
