@@ -396,7 +396,8 @@ AREA_LOOKS = {
     "Symbol38_778": {"frames": 3, "placements": [{"line": [424, 250, 500, 170], "stroke": stroke("#8b5a2b", 6), "frames": 3}]},
     "Symbol4_162": {"frames": 3, "placements": marks([664, 150, 64, 112], "#1a1a1a66", 3)},
     "Symbol95_611": {"frames": 3, "placements": marks([420, 188, 112, 147], "#1a0e0888", 3) + [copy(23, "weight", 476, 262, 3)]},
-    "Symbol32_854": {"frames": 6, "placements":
+    # Frame 6 is drawn as the zoomed view beyond the gate, over no room look.
+    "Symbol32_854": {"frames": 6, "looks": (3, 5), "placements":
         [{"ellipse": [160, 250, 30, 20], "fill": "#4aa3df", "frames": [3, 5]},
          {"line": [250, 120, 250, 160], "stroke": stroke("#c9a13b", 6), "frames": [4, 5]},
          {"rect": [126, 82, 138, 245], "fill": "#0c0a08", "frames": 5}] +

@@ -17,7 +17,8 @@ int childNumber(const std::string& text) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used == 0 || used != text.size()) throw PathError{"a #N segment must be a number, not \"" + text + "\""};
+  if (used == 0 || used != text.size() || n < 0)
+    throw PathError{"a #N segment must be a whole number from 0 to 2147483647, not \"" + text + "\""};
   return n;
 }
 
