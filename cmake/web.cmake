@@ -41,7 +41,9 @@ add_library(kestrin_platform_web STATIC ${WEB_SOURCES}
   ${CMAKE_SOURCE_DIR}/platform/cairo/clean_text.cpp
   ${CMAKE_SOURCE_DIR}/platform/posix/store_format.cpp
   ${CMAKE_SOURCE_DIR}/platform/posix/picture_loader_decode.cpp
-  ${CMAKE_SOURCE_DIR}/platform/desktop/desktop_ads.cpp)
+  ${CMAKE_SOURCE_DIR}/platform/desktop/desktop_ads.cpp
+  ${CMAKE_SOURCE_DIR}/platform/desktop/house_ad.cpp
+  ${CMAKE_SOURCE_DIR}/platform/desktop/overlay_drawing.cpp)
 target_link_libraries(kestrin_platform_web PUBLIC kestrin_runtime)
 # stb is not ours: its warnings are not either.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/web/stb_library.cpp PROPERTIES COMPILE_OPTIONS "-w")
