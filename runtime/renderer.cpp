@@ -141,6 +141,15 @@ Rect Renderer::opaqueCover(const BitmapData& pixels, const Matrix& place, double
   return o.empty() ? Rect{} : Rect{o.x + place.tx, o.y + place.ty, o.width, o.height};
 }
 
+void Renderer::blit(Painter& painter, const BitmapData& image, const Rect& dst, const Matrix& place, double alpha,
+                    bool smooth) {
+  // Every draw sets the transform and alpha it needs, so none is saved and
+  // restored around a blit (a cairo save costs more than a small sprite).
+  painter.setTransform(place);
+  painter.setAlpha(alpha);
+  painter.drawImage(image, dst, smooth);
+}
+
 bool Renderer::meets(const Rect& r) const {
   if (area_.empty()) return true;
   Rect ink = grown(r, kInkSlack);
@@ -352,11 +361,7 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
     place.ty = std::round(place.ty);
   }
   layBackground(painter, opaqueCover(*raster->pixels, place, alpha));
-  painter.save();
-  painter.setTransform(place);
-  painter.setAlpha(alpha);
-  painter.drawImage(*raster->pixels, {0, 0, double(raster->pixels->width()), double(raster->pixels->height())}, true);
-  painter.restore();
+  blit(painter, *raster->pixels, {0, 0, double(raster->pixels->width()), double(raster->pixels->height())}, place, alpha, true);
 }
 
 void Renderer::drawText(const TextField& field, Painter& painter, const Matrix& m, double alpha) {
@@ -393,11 +398,8 @@ void Renderer::drawText(const TextField& field, Painter& painter, const Matrix& 
     }
     cached = TextField::Raster{phase, field.text(), field.style().color, std::move(pixels), {x0, y0}};
   }
-  painter.save();
-  painter.setTransform(Matrix::translation(ix + cached->at.x, iy + cached->at.y));
-  painter.setAlpha(alpha);
-  painter.drawImage(*cached->pixels, {0, 0, double(cached->pixels->width()), double(cached->pixels->height())}, false);
-  painter.restore();
+  blit(painter, *cached->pixels, {0, 0, double(cached->pixels->width()), double(cached->pixels->height())},
+       Matrix::translation(ix + cached->at.x, iy + cached->at.y), alpha, false);
 }
 
 void Renderer::drawBitmap(const Bitmap& bitmap, Painter& painter, const Matrix& m, double alpha) {
@@ -437,11 +439,7 @@ void Renderer::drawBitmap(const Bitmap& bitmap, Painter& painter, const Matrix& 
   layBackground(painter, box.width == pixels.width() && box.height == pixels.height()
                              ? opaqueCover(pixels, place * Matrix::translation(box.x, box.y), alpha)
                              : Rect{});
-  painter.save();
-  painter.setTransform(place);
-  painter.setAlpha(alpha);
-  painter.drawImage(pixels, box, bitmap.smoothing());
-  painter.restore();
+  blit(painter, pixels, box, place, alpha, bitmap.smoothing());
 }
 
 void Renderer::drawFiltered(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale) {
@@ -462,11 +460,7 @@ void Renderer::drawFiltered(DisplayObject& object, Painter& painter, const Matri
   }
   for (const Filter& f : object.filters()) applyFilter(layer, f, deviceScale);
   layBackground(painter, {});
-  painter.save();
-  painter.setTransform({});
-  painter.setAlpha(alpha);
-  painter.drawImage(layer, {x0, y0, double(w), double(h)}, false);
-  painter.restore();
+  blit(painter, layer, {x0, y0, double(w), double(h)}, {}, alpha, false);
 }
 
 }  // namespace rt
