@@ -54,7 +54,7 @@ struct Screen {
   std::string script;
 };
 
-// A zoomed view joins as one more row once the house has one.
+// The zoomed views: an outer one, and an inner one over its outer view.
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> table = {
       {"title (snow)", kTitle},
@@ -67,6 +67,9 @@ const std::vector<Screen>& screens() {
       {"f5", kRooms + "tap Left_btn\ntap Right_btn\ntap Right_btn\ntap Right_btn\ntap Right_btn\nwait 1000\n"},
       {"main, 20 items held", twentyItems()},
       {"pause overlay", kRooms + "tap mute_btn\nwait 1000\n"},
+      {"main m1 zoomed", kRooms + "tap @Symbol26_123.m1\nwait 1000\n"},
+      {"f3 m4.m1 zoomed", kRooms + "tap Left_btn\ntap Right_btn\ntap Right_btn\nwait 1000\ntap @Symbol39_653.m4\nwait 1000\n"
+                          "tap @Symbol313_708.m1\nwait 1000\n"},
   };
   return table;
 }

@@ -60,14 +60,20 @@ DisplayObject* Container::addChildAt(std::shared_ptr<DisplayObject> child, int i
 void Container::insertTimelineChild(std::shared_ptr<DisplayObject> child, int z) {
   // Timeline children keep their authored order among themselves; code-added
   // children stay above the ones below them.
+  // A frame's children come in authored order, each above every timeline child so far: then
+  // nothing needs searching. The ceiling only ever overstates (children that left keep it up),
+  // which sends a call to the search, never to the wrong place.
   size_t at = children_.size();
-  for (size_t i = 0; i < children_.size(); ++i) {
-    const DisplayItem* item = children_[i]->timelineItem_;
-    if (item && item->z > z) {
-      at = i;
-      break;
+  if (z < timelineZCeiling_) {
+    for (size_t i = 0; i < children_.size(); ++i) {
+      const DisplayItem* item = children_[i]->timelineItem_;
+      if (item && item->z > z) {
+        at = i;
+        break;
+      }
     }
   }
+  timelineZCeiling_ = std::max(timelineZCeiling_, z);
   child->parent_ = this;
   DisplayObject* raw = child.get();
   children_.insert(children_.begin() + long(at), std::move(child));
@@ -95,6 +101,14 @@ void Container::setChildIndex(DisplayObject* child, int index) {
   children_.insert(children_.begin() + index, std::move(kept));
 }
 
+void Container::setClipRect(std::optional<Rect> r) {
+  if (r.has_value() == clipRect_.has_value() &&
+      (!r || (r->x == clipRect_->x && r->y == clipRect_->y && r->width == clipRect_->width && r->height == clipRect_->height)))
+    return;
+  changing();
+  clipRect_ = r;
+}
+
 Rect Container::localBounds() const {
   Rect r;
   for (const auto& c : children_) {
@@ -103,7 +117,7 @@ Rect Container::localBounds() const {
     if (b.empty()) continue;
     r = r.united(c->localMatrix().mapRect(b));
   }
-  return r;
+  return clipRect_ ? r.intersected(*clipRect_) : r;
 }
 
 void Container::destroy() {

@@ -1,7 +1,9 @@
 // A display object with an ordered list of children, last drawn on top.
 #pragma once
 
+#include <climits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,11 @@ class Container : public DisplayObject {
   std::shared_ptr<DisplayObject> removeChild(DisplayObject* child);
   void setChildIndex(DisplayObject* child, int index);
 
+  // Children show, and take taps, only inside this rectangle of the
+  // container's own space (a scrolling list's window); none: no clipping.
+  const std::optional<Rect>& clipRect() const { return clipRect_; }
+  void setClipRect(std::optional<Rect> r);
+
   Rect localBounds() const override;
   void destroy() override;
 
@@ -47,6 +54,8 @@ class Container : public DisplayObject {
  private:
   std::vector<std::shared_ptr<DisplayObject>> children_;
   bool mouseChildren_ = true;
+  std::optional<Rect> clipRect_;
+  int timelineZCeiling_ = INT_MIN;  // at least the highest z of any timeline child added
 };
 
 }  // namespace rt

@@ -105,6 +105,13 @@ void DisplayObject::setHeight(double h) {
   if (own > 0) setScaleY(h / own * (scaleY_ < 0 ? -1 : 1));
 }
 
+Rect DisplayObject::shownBounds() const {
+  Rect r = bounds();
+  for (const Container* p = parent_; p && !r.empty(); p = p->parent())
+    if (p->clipRect()) r = r.intersected(p->stageMatrix().mapRect(*p->clipRect()));
+  return r;
+}
+
 Rect inkBounds(const DisplayObject& o, const Matrix& m, double scale) {
   if (!o.visible() || o.destroyed() || o.alpha() <= 0) return {};
   if (!o.filters().empty()) {
@@ -116,8 +123,13 @@ Rect inkBounds(const DisplayObject& o, const Matrix& m, double scale) {
   Rect r;
   Rect own = o.ownInk();
   if (!own.empty()) r = m.mapRect(own);
-  if (const Container* c = o.asContainer())
-    for (const auto& kid : c->children()) r = r.united(inkBounds(*kid, m * kid->localMatrix(), scale));
+  if (const Container* c = o.asContainer()) {
+    Rect kids;
+    for (const auto& kid : c->children()) kids = kids.united(inkBounds(*kid, m * kid->localMatrix(), scale));
+    // Children of a clipped container show only inside its window.
+    if (c->clipRect() && !kids.empty()) kids = kids.intersected(m.mapRect(*c->clipRect()));
+    r = r.united(kids);
+  }
   return r;
 }
 

@@ -116,6 +116,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual Rect ownInk() const { return {}; }
   // Bounds in the space of `space` (nullptr: the stage).
   Rect bounds(const DisplayObject* space = nullptr) const;
+  // Stage bounds cut to the clip rectangles of its ancestors: the part that can show.
+  Rect shownBounds() const;
   // Whether the two objects' stage bounds overlap.
   bool hitTestObject(const DisplayObject& other) const;
   // Whether a point in this object's space lies on what it draws (leaves only).

@@ -280,7 +280,21 @@ void Renderer::drawContent(DisplayObject& object, Painter& painter, const Matrix
 void Renderer::drawChildren(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale) {
   Container* c = object.asContainer();
   if (!c) return;
+  const std::optional<Rect>& clip = c->clipRect();
+  if (clip) {
+    painter.save();
+    painter.setTransform(m);
+    painter.beginPath();
+    painter.moveTo(clip->x, clip->y);
+    painter.lineTo(clip->right(), clip->y);
+    painter.lineTo(clip->right(), clip->bottom());
+    painter.lineTo(clip->x, clip->bottom());
+    painter.closePath();
+    painter.clip();
+    painter.beginPath();
+  }
   for (const auto& kid : c->children()) draw(*kid, painter, m, alpha, deviceScale);
+  if (clip) painter.restore();
 }
 
 void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, double alpha) {

@@ -24,6 +24,8 @@ Runtime::Runtime(std::unique_ptr<ArtLibrary> art, const ClassRegistry& classes, 
   if (!services_.network) services_.network = &nullNetwork_;
   if (!services_.browser) services_.browser = &nullBrowser_;
   if (!services_.ads) services_.ads = &nullAds_;
+  if (!services_.videoAds) services_.videoAds = &nullVideoAds_;
+  if (!services_.rating) services_.rating = &nullRating_;
   library_ = std::make_unique<Library>(*this, std::move(art), classes);
   stage_ = std::make_shared<Stage>(*this, stageInfo().width, stageInfo().height);
   damage_ = DamageRegion({0, 0, double(stageInfo().width), double(stageInfo().height)});
@@ -72,7 +74,7 @@ void Runtime::tick() {
   std::vector<std::pair<ListenerKey, std::function<void()>>> now;
   for (const FrameListener& f : frameListeners_) now.emplace_back(f.key, f.fn);
   for (auto& [key, fn] : now) {
-    auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(), [&](const FrameListener& f) { return f.key == key; });
+    auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(), [&key = key](const FrameListener& f) { return f.key == key; });
     if (it != frameListeners_.end() && (!it->owned || it->owner)) fn();
   }
 }
@@ -165,7 +167,7 @@ void Runtime::addFrameListener(ListenerKey key, std::function<void()> fn, Handle
 }
 
 void Runtime::removeFrameListener(const ListenerKey& key) {
-  std::erase_if(frameListeners_, [&](const FrameListener& f) { return f.key == key; });
+  std::erase_if(frameListeners_, [&key = key](const FrameListener& f) { return f.key == key; });
 }
 
 }  // namespace rt

@@ -23,12 +23,14 @@
 #include "runtime/library.h"
 #include "runtime/network.h"
 #include "runtime/null_services.h"
+#include "runtime/rating_prompt.h"
 #include "runtime/scheduler.h"
 #include "runtime/sound.h"
 #include "runtime/stage.h"
 #include "runtime/store.h"
 #include "runtime/timer.h"
 #include "runtime/tween.h"
+#include "runtime/video_ads.h"
 
 namespace rt {
 
@@ -44,6 +46,8 @@ struct Services {
   Graphics* graphics = nullptr;       // rasterising at run time (effects); none in some tests
   PictureLoader* pictures = nullptr;  // pictures from addresses; none when the platform has no loader
   AdNetwork* ads = nullptr;           // banner and interstitial ads; unsupported when none
+  VideoAdService* videoAds = nullptr;  // video ads; unsupported when none
+  RatingPrompt* rating = nullptr;      // the store-rating prompt; unsupported when none
 };
 
 // "ARM" on ARM processors; "x64" or "x86" otherwise.
@@ -68,6 +72,8 @@ class Runtime {
   NetworkInfo& network() { return *services_.network; }
   Browser& browser() { return *services_.browser; }
   AdNetwork& ads() { return *services_.ads; }
+  VideoAdService& videoAds() { return *services_.videoAds; }
+  RatingPrompt& rating() { return *services_.rating; }
   // nullptr when the platform gives none; callers do without.
   Graphics* graphics() const { return services_.graphics; }
   PictureLoader* pictures() const { return services_.pictures; }
@@ -134,6 +140,8 @@ class Runtime {
   NullNetwork nullNetwork_;
   NullBrowser nullBrowser_;
   NullAds nullAds_;
+  NullVideoAds nullVideoAds_;
+  NullRatingPrompt nullRating_;
   Services services_;
   std::unique_ptr<Library> library_;
   std::shared_ptr<Stage> stage_;

@@ -30,6 +30,8 @@ DisplayObject* Stage::search(DisplayObject& node, Point stagePoint, const Matrix
   if (!node.visible() || node.destroyed()) return nullptr;
   Matrix m = parentMatrix * node.localMatrix();
   if (Container* c = node.asContainer()) {
+    if (const std::optional<Rect>& clip = c->clipRect())
+      if (!m.invertible() || !clip->contains(m.inverted().apply(stagePoint))) return nullptr;
     const auto& kids = c->children();
     for (size_t i = kids.size(); i-- > 0;) {
       if (DisplayObject* t = search(*kids[i], stagePoint, m)) return t;

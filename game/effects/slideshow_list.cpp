@@ -2,13 +2,14 @@
 
 #include <pugixml.hpp>
 
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
-
 namespace game {
 
 std::optional<SlideshowList> parseSlideshowList(std::string_view xml, std::string* why) {
+  if (xml.size() > SlideshowList::kMaxBytes) {
+    if (why) *why = "the list is " + std::to_string(xml.size()) + " bytes, more than the " +
+                    std::to_string(SlideshowList::kMaxBytes) + " a list may have";
+    return std::nullopt;
+  }
   pugi::xml_document doc;
   pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
   if (!parsed) {
@@ -24,6 +25,10 @@ std::optional<SlideshowList> parseSlideshowList(std::string_view xml, std::strin
   SlideshowList list;
   for (pugi::xml_node node : root.children()) {
     if (node.type() != pugi::node_element) continue;
+    if (list.entries.size() == SlideshowList::kMaxEntries) {
+      ++list.dropped;
+      continue;
+    }
     SlideshowEntry entry;
     entry.url = node.attribute("url").value();
     auto text = [&](const char* name) -> std::optional<std::string> {
@@ -37,19 +42,6 @@ std::optional<SlideshowList> parseSlideshowList(std::string_view xml, std::strin
     list.entries.push_back(std::move(entry));
   }
   return list;
-}
-
-std::optional<double> attributeNumber(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  const char* s = text->c_str();
-  while (std::isspace(static_cast<unsigned char>(*s))) ++s;
-  if (!*s) return std::nullopt;
-  char* end = nullptr;
-  double v = std::strtod(s, &end);
-  if (end == s) return std::nullopt;
-  while (std::isspace(static_cast<unsigned char>(*end))) ++end;
-  if (*end || !std::isfinite(v)) return std::nullopt;
-  return v;
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ void Ads::showClock() {
 
 void Ads::gametimer() {
   if (playHeld()) return;
+  if (timerunss >= kMaxPlaySeconds || score > kMaxScore - 7) return;  // never wraps round
   ++timerunss;
   min = twoDigits(timerunss / 60);
   sec = twoDigits(timerunss % 60);
@@ -34,7 +35,7 @@ void Ads::gametimer() {
 }
 
 void Ads::initAds() {
-  timeCnt = 420;
+  timeCnt = kCountdownStart;
   startCountdownTimer();
 }
 
@@ -50,7 +51,7 @@ void Ads::timerFun() {
   timeCnt -= 1;
   if (auto* left = child<rt::TextField>("txt1")) left->setText(formatCount(timeCnt));
   if (timeCnt > 0) return;
-  timeCnt = 420;
+  timeCnt = kCountdownStart;
   if (rt::MovieClip* holder = clip("nMc")) holder->gotoAndStop("adv");
   startCountdownTimer();
 }

@@ -2,7 +2,12 @@
 // store "kestrin". Every key is written whole by saveFun, in a fixed order,
 // and read back by loadFun; a key that is missing or of the wrong type reads
 // as its start value, so a store that only ever got "lastFrame" (a run that
-// ended without a save) continues as a fresh game in that room.
+// ended without a save) continues as a fresh game in that room. So does a
+// value outside its field's range (a countdown of 1e300, a score that would
+// overflow on the next tick), with one debug line naming what was dropped.
+#include <cmath>
+#include <cstdint>
+
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 #include "runtime/log.h"
@@ -27,8 +32,8 @@ std::optional<MyVar::Value> fromStore(const StoreValue& v, const MyVar::Value& k
     if (auto* b = std::get_if<bool>(&v)) return MyVar::Value(*b);
   } else if (std::holds_alternative<int>(kind)) {
     if (auto* i = std::get_if<int64_t>(&v); i && *i >= INT32_MIN && *i <= INT32_MAX) return MyVar::Value(int(*i));
-  } else if (std::holds_alternative<double>(kind)) {
-    if (auto* d = std::get_if<double>(&v)) return MyVar::Value(*d);
+  } else if (std::holds_alternative<double>(kind)) {  // counts: any finite number
+    if (auto* d = std::get_if<double>(&v); d && std::isfinite(*d)) return MyVar::Value(*d);
     if (auto* i = std::get_if<int64_t>(&v)) return MyVar::Value(double(*i));
   } else if (auto* s = std::get_if<std::string>(&v)) {
     return MyVar::Value(*s);
@@ -36,33 +41,54 @@ std::optional<MyVar::Value> fromStore(const StoreValue& v, const MyVar::Value& k
   return std::nullopt;
 }
 
-int64_t readInt(rt::Store& so, const char* key, int64_t start) {
-  auto v = so.get(key);
-  if (v)
-    if (auto* i = std::get_if<int64_t>(&*v)) return *i;
-  return start;
-}
+// Reads the root clip's own keys. A key that is missing reads as its start value; one of the
+// wrong type or outside its range does too, and is named in the one debug line of the load.
+struct Reader {
+  rt::Store& so;
+  std::vector<std::string> bad;
 
-double readNumber(rt::Store& so, const char* key, double start) {
-  auto v = so.get(key);
-  if (v) {
-    if (auto* d = std::get_if<double>(&*v)) return *d;
-    if (auto* i = std::get_if<int64_t>(&*v)) return double(*i);
+  int64_t integer(const char* key, int64_t start, int64_t lo, int64_t hi) {
+    auto v = so.get(key);
+    if (!v) return start;
+    if (auto* i = std::get_if<int64_t>(&*v); i && *i >= lo && *i <= hi) return *i;
+    bad.push_back(key);
+    return start;
   }
-  return start;
-}
 
-std::string readText(rt::Store& so, const char* key, const std::string& start) {
-  auto v = so.get(key);
-  if (v)
-    if (auto* s = std::get_if<std::string>(&*v)) return *s;
-  return start;
+  double number(const char* key, double start, double lo, double hi) {
+    auto v = so.get(key);
+    if (!v) return start;
+    double d = 0;
+    if (auto* n = std::get_if<double>(&*v)) d = *n;
+    else if (auto* i = std::get_if<int64_t>(&*v)) d = double(*i);
+    else d = std::nan("");
+    if (std::isfinite(d) && d >= lo && d <= hi) return d;
+    bad.push_back(key);
+    return start;
+  }
+
+  std::string text(const char* key, const std::string& start) {
+    auto v = so.get(key);
+    if (!v) return start;
+    if (auto* t = std::get_if<std::string>(&*v)) return *t;
+    bad.push_back(key);
+    return start;
+  }
+};
+
+// "lastFrame" is the room the game was left in: a whole number that fits a frame number; the
+// title's continue check and loadFun both read it here.
+int savedLastFrame(rt::Store& so, std::vector<std::string>* bad) {
+  Reader r{so, {}};
+  int frame = int(r.integer("lastFrame", 0, 0, INT32_MAX));
+  if (bad) bad->insert(bad->end(), r.bad.begin(), r.bad.end());
+  return frame;
 }
 
 }  // namespace
 
 bool Ads::canContinue() const {
-  return MyVar::so && MyVar::so->hasData() && readNumber(*MyVar::so, "lastFrame", 0) >= 1;
+  return MyVar::so && MyVar::so->hasData() && savedLastFrame(*MyVar::so, nullptr) >= 1;
 }
 
 void Ads::saveFun() {
@@ -100,29 +126,40 @@ void Ads::saveFun() {
 void Ads::loadFun() {
   if (!MyVar::so) return;
   rt::Store& so = *MyVar::so;
-  timeCnt = readNumber(so, "timeCnt", 0);
-  MyVar::lastFrame = int(readInt(so, "lastFrame", 0));
-  min = readText(so, "min", "0");
-  sec = readText(so, "sec", "0");
-  timerunss = int(readInt(so, "timerunss", 0));
-  score = int(readInt(so, "score", 0));
-  inventory.ans = int(readInt(so, "ans", 0));
+  Reader read{so, {}};
+  // The countdown runs from kCountdownStart down to 0; a game that never saved it starts a
+  // full countdown, like a new game.
+  timeCnt = read.number("timeCnt", kCountdownStart, 0, kCountdownStart);
+  MyVar::lastFrame = savedLastFrame(so, &read.bad);
+  min = read.text("min", "0");
+  sec = read.text("sec", "0");
+  timerunss = int(read.integer("timerunss", 0, 0, kMaxPlaySeconds));
+  score = int(read.integer("score", 0, 0, kMaxScore));
+  inventory.ans = int(read.integer("ans", 0, 0, 82));
   array.clear();
-  if (auto v = so.get("array"))
-    if (auto* ids = std::get_if<std::vector<int64_t>>(&*v))
+  if (auto v = so.get("array")) {
+    if (auto* ids = std::get_if<std::vector<int64_t>>(&*v)) {
       for (int64_t id : *ids)
         if (id >= 1 && id <= 82) array.push_back(int(id));
-  int unreadable = 0;
+    } else {
+      read.bad.push_back("array");
+    }
+  }
   for (const std::string& name : MyVar::savedNames()) {
     MyVar::Value start = *MyVar::startValue(name);
     std::optional<MyVar::Value> value;
     if (auto stored = so.get(name)) {
       value = fromStore(*stored, start);
-      if (!value) ++unreadable;
+      if (!value) read.bad.push_back(name);
     }
     MyVar::set(name, value ? *value : start);
   }
-  if (unreadable) rt::debugLine("saved game: " + std::to_string(unreadable) + " values of the wrong type read as new");
+  if (!read.bad.empty()) {
+    std::string names;
+    for (const std::string& n : read.bad) names += (names.empty() ? "" : ", ") + n;
+    rt::debugLine("saved game: " + std::to_string(read.bad.size()) +
+                  " values of the wrong type or out of range read as new: " + names);
+  }
 }
 
 void Ads::loadbtn_fun(rt::PointerEvent&) {

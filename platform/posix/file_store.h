@@ -1,16 +1,16 @@
 // Local stores kept as one JSON file each in a folder (the per-user data folder on the desktop).
 //
 // - A store lives in memory; set() changes only memory, flush() writes the whole file.
-// - A write goes to <name>.json.tmp, is synced, then renamed over <name>.json, and the folder is
-//   synced: a crash at any moment leaves the old file or the new one, never a torn one.
-// - A damaged file is reported once, kept aside as <name>.json.damaged (.damaged.1, .2 ... when
-//   that is taken) and the store starts empty, so a bad file never stops the game or is lost.
+// - A write goes to a fresh <name>.json.tmp.XXXXXX, is synced, then renamed over <name>.json, and
+//   the folder is synced: a crash at any moment leaves the old file or the new one, never a torn
+//   one. A failed write leaves a debug line and the last good file.
+// - A damaged file (not JSON, a number JSON cannot hold, a foreign format, not a regular file) is
+//   reported once, kept aside as <name>.json.damaged (.damaged.1, .2 ... up to .999 when that is
+//   taken; with all taken the oldest copy goes) and the store starts empty, so a bad file never
+//   stops the game and the latest one is never lost. Only regular files are opened, so a FIFO in
+//   the file's place cannot hang the start.
 //
-// File format 1:
-//   {"format": 1, "values": {"<key>": {"<type>": <value>}, ...}}
-// with <type> one of "bool", "int", "number", "text", "ints", "handle" (value null). The tag keeps
-// an integer and a whole-valued number apart; a number that JSON cannot hold is written as the
-// text "nan", "inf" or "-inf". A later format gets a new number and an upgrade step on load.
+// The file holds the saved-game JSON form of store_format.h.
 #pragma once
 
 #include <map>

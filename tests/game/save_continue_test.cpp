@@ -2,10 +2,13 @@
 // and other processors.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "runtime/movie_clip.h"
+#include "game/shell/ads.h"
 #include "tests/support/game_run.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -61,7 +64,8 @@ TEST(SaveContinue, AStoreWithOnlyTheLastRoomContinuesAsANewGameThere) {
   EXPECT_EQ(game.run(std::string(GameRun::kIntoTheRooms) + "tap Left_btn\nexpect store lastFrame 5\n"), "");
   game.start("ARM");  // ended without a save: only "lastFrame" reached the device
   EXPECT_EQ(game.run("wait 5000\nframes 251\nexpect loadbtn frame 2\ntap loadbtn\nexpect . label f1\n"
-                     "expect field score 0\nexpect field timeCnt 0\nexpect inventory \nexpect tmt.timer_txt text 0:0\n"),
+                     "expect field score 0\nexpect field timeCnt 420\nexpect inventory \nexpect tmt.timer_txt text 0:0\n"
+                     "wait 1000\nexpect field timeCnt 419\nexpect nMc label \n"),
             "");
 }
 
@@ -74,6 +78,76 @@ TEST(SaveContinue, ADamagedSavedGameOffersNoContinueAndIsKept) {
   game.start("ARM");
   EXPECT_EQ(game.run("wait 5000\nframes 251\nexpect loadbtn frame 1\n"), "");
   EXPECT_TRUE(std::filesystem::exists(game.data() / "kestrin.json.damaged"));
+}
+
+// Saved games written by hand, by an older build or by someone else: each either continues with
+// the damaged values at their start values (one debug line naming them) or offers no continue.
+struct StoreCase {
+  const char* what;
+  const char* values;  // the saved game's "values" object, without braces
+  const char* script;  // run after the title shows
+  const char* dropped;  // in the debug line, or "" for none
+};
+
+TEST(SaveContinue, StoredValuesOutsideTheirRangeContinueAtTheirStartValues) {
+  const std::vector<StoreCase> cases = {
+      {"a huge countdown", R"("lastFrame": {"int": 6}, "timeCnt": {"number": 1e300})",
+       "tap loadbtn\nexpect field timeCnt 420\nwait 1000\nexpect txt1 text 419\n", "timeCnt"},
+      {"an endless countdown", R"("lastFrame": {"int": 6}, "timeCnt": {"number": "inf"})",
+       "tap loadbtn\nexpect field timeCnt 420\n", "timeCnt"},
+      {"a countdown that is no number", R"("lastFrame": {"int": 6}, "timeCnt": {"number": "nan"})",
+       "tap loadbtn\nexpect field timeCnt 420\n", "timeCnt"},
+      {"a negative countdown", R"("lastFrame": {"int": 6}, "timeCnt": {"int": -5})",
+       "tap loadbtn\nexpect field timeCnt 420\n", "timeCnt"},
+      {"a countdown that is text", R"("lastFrame": {"int": 6}, "timeCnt": {"text": "12"})",
+       "tap loadbtn\nexpect field timeCnt 420\n", "timeCnt"},
+      {"a good countdown", R"("lastFrame": {"int": 6}, "timeCnt": {"int": 12})",
+       "tap loadbtn\nexpect field timeCnt 12\nexpect . label f2\n", ""},
+      {"a clock about to overflow", R"("lastFrame": {"int": 6}, "timerunss": {"int": 2147483647})",
+       "tap loadbtn\nexpect field timerunss 0\nwait 1000\nexpect field timerunss 1\n", "timerunss"},
+      {"a score about to overflow", R"("lastFrame": {"int": 6}, "score": {"int": 2147483647})",
+       "tap loadbtn\nexpect field score 0\nwait 1000\nexpect field score 7\n", "score"},
+      {"a 64-bit score", R"("lastFrame": {"int": 6}, "score": {"int": 4294967295})",
+       "tap loadbtn\nexpect field score 0\n", "score"},
+      {"the clock at its last second", R"("lastFrame": {"int": 6}, "timerunss": {"int": 306783378}, "score": {"int": 2147483646})",
+       "tap loadbtn\nwait 3000\nexpect field timerunss 306783378\nexpect field score 2147483646\n", ""},
+      {"a 64-bit room", R"("lastFrame": {"int": 4294967300})", "expect loadbtn frame 1\n", ""},
+      {"a room as a whole number", R"("lastFrame": {"number": 7})", "expect loadbtn frame 1\n", ""},
+      {"an unknown selected icon", R"("lastFrame": {"int": 6}, "ans": {"int": 4096})",
+       "tap loadbtn\nexpect field ans 0\n", "ans"},
+      {"an order list that is text", R"("lastFrame": {"int": 6}, "array": {"text": "12"})",
+       "tap loadbtn\nexpect inventory \n", "array"},
+      {"a zoom index beyond an int", R"("lastFrame": {"int": 6}, "TopCount": {"int": 4294967296})",
+       "tap loadbtn\nexpect flag TopCount 0\n", "TopCount"},
+      {"a stack count that is no number", R"("lastFrame": {"int": 6}, "IconCount": {"number": "nan"})",
+       "tap loadbtn\nexpect flag IconCount 0\n", "IconCount"},
+  };
+  for (const StoreCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameRun game;
+    {
+      std::ofstream f(game.data() / "kestrin.json");
+      f << "{\"format\": 1, \"values\": {" << c.values << "}}";
+    }
+    game.start("ARM");
+    testing_support::LogCapture log;
+    EXPECT_EQ(game.run(std::string("wait 5000\nframes 251\n") + c.script), "");
+    if (*c.dropped) {
+      EXPECT_TRUE(log.has("out of range read as new: " + std::string(c.dropped))) << testing::PrintToString(log.lines);
+    } else {
+      EXPECT_FALSE(log.has("saved game:")) << testing::PrintToString(log.lines);
+    }
+  }
+}
+
+TEST(SaveContinue, CountdownTextStaysShortForAnyValue) {
+  EXPECT_EQ(game::Ads::formatCount(std::nan("")), "NaN");
+  EXPECT_EQ(game::Ads::formatCount(HUGE_VAL), "Infinity");
+  EXPECT_EQ(game::Ads::formatCount(-HUGE_VAL), "-Infinity");
+  EXPECT_EQ(game::Ads::formatCount(1e300), "1e+300");
+  EXPECT_EQ(game::Ads::formatCount(-9.3e18), "-9.3e+18");
+  EXPECT_EQ(game::Ads::formatCount(419), "419");
+  EXPECT_EQ(game::Ads::formatCount(2.5), "2.5");
 }
 
 struct LifecycleCase {

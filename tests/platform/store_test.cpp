@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,10 +136,14 @@ TEST(FileStore, StaleTempFileFromACrashIsIgnoredAndRemoved) {
   TempDir dir;
   writeBytes(dir.path / "save.json", R"({"format": 1, "values": {"n": {"int": 5}}})");
   writeBytes(dir.path / "save.json.tmp", R"({"format": 1, "val)");
+  writeBytes(dir.path / "save.json.tmp.Ab12Cd", R"({"format": 1, "val)");
+  writeBytes(dir.path / "other.json.tmp.Ab12Cd", "another store's");
   LogCapture log;
   plat::FileStoreProvider provider(dir.str());
   EXPECT_EQ(provider.open("save")->get("n"), rt::StoreValue{int64_t{5}});
   EXPECT_FALSE(fs::exists(dir.path / "save.json.tmp"));
+  EXPECT_FALSE(fs::exists(dir.path / "save.json.tmp.Ab12Cd"));
+  EXPECT_TRUE(fs::exists(dir.path / "other.json.tmp.Ab12Cd"));
   EXPECT_TRUE(log.lines.empty());
 }
 
@@ -208,6 +213,9 @@ TEST(FileStore, DamagedFileStartsEmptyIsReportedOnceAndKept) {
       {"list holding text", [](const fs::path& p) { writeBytes(p, R"({"format": 1, "values": {"a": {"ints": [1, "x"]}}})"); }},
       {"unknown type", [](const fs::path& p) { writeBytes(p, R"({"format": 1, "values": {"a": {"date": 1}}})"); }},
       {"untagged value", [](const fs::path& p) { writeBytes(p, R"({"format": 1, "values": {"a": 1}})"); }},
+      {"number beyond a double", [](const fs::path& p) { writeBytes(p, R"({"format":1,"values":{"x":{"number":1e400}}})"); }},
+      {"integer beyond 64 bits", [](const fs::path& p) { writeBytes(p, R"({"format":1,"values":{"x":{"int":1e400}}})"); }},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
       {"50 MB",
        [](const fs::path& p) {
          writeBytes(p, kGood);
@@ -225,7 +233,8 @@ TEST(FileStore, DamagedFileStartsEmptyIsReportedOnceAndKept) {
     const fs::path file = dir.path / "save.json";
     c.make(file);
     const bool folder = fs::is_directory(file);
-    const std::string original = folder ? std::string() : readBytes(file);
+    const bool regular = fs::is_regular_file(file);
+    const std::string original = regular ? readBytes(file) : std::string();
 
     LogCapture log;
     plat::FileStoreProvider provider(dir.str());
@@ -238,7 +247,7 @@ TEST(FileStore, DamagedFileStartsEmptyIsReportedOnceAndKept) {
     ASSERT_TRUE(fs::exists(kept));
     if (folder) {
       EXPECT_TRUE(fs::exists(kept / "inside"));
-    } else {
+    } else if (regular) {
       EXPECT_TRUE(readBytes(kept) == original) << "the damaged bytes must be kept as they were";
     }
     // The store is usable: a new save replaces the damaged one without touching the copy.
@@ -263,6 +272,41 @@ TEST(FileStore, EarlierDamagedCopiesAreNotOverwritten) {
   EXPECT_EQ(readBytes(dir.path / "save.json.damaged.2"), "third");
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find("save.json.damaged.2"), std::string::npos) << log.lines[0];
+}
+
+TEST(FileStore, WithEveryDamagedNameTakenTheOldestCopyGoesAndTheLatestIsKept) {
+  TempDir dir;
+  writeBytes(dir.path / "save.json.damaged", "copy 0");
+  for (int i = 1; i < 1000; ++i) writeBytes(dir.path / ("save.json.damaged." + std::to_string(i)), "copy " + std::to_string(i));
+  writeBytes(dir.path / "save.json", "latest");
+  LogCapture log;
+  plat::FileStoreProvider provider(dir.str());
+  EXPECT_FALSE(provider.open("save")->hasData());
+  EXPECT_EQ(readBytes(dir.path / "save.json.damaged.999"), "latest");
+  EXPECT_EQ(readBytes(dir.path / "save.json.damaged.998"), "copy 999");
+  EXPECT_EQ(readBytes(dir.path / "save.json.damaged"), "copy 1");
+  EXPECT_FALSE(fs::exists(dir.path / "save.json"));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("kept it as"), std::string::npos) << log.lines[0];
+}
+
+TEST(FileStore, AFolderNamedLikeTheTemporaryFileDoesNotStopSaving) {
+  TempDir dir;
+  fs::create_directory(dir.path / "save.json.tmp");
+  writeBytes(dir.path / "save.json.tmp" / "inside", "someone's");
+  plat::FileStoreProvider provider(dir.str());
+  auto s = provider.open("save");
+  s->set("n", int64_t{1});
+  EXPECT_TRUE(s->flush());
+  s->set("n", int64_t{2});
+  EXPECT_TRUE(s->flush());
+  plat::FileStoreProvider again(dir.str());
+  EXPECT_EQ(again.open("save")->get("n"), rt::StoreValue{int64_t{2}});
+  EXPECT_TRUE(fs::exists(dir.path / "save.json.tmp" / "inside")) << "not ours to remove";
+  for (const auto& entry : fs::directory_iterator(dir.path)) {
+    const std::string leaf = entry.path().filename().string();
+    EXPECT_TRUE(leaf == "save.json" || leaf == "save.json.tmp") << "left behind: " << leaf;
+  }
 }
 
 // A writer killed at random moments must always leave a complete save: each save sets every key
@@ -302,7 +346,8 @@ TEST(FileStoreCrash, KilledWriterLeavesTheOldOrTheNewSave) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
-    if (fs::exists(dir.path / "save.json.tmp")) ++midSave;
+    for (const auto& entry : fs::directory_iterator(dir.path))
+      if (entry.path().filename().string().rfind("save.json.tmp.", 0) == 0) ++midSave;
 
     plat::FileStoreProvider provider(dir.str());
     auto s = provider.open("save");
