@@ -74,6 +74,8 @@ void WebApp::draw() {
     rt::Matrix toDevice = rt::Matrix::scaling(width_ / stage.stageWidth(), height_ / stage.stageHeight());
     for (const auto& kid : stage.children()) renderer_.draw(*kid, painter, toDevice, 1.0, toDevice.maxScale());
     drawnGeneration_ = runtime_.generation();
+    // Drawn: the damage so far is taken, so the generation moves again with the next change.
+    runtime_.clearDamage();
     ++framesDrawn_;
   }
   if (mouseOver_) {
