@@ -153,6 +153,24 @@ std::optional<Values> decode(const json& doc, std::string& why) {
   return out;
 }
 
+}  // namespace
+
+std::optional<std::map<std::string, rt::StoreValue>> parseStoreText(std::string_view text, std::string& problem) {
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::parse_error& e) {
+    problem = "not JSON (at byte " + std::to_string(e.byte) + ")";
+    return std::nullopt;
+  } catch (const json::exception& e) {  // out_of_range for a number such as 1e400, and the like
+    problem = std::string("not readable JSON (") + e.what() + ")";
+    return std::nullopt;
+  }
+  return decode(doc, problem);
+}
+
+namespace {
+
 struct Loaded {
   Values values;
   std::string problem;  // empty: fine (or no file yet)
@@ -198,18 +216,7 @@ Loaded readStoreFile(const std::string& path) {
   ::close(fd);
   if (!result.problem.empty()) return result;
 
-  json doc;
-  try {
-    doc = json::parse(bytes);
-  } catch (const json::parse_error& e) {
-    result.problem = "not JSON (at byte " + std::to_string(e.byte) + ")";
-    return result;
-  } catch (const json::exception& e) {  // out_of_range for a number such as 1e400, and the like
-    result.problem = std::string("not readable JSON (") + e.what() + ")";
-    return result;
-  }
-  auto values = decode(doc, result.problem);
-  if (values) result.values = std::move(*values);
+  if (auto values = parseStoreText(bytes, result.problem)) result.values = std::move(*values);
   return result;
 }
 

@@ -19,11 +19,17 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/store.h"
 
 namespace plat {
+
+// The values of a store file's text, or nullopt with `problem` set (not JSON, a number JSON
+// cannot hold, a foreign format, a value of an unknown type). Any text is safe to hand in.
+std::optional<std::map<std::string, rt::StoreValue>> parseStoreText(std::string_view text, std::string& problem);
 
 class FileStore;
 
