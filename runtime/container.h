@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ class Container : public DisplayObject {
   explicit Container(Runtime& runtime) : DisplayObject(runtime) {}
   const char* className() const override { return "Container"; }
   bool interactive() const override { return true; }
+  Container* asContainer() override { return this; }
+  const Container* asContainer() const override { return this; }
 
   bool mouseChildren() const { return mouseChildren_; }
   void setMouseChildren(bool on) { mouseChildren_ = on; }
@@ -36,6 +39,11 @@ class Container : public DisplayObject {
   std::shared_ptr<DisplayObject> removeChild(DisplayObject* child);
   void setChildIndex(DisplayObject* child, int index);
 
+  // Children show, and take taps, only inside this rectangle of the
+  // container's own space (a scrolling list's window); none: no clipping.
+  const std::optional<Rect>& clipRect() const { return clipRect_; }
+  void setClipRect(std::optional<Rect> r);
+
   Rect localBounds() const override;
   void destroy() override;
 
@@ -46,6 +54,7 @@ class Container : public DisplayObject {
  private:
   std::vector<std::shared_ptr<DisplayObject>> children_;
   bool mouseChildren_ = true;
+  std::optional<Rect> clipRect_;
   int timelineZCeiling_ = INT_MIN;  // at least the highest z of any timeline child added
 };
 

@@ -44,7 +44,7 @@ void ListenerList::dispatch(PointerEvent& event) {
     if (e.type == event.type) now.emplace_back(e.key, e.fn);
   for (auto& [key, fn] : now) {
     // Skip a listener that an earlier one removed.
-    bool still = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.fn == fn; });
+    bool still = std::any_of(entries_.begin(), entries_.end(), [&fn = fn](const Entry& e) { return e.fn == fn; });
     if (still) (*fn)(event);
   }
 }

@@ -21,6 +21,13 @@ struct Rect {
   bool intersects(const Rect& o) const {
     return !empty() && !o.empty() && x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
   }
+  // The part both cover; empty when they do not overlap.
+  Rect intersected(const Rect& o) const {
+    double l = std::max(x, o.x), t = std::max(y, o.y);
+    double r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
+    if (r <= l || b <= t) return {};
+    return {l, t, r - l, b - t};
+  }
   // Smallest rectangle holding both; an empty side is ignored.
   Rect united(const Rect& o) const {
     if (empty()) return o;

@@ -2,7 +2,10 @@
 
 #include <cctype>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace rt {
@@ -11,6 +14,22 @@ SvgPathError::SvgPathError(size_t offset, const std::string& problem)
     : std::runtime_error("offset " + std::to_string(offset) + ": " + problem), offset_(offset) {}
 
 namespace {
+
+// The whole of [first, last) as a number; false when it is not one or is out of range.
+bool readDouble(const char* first, const char* last, double& value) {
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+  // This libc++ (the browser build's) reads no floating point with from_chars;
+  // strtod in the "C" locale the program runs in reads the same numbers.
+  std::string text(first, last);
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(text.c_str(), &end);
+  return errno == 0 && end == text.c_str() + text.size();
+#else
+  auto [end, ec] = std::from_chars(first, last, value);
+  return ec == std::errc() && end == last;
+#endif
+}
 
 using Op = PathCommand::Op;
 
@@ -176,8 +195,7 @@ class PathParser {
     }
     const char* first = d_.data() + begin + (d_[begin] == '+' ? 1 : 0);
     double value = 0;
-    auto [end, ec] = std::from_chars(first, d_.data() + p, value);
-    if (ec != std::errc() || end != d_.data() + p || !std::isfinite(value)) {
+    if (!readDouble(first, d_.data() + p, value) || !std::isfinite(value)) {
       throw SvgPathError(begin, "number out of range");
     }
     pos_ = p;

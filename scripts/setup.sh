@@ -7,11 +7,16 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfontconfig1-dev
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libstb-dev
   libvorbis-dev
+  libpixman-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth xdotool x11-apps python3
   clang-16 libclang-rt-16-dev
+  emscripten chromium
 )
+# node and npm may come from elsewhere than Debian (a newer node ships its own npm).
+command -v node > /dev/null || packages+=(nodejs)
+command -v npm > /dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,11 +24,18 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The browser tests' one npm package (playwright-core, pinned by tests/web/package-lock.json);
+# it drives the chromium installed above and downloads no browser of its own.
+web="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+if [ ! -d "$web/node_modules/playwright-core" ]; then
+  (cd "$web" && npm ci --no-audit --no-fund --silent)
+fi

@@ -25,4 +25,10 @@ echo "== tests under address and undefined-behaviour sanitizers"
 ASAN_OPTIONS=detect_leaks=1 run_suite "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKESTRIN_SANITIZE=ON -DKESTRIN_BENCH=OFF
 echo "== fuzz targets, a fixed number of runs each (clang 16 with libFuzzer)"
 CC=clang-16 CXX=clang++-16 run_suite "$top/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIN_FUZZ=ON
+echo "== the game in a browser: web build and chromium tests"
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S "$top" -B "$top/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DKESTRIN_HOST_TOOLS="$top/build/tools" > /dev/null
+cmake --build "$top/build-web" -j "$jobs"
+ctest --test-dir "$top/build-web" --output-on-failure
 echo "== all tests passed"

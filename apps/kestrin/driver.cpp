@@ -1,4 +1,5 @@
 #include "apps/kestrin/driver.h"
+#include "apps/kestrin/object_path.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,11 +52,6 @@ std::string stripComment(const std::string& line) {
     if (wordStart && !segment) return line.substr(0, i);
   }
   return line;
-}
-
-std::string classOf(const rt::DisplayObject& o) {
-  if (auto* clip = dynamic_cast<const rt::MovieClip*>(&o)) return clip->symbol().name;
-  return o.className();
 }
 
 double number(const std::string& s, const char* what) {
@@ -134,6 +130,7 @@ Driver::Driver(plat::HeadlessPlatform& platform, std::ostream& out) : platform_(
 
 void Driver::addSubject(const std::string& name, size_t words, Subject read) { subjects_[name] = {words, std::move(read)}; }
 void Driver::addCommand(const std::string& verb, Command run) { commands_[verb] = std::move(run); }
+void Driver::note(const std::string& text) { out_ << "note: line " << line_ << ": " << text << "\n"; }
 
 std::string Driver::formatNumber(double v) {
   if (std::abs(v - std::round(v)) < 1e-9) {
@@ -166,52 +163,11 @@ std::string Driver::pathOf(rt::DisplayObject& o) {
 }
 
 rt::DisplayObject& Driver::resolve(const std::string& path) {
-  rt::DisplayObject* root = rt_.root();
-  if (!root) throw Error{"the game has no root clip"};
-  if (path == ".") return *root;
-  rt::DisplayObject* at = root;
-  std::string sofar = ".";
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t dot = path.find('.', start);
-    std::string seg = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (seg.empty()) throw Error{"path \"" + path + "\" has an empty segment"};
-    auto* c = dynamic_cast<rt::Container*>(at);
-    if (!c) throw Error{"segment \"" + seg + "\": " + sofar + " is a " + classOf(*at) + ", which has no children"};
-    rt::DisplayObject* next = nullptr;
-    if (seg[0] == '#') {
-      int n = int(wholeNumber(seg.substr(1), "a #N segment", 0, INT32_MAX));
-      next = c->childAt(n);
-      if (!next) throw Error{"segment \"" + seg + "\": " + sofar + " has " + std::to_string(c->numChildren()) + " children"};
-    } else if (seg[0] == '@') {
-      std::string cls = seg.substr(1);
-      std::function<rt::DisplayObject*(rt::Container&)> find = [&](rt::Container& in) -> rt::DisplayObject* {
-        for (const auto& kid : in.children()) {
-          if (classOf(*kid) == cls) return kid.get();
-          if (auto* kc = dynamic_cast<rt::Container*>(kid.get()))
-            if (rt::DisplayObject* f = find(*kc)) return f;
-        }
-        return nullptr;
-      };
-      next = find(*c);
-      if (!next) throw Error{"segment \"" + seg + "\": no " + cls + " under " + sofar};
-    } else {
-      next = c->childByName(seg);
-      if (!next) {
-        std::string there;
-        for (int i = 0; i < c->numChildren(); ++i) {
-          rt::DisplayObject* k = c->childAt(i);
-          there += (there.empty() ? "" : ", ") + (k->name().empty() ? "#" + std::to_string(i) + " " + classOf(*k) : k->name());
-        }
-        throw Error{"segment \"" + seg + "\" not found in " + sofar + "; there: " + (there.empty() ? "nothing" : there)};
-      }
-    }
-    at = next;
-    sofar = sofar == "." ? seg : sofar + "." + seg;
-    if (dot == std::string::npos) break;
-    start = dot + 1;
+  try {
+    return resolvePath(rt_.root(), path);
+  } catch (const PathError& e) {
+    throw Error{e.message};
   }
-  return *at;
 }
 
 rt::Point Driver::pointOf(const Args& a, size_t at, size_t& used) {
@@ -231,7 +187,7 @@ rt::Point Driver::pointOf(const Args& a, size_t at, size_t& used) {
   if (at >= a.size()) throw Error{"a path or a stage point X Y is needed"};
   used = 1;
   rt::DisplayObject& o = resolve(a[at]);
-  rt::Rect b = o.bounds();
+  rt::Rect b = o.shownBounds();
   if (b.empty()) throw Error{a[at] + " draws nothing that could be tapped"};
   return {b.x + b.width / 2, b.y + b.height / 2};
 }
@@ -277,7 +233,7 @@ std::string Driver::attribute(rt::DisplayObject& o, const std::string& attr) {
     return t->text();
   }
   if (attr == "input") {
-    rt::Rect b = o.bounds();
+    rt::Rect b = o.shownBounds();
     if (b.empty()) return "false";
     rt::DisplayObject* t = rt_.stage().tapTarget({b.x + b.width / 2, b.y + b.height / 2});
     auto* c = dynamic_cast<rt::Container*>(&o);

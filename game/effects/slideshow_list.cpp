@@ -2,10 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
-
 namespace game {
 
 std::optional<SlideshowList> parseSlideshowList(std::string_view xml, std::string* why) {
@@ -46,19 +42,6 @@ std::optional<SlideshowList> parseSlideshowList(std::string_view xml, std::strin
     list.entries.push_back(std::move(entry));
   }
   return list;
-}
-
-std::optional<double> attributeNumber(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  const char* s = text->c_str();
-  while (std::isspace(static_cast<unsigned char>(*s))) ++s;
-  if (!*s) return std::nullopt;
-  char* end = nullptr;
-  double v = std::strtod(s, &end);
-  if (end == s) return std::nullopt;
-  while (std::isspace(static_cast<unsigned char>(*end))) ++end;
-  if (*end || !std::isfinite(v)) return std::nullopt;
-  return v;
 }
 
 }  // namespace game

@@ -205,6 +205,9 @@ void SnowEffect::update() {
 }
 
 void SnowEffect::moveFlakes(double fx, double fy) {
+  // Every flake moves: the effect changes as one, and the flakes' own moves
+  // need no tracking of their own.
+  changing();
   // Locals: the setters below are opaque calls, after which members would be read again.
   const double w = width_, h = height_;
   for (int d = 0; d < kDepths; ++d) {

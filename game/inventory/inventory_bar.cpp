@@ -302,6 +302,8 @@ void InventoryBar::inventrys() {
 void InventoryBar::allremovedfuns() {
   root_.gid.stop();
   root_.tInt.stop();
+  // The closing sequence has begun: a save from now on would reopen a finished house.
+  root_.once = false;
   for (int id = 1; id <= total; ++id) {
     rt::MovieClip* ic = icon(id);
     if (!ic) continue;

@@ -1,4 +1,5 @@
-// Binds the bar's clip classes to their symbols in art/symbols/inventory.json.
+// Binds the clip classes of the bar (art/symbols/inventory.json) and of the
+// close-up panel (art/symbols/panel.json) to their symbols.
 #pragma once
 
 #include "runtime/library.h"

@@ -7,14 +7,6 @@
 #include "runtime/runtime.h"
 
 namespace game {
-namespace {
-
-bool inContent(const rt::DisplayObject& o) {
-  const std::string& n = o.name();
-  return n.size() > 2 && (n.compare(0, 2, "md") == 0 || n.compare(0, 2, "nn") == 0);
-}
-
-}  // namespace
 
 ScrollingBar::ScrollingBar(rt::Runtime& runtime, const rt::Symbol& symbol) : MovieClip(runtime, symbol) {
   addFrameScript(1, [this] { stop(); });
@@ -31,12 +23,9 @@ void ScrollingBar::destroy() {
 
 rt::Container* ScrollingBar::content() const { return child<rt::Container>("content"); }
 
-ScrollingBar::Window ScrollingBar::window() const {
-  if (const rt::DisplayObject* view = childByName("view")) {
-    rt::Rect r = view->bounds(this);
-    return {r.y, r.bottom()};
-  }
-  return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+std::optional<rt::Rect> ScrollingBar::window() const {
+  if (const rt::DisplayObject* view = childByName("view")) return view->bounds(this);
+  return std::nullopt;
 }
 
 void ScrollingBar::setHeld(int count) {
@@ -51,9 +40,10 @@ double ScrollingBar::lowestScroll() const {
   // Items held past the last anchor are parked out of view; the range ends at the last anchor.
   const rt::DisplayObject* last = nullptr;
   for (int k = held_ - 1; k >= 0 && !last; --k) last = c->childByName(items::slotName(k));
-  Window w = window();
-  double gap = std::max(0.0, first->bounds(c).y - w.top);  // as much room below the last slot as above the first
-  return std::min(0.0, w.bottom - gap - last->bounds(c).bottom());
+  std::optional<rt::Rect> w = window();
+  if (!w) return 0;  // no window: everything shows, nothing to scroll
+  double gap = std::max(0.0, first->bounds(c).y - w->y);  // as much room below the last slot as above the first
+  return std::min(0.0, w->bottom() - gap - last->bounds(c).bottom());
 }
 
 void ScrollingBar::scrollTo(double y) {
@@ -68,14 +58,9 @@ void ScrollingBar::refresh() {
   rt::Container* c = content();
   if (!c) return;
   shownAt_ = c->y();
-  Window w = window();
-  constexpr double kEdge = 0.5;  // rounding of the art's own coordinates
-  for (const auto& kid : c->children()) {
-    if (!inContent(*kid)) continue;
-    rt::Rect r = kid->bounds(this);
-    bool inside = r.y >= w.top - kEdge && r.bottom() <= w.bottom + kEdge;
-    if (kid->visible() != inside) kid->setVisible(inside);
-  }
+  std::optional<rt::Rect> w = window();
+  // The window in the content's space, which moves as the content scrolls.
+  c->setClipRect(w ? std::optional<rt::Rect>(c->localMatrix().inverted().mapRect(*w)) : std::nullopt);
 }
 
 void ScrollingBar::onFrame() {

@@ -3,11 +3,12 @@
 //    does, from slot 0 at the top down to the last held slot;
 //  - tell a tap from a drag: a press that moves less than kTapSlop pixels
 //    stays a tap on whatever lies under it;
-//  - hide the slots and icons that lie outside its window (the child
-//    `view`), since nothing else clips the content.
+//  - clip the content to its window (the child `view`), so that a slot
+//    scrolled half out of it shows, and takes taps, with its visible half.
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "runtime/movie_clip.h"
 
@@ -29,14 +30,12 @@ class ScrollingBar : public rt::MovieClip {
   void scrollTo(double y);
   // The most negative content position: the last held slot at the window's bottom.
   double lowestScroll() const;
-  // Shows what lies wholly inside the window and hides the rest.
+  // Keeps the content's clip on the window wherever the content has moved.
   void refresh();
 
  private:
-  struct Window {
-    double top, bottom;
-  };
-  Window window() const;
+  // The window in the bar's own space; none when the art draws no `view`.
+  std::optional<rt::Rect> window() const;
   void onDown(rt::PointerEvent& e);
   void onMove(rt::PointerEvent& e);
   void onUp(rt::PointerEvent& e);

@@ -44,6 +44,8 @@ void Ads::roomFrame(int frame) {
     if (rt::DisplayObject* walk = childByName("walk_btn")) walk->setButtonMode(true);
     coomonfunscalls();
   }
+  // Every room frame hooks the walkthrough button (once: the same listener is not added twice).
+  if (rt::DisplayObject* walk = childByName("walk_btn")) walk->on(rt::EventType::Click, &walkthrough, &WalkthroughOffer::walk_fun);
   const RoomExits& room = kRooms[size_t(frame - 4)];
   auto show = [this](const char* name, bool on) {
     if (rt::DisplayObject* o = childByName(name)) o->setVisible(on);
@@ -96,14 +98,8 @@ void Ads::coomonfunscalls() {
   ads.showSmartBanner();
   inventory.layoutIcons();
 
-  // The skull board: any skull used on it puts the board itself in the bar, once.
-  bool anySkull = false;
-  for (int k = 1; k <= 5; ++k) anySkull = anySkull || MyVar::flag("skull" + std::to_string(k) + "_hit");
-  if (anySkull && !MyVar::anyskull_hit) {
-    MyVar::anyskull_hit = true;
-    inventory.subtakeInv(82);
-  }
-  if (MyVar::anyskull_hit) inventory.StarVis();
+  // Heads placed before the game was left still turn the board into an item.
+  closeUp.skullBoardRule();
 
   inventory.inventrys();
   inventory.same_obj_funs();
@@ -114,6 +110,15 @@ void Ads::coomonfunscalls() {
 }
 
 void Ads::goRoom(const std::string& label) { gotoAndStop(label); }
+
+void Ads::showRoomArrows() {
+  int frame = currentFrame();
+  if (frame < 4 || frame > 9) return;
+  const RoomExits& room = kRooms[size_t(frame - 4)];
+  if (rt::DisplayObject* o = childByName("Left_btn")) o->setVisible(room.left);
+  if (rt::DisplayObject* o = childByName("Right_btn")) o->setVisible(room.right);
+  if (rt::DisplayObject* o = childByName("Up_btn")) o->setVisible(room.up);
+}
 
 void Ads::Right_btnFun(rt::PointerEvent&) {
   if (rt::MovieClip* captions = clip("ntxt")) captions->gotoAndStop("end");

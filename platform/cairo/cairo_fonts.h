@@ -15,6 +15,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include "platform/cairo/clean_text.h"
 #include "runtime/painter.h"
 
 namespace plat {
@@ -45,9 +46,5 @@ class CairoFonts {
   cairo_surface_t* measureSurface_ = nullptr;
   cairo_t* measure_ = nullptr;
 };
-
-// Valid UTF-8 (bad bytes become U+FFFD) without the invisible emoji
-// selectors and joiners, which unshaped text would draw as boxes or gaps.
-std::string cleanText(const std::string& utf8);
 
 }  // namespace plat

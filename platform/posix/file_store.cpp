@@ -1,15 +1,13 @@
 #include "platform/posix/file_store.h"
+#include "platform/posix/store_format.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 
@@ -18,10 +16,8 @@
 namespace plat {
 namespace {
 
-using nlohmann::json;
-using Values = std::map<std::string, rt::StoreValue>;
+using Values = StoreValues;
 
-constexpr int kFormat = 1;
 constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
 
 bool validName(const std::string& name) {
@@ -34,142 +30,6 @@ bool validName(const std::string& name) {
 }
 
 std::string errnoText() { return std::strerror(errno); }
-
-template <class... F>
-struct Overload : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overload(F...) -> Overload<F...>;
-
-json encodeNumber(double d) {
-  if (std::isnan(d)) return "nan";
-  if (std::isinf(d)) return d > 0 ? "inf" : "-inf";
-  return d;
-}
-
-json encode(const Values& values) {
-  json out = json::object();
-  for (const auto& [key, value] : values) {
-    out[key] = std::visit(Overload{
-                              [](std::monostate) { return json{{"handle", nullptr}}; },
-                              [](bool b) { return json{{"bool", b}}; },
-                              [](int64_t i) { return json{{"int", i}}; },
-                              [](double d) { return json{{"number", encodeNumber(d)}}; },
-                              [](const std::string& s) { return json{{"text", s}}; },
-                              [](const std::vector<int64_t>& v) { return json{{"ints", v}}; },
-                          },
-                          value);
-  }
-  return json{{"format", kFormat}, {"values", std::move(out)}};
-}
-
-std::optional<int64_t> asInt(const json& j) {
-  if (j.is_number_integer() && !j.is_number_unsigned()) return j.get<int64_t>();
-  if (j.is_number_unsigned() && j.get<uint64_t>() <= uint64_t(std::numeric_limits<int64_t>::max()))
-    return int64_t(j.get<uint64_t>());
-  return std::nullopt;
-}
-
-std::optional<double> asNumber(const json& j) {
-  if (j.is_number()) return j.get<double>();
-  if (j == "nan") return std::numeric_limits<double>::quiet_NaN();
-  if (j == "inf") return std::numeric_limits<double>::infinity();
-  if (j == "-inf") return -std::numeric_limits<double>::infinity();
-  return std::nullopt;
-}
-
-// The value of one tagged entry, or nullopt with `why` set.
-std::optional<rt::StoreValue> decodeValue(const json& entry, std::string& why) {
-  if (!entry.is_object() || entry.size() != 1) {
-    why = "expected an object with one type name";
-    return std::nullopt;
-  }
-  const std::string& tag = entry.begin().key();
-  const json& v = entry.begin().value();
-  if (tag == "handle" && v.is_null()) return rt::StoreValue{std::monostate{}};
-  if (tag == "bool" && v.is_boolean()) return rt::StoreValue{v.get<bool>()};
-  if (tag == "int") {
-    if (auto i = asInt(v)) return rt::StoreValue{*i};
-  }
-  if (tag == "number") {
-    if (auto d = asNumber(v)) return rt::StoreValue{*d};
-  }
-  if (tag == "text" && v.is_string()) return rt::StoreValue{v.get<std::string>()};
-  if (tag == "ints" && v.is_array()) {
-    std::vector<int64_t> list;
-    for (const json& item : v) {
-      auto i = asInt(item);
-      if (!i) {
-        why = "\"ints\" holds a non-integer";
-        return std::nullopt;
-      }
-      list.push_back(*i);
-    }
-    return rt::StoreValue{std::move(list)};
-  }
-  static const char* const known[] = {"handle", "bool", "int", "number", "text", "ints"};
-  for (const char* k : known) {
-    if (tag == k) {
-      why = "\"" + tag + "\" holds a " + v.type_name();
-      return std::nullopt;
-    }
-  }
-  why = "unknown type \"" + tag + "\"";
-  return std::nullopt;
-}
-
-std::optional<Values> decode(const json& doc, std::string& why) {
-  if (!doc.is_object()) {
-    why = std::string("expected an object at the top, found ") + doc.type_name();
-    return std::nullopt;
-  }
-  auto format = doc.find("format");
-  if (format == doc.end() || !asInt(*format)) {
-    why = "no \"format\" number";
-    return std::nullopt;
-  }
-  int64_t version = *asInt(*format);
-  // Older formats would be upgraded here, step by step; 1 is the first.
-  if (version != kFormat) {
-    why = "format " + std::to_string(version) + " is not one this program reads (it reads " + std::to_string(kFormat) + ")";
-    return std::nullopt;
-  }
-  auto values = doc.find("values");
-  if (values == doc.end() || !values->is_object()) {
-    why = "no \"values\" object";
-    return std::nullopt;
-  }
-  Values out;
-  for (const auto& [key, entry] : values->items()) {
-    std::string whyValue;
-    auto value = decodeValue(entry, whyValue);
-    if (!value) {
-      why = "value \"" + key + "\": " + whyValue;
-      return std::nullopt;
-    }
-    out.emplace(key, std::move(*value));
-  }
-  return out;
-}
-
-}  // namespace
-
-std::optional<std::map<std::string, rt::StoreValue>> parseStoreText(std::string_view text, std::string& problem) {
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    problem = "not JSON (at byte " + std::to_string(e.byte) + ")";
-    return std::nullopt;
-  } catch (const json::exception& e) {  // out_of_range for a number such as 1e400, and the like
-    problem = std::string("not readable JSON (") + e.what() + ")";
-    return std::nullopt;
-  }
-  return decode(doc, problem);
-}
-
-namespace {
 
 struct Loaded {
   Values values;
@@ -216,7 +76,8 @@ Loaded readStoreFile(const std::string& path) {
   ::close(fd);
   if (!result.problem.empty()) return result;
 
-  if (auto values = parseStoreText(bytes, result.problem)) result.values = std::move(*values);
+  auto values = decodeStoreText(bytes, result.problem);
+  if (values) result.values = std::move(*values);
   return result;
 }
 
@@ -346,8 +207,7 @@ class FileStore : public rt::Store {
 
   bool write() {
     const std::string file = path();
-    const std::string text =
-        encode(values_).dump(1, ' ', false, json::error_handler_t::replace) + "\n";
+    const std::string text = encodeStoreText(values_);
 
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);

@@ -10,26 +10,16 @@
 //   stops the game and the latest one is never lost. Only regular files are opened, so a FIFO in
 //   the file's place cannot hang the start.
 //
-// File format 1:
-//   {"format": 1, "values": {"<key>": {"<type>": <value>}, ...}}
-// with <type> one of "bool", "int", "number", "text", "ints", "handle" (value null). The tag keeps
-// an integer and a whole-valued number apart; a number that JSON cannot hold is written as the
-// text "nan", "inf" or "-inf". A later format gets a new number and an upgrade step on load.
+// The file holds the saved-game JSON form of store_format.h.
 #pragma once
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "runtime/store.h"
 
 namespace plat {
-
-// The values of a store file's text, or nullopt with `problem` set (not JSON, a number JSON
-// cannot hold, a foreign format, a value of an unknown type). Any text is safe to hand in.
-std::optional<std::map<std::string, rt::StoreValue>> parseStoreText(std::string_view text, std::string& problem);
 
 class FileStore;
 

@@ -261,8 +261,8 @@ TEST(InventoryScroll, ConsumingShortensTheScrollRange) {
   BarGame game;
   // Seven items: scrolled to the end, slot 0 is out of the window; one fewer fits again.
   EXPECT_EQ(game.run(take({1, 2, 3, 4, 6, 8, 9}) + drag(400, 0) + "expect pannals.content y -60\n"
-                     "expect " + kIcon + "9 visible false\n"
-                     "tap " + kIcon + "1\ncall coomonremo\nexpect pannals.content y 0\nexpect " + kIcon + "9 visible true\n"),
+                     "expect " + kIcon + "9 input false\n"
+                     "tap " + kIcon + "1\ncall coomonremo\nexpect pannals.content y 0\nexpect " + kIcon + "9 input true\n"),
             "");
 }
 
@@ -277,7 +277,7 @@ TEST(InventoryScroll, ItemsBeyondTheLastAnchorStayHeldOutOfView) {
   // The range ends at the last anchor: slot 39 can be brought into the window.
   std::string script;
   for (int i = 0; i < 6; ++i) script += drag(400, 0);
-  EXPECT_EQ(game.run(script + "expect " + kIcon + "40 visible true\nexpect " + kIcon + "34 visible false\n"), "");
+  EXPECT_EQ(game.run(script + "expect " + kIcon + "40 input true\nexpect " + kIcon + "34 input false\n"), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/cairo/cairo_graphics.h"
 #include "runtime/movie_clip.h"
 #include "runtime/renderer.h"
+#include "runtime/stage.h"
 #include "tests/support/inline_art.h"
 
 namespace {
@@ -100,6 +101,30 @@ TEST_F(RendererTest, DrawIntoABitmapLeavesOutTheObjectsOwnPlace) {
   renderer.drawInto(*box, small, rt::Matrix::translation(5, 5));
   EXPECT_EQ(small.pixel(30, 30), 0xffff0000u);
   EXPECT_EQ(small.pixel(2, 2), 0u);
+}
+
+TEST_F(RendererTest, AClipRectangleCutsTheChildrenWhereverTheyMove) {
+  auto* box = dynamic_cast<rt::Container*>(root->childByName("box"));
+  box->setClipRect(rt::Rect{0, 0, 50, 20});  // the top 20 of its 50 pixels
+  rt::BitmapData f = frame();
+  EXPECT_EQ(f.pixel(125, 110), 0xffff0000u);
+  EXPECT_EQ(f.pixel(125, 130), 0xff000000u);
+  EXPECT_EQ(frame(400, 240).pixel(62, 53), 0xffff0000u);  // stretched with the stage
+  EXPECT_EQ(frame(400, 240).pixel(62, 62), 0xff000000u);
+  // Taps on the cut part go to what lies below; bounds are cut alike.
+  rt::Stage& stage = game.runtime->stage();
+  EXPECT_EQ(stage.tapTarget({125, 110}), box);
+  EXPECT_NE(stage.tapTarget({125, 130}), box);
+  EXPECT_EQ(box->bounds().height, 20);
+  EXPECT_EQ(box->childAt(0)->shownBounds().height, 20);
+  // A child that moves keeps being cut by the rectangle, not moved with it.
+  box->childAt(0)->setY(10);
+  f = frame();
+  EXPECT_EQ(f.pixel(125, 105), 0xff000000u);
+  EXPECT_EQ(f.pixel(125, 115), 0xffff0000u);
+  EXPECT_EQ(f.pixel(125, 125), 0xff000000u);
+  box->setClipRect(std::nullopt);
+  EXPECT_EQ(frame().pixel(125, 150), 0xffff0000u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/ui/presentation/decoration.h"
 #include "game/ui/presentation/display_only_clip.h"
 #include "game/ui/presentation/fade_clip.h"
+#include "game/ui/presentation/final_sequence.h"
 #include "game/ui/presentation/input_lock_animation.h"
 #include "game/ui/presentation/intro_clip.h"
 
@@ -28,6 +29,7 @@ void registerPresentationClasses(rt::ClassRegistry& registry) {
   registry.bind<Symbol1copy173_27>("Symbol1copy173_27");
   registry.bind<waedsads_82>("waedsads_82");
   registry.bind<Symbol70copy6_30>("Symbol70copy6_30");
+  registry.bind<Symbol185_872>("Symbol185_872");
   for (const InputLockRow& row : kInputLocks)
     registry.bind(row.symbol, [row](rt::Runtime& rt, const rt::Symbol& s, const rt::Placement*) -> std::shared_ptr<rt::DisplayObject> {
       return std::make_shared<InputLockAnimation>(rt, s, row);

@@ -1,0 +1,99 @@
+// The game in a browser page. The page (index.html, loader.js) loads the
+// fonts, the emoji sheet and the art package, then runs this; it returns
+// with the game alive in the page's frame loop.
+//
+// Arguments (the page makes them from its address): --no-ads.
+#include <emscripten/emscripten.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "game/game_classes.h"
+#include "platform/desktop/desktop_ads.h"
+#include "platform/web/web_app.h"
+#include "platform/web/web_browser.h"
+#include "platform/web/web_graphics.h"
+#include "platform/web/web_network.h"
+#include "platform/web/web_pictures.h"
+#include "platform/web/web_sound.h"
+#include "platform/web/web_store.h"
+#include "runtime/art_loader.h"
+#include "runtime/log.h"
+#include "runtime/runtime.h"
+
+extern "C" int kw_emoji_sheet();
+
+namespace {
+
+// Where the page's package puts the art folder.
+constexpr const char* kArtDir = "/art";
+
+// Everything the running game holds, alive for as long as the page.
+struct Game {
+  plat::WebGraphics graphics;
+  plat::WebSound sound;
+  plat::WebStoreProvider stores;
+  plat::WebNetworkInfo network;
+  plat::WebBrowser browser;
+  std::unique_ptr<plat::WebPictureLoader> pictures;
+  std::unique_ptr<plat::DesktopAds> ads;
+  rt::ClassRegistry classes;
+  std::unique_ptr<rt::Runtime> runtime;
+  std::unique_ptr<plat::WebApp> app;
+};
+
+Game* page = nullptr;
+
+void fail(const std::string& message) {
+  rt::debugLine("kestrin: " + message);
+  EM_ASM({ if (Module['onGameError']) Module['onGameError'](UTF8ToString($0)); }, message.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool noAds = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--no-ads") noAds = true;
+
+  kw_emoji_sheet();
+  page = new Game;  // lives as long as the page
+  std::unique_ptr<rt::ArtLibrary> art;
+  try {
+    art = rt::loadArt(rt::folderReader(kArtDir),
+                      [](const std::vector<uint8_t>& bytes) { return page->graphics.decodeImage(bytes); });
+  } catch (const rt::ArtError& e) {
+    fail(e.what());
+    return 1;
+  }
+  // Relative picture addresses name files of the art package.
+  if (chdir(kArtDir) != 0) rt::debugLine("kestrin: no art folder to work in");
+
+  page->ads = std::make_unique<plat::DesktopAds>(!noAds);
+  game::registerGameClasses(page->classes);
+  rt::Services services;
+  services.sound = &page->sound;
+  services.stores = &page->stores;
+  services.network = &page->network;
+  services.browser = &page->browser;
+  services.graphics = &page->graphics;
+  services.ads = page->ads.get();
+  // The loader posts to the runtime made just below; nothing loads before it exists.
+  page->pictures = std::make_unique<plat::WebPictureLoader>([](std::function<void()> task) { page->runtime->post(std::move(task)); });
+  services.pictures = page->pictures.get();
+  page->runtime = std::make_unique<rt::Runtime>(std::move(art), page->classes, services);
+  // A phone is what the game is made for: it saves when sent away, as on ARM phones.
+  page->runtime->application().setArchitecture("ARM");
+  page->ads->attach(page->runtime.get());
+  for (const auto& [name, bytes] : page->runtime->library().art().sounds) page->sound.add(name, bytes);
+
+  page->app = std::make_unique<plat::WebApp>(*page->runtime, page->graphics, page->network, page->stores);
+  if (!page->runtime->start()) {
+    fail("the art's root symbol could not be started");
+    return 1;
+  }
+  EM_ASM({ if (Module['onGameStart']) Module['onGameStart'](); });
+  page->app->launch();
+  return 0;
+}

@@ -1,0 +1,94 @@
+# The game for the browser: WebAssembly from Debian's emscripten, into a
+# folder the page is served from (site/ in the build folder).
+#   emcmake cmake -S . -B build-web -G Ninja -DKESTRIN_HOST_TOOLS=build/tools
+# KESTRIN_HOST_TOOLS: the native build's tools/ folder (emoji_sheet runs there).
+
+set(KESTRIN_HOST_TOOLS "" CACHE PATH "The native build's tools folder (for emoji_sheet)")
+if(NOT KESTRIN_HOST_TOOLS OR NOT EXISTS "${KESTRIN_HOST_TOOLS}/emoji_sheet")
+  message(FATAL_ERROR "The web build needs the native emoji_sheet tool: build the native tree first and pass "
+                      "-DKESTRIN_HOST_TOOLS=<native build>/tools (scripts/web.sh does both)")
+endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# Single-header libraries from Debian, each through a folder of its own (never all of /usr/include).
+set(WEB_HEADERS ${CMAKE_BINARY_DIR}/headers)
+file(COPY /usr/include/nlohmann DESTINATION ${WEB_HEADERS})
+file(GLOB STB_HEADERS /usr/include/stb/stb_image.h /usr/include/stb/stb_image_write.h /usr/include/stb/stb_vorbis.h)
+file(COPY ${STB_HEADERS} DESTINATION ${WEB_HEADERS}/stb)
+
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+# emscripten's optimiser needs node's acorn from Debian at link time.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+include_directories(${CMAKE_SOURCE_DIR})
+include_directories(SYSTEM ${WEB_HEADERS})
+
+add_library(nlohmann_json INTERFACE)
+add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
+add_subdirectory(${CMAKE_SOURCE_DIR}/runtime ${CMAKE_BINARY_DIR}/runtime)
+
+# The game as the desktop builds it, but for the list parser (the browser's own here).
+file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
+list(REMOVE_ITEM WEB_GAME_SOURCES ${CMAKE_SOURCE_DIR}/game/effects/slideshow_list.cpp)
+add_library(kestrin_game STATIC ${WEB_GAME_SOURCES} ${CMAKE_SOURCE_DIR}/platform/web/web_slideshow_list.cpp)
+target_link_libraries(kestrin_game PUBLIC kestrin_runtime)
+
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_slideshow_list.cpp)
+add_library(kestrin_platform_web STATIC ${WEB_SOURCES}
+  ${CMAKE_SOURCE_DIR}/platform/cairo/clean_text.cpp
+  ${CMAKE_SOURCE_DIR}/platform/posix/store_format.cpp
+  ${CMAKE_SOURCE_DIR}/platform/posix/picture_loader_decode.cpp
+  ${CMAKE_SOURCE_DIR}/platform/desktop/desktop_ads.cpp)
+target_link_libraries(kestrin_platform_web PUBLIC kestrin_runtime)
+# stb is not ours: its warnings are not either.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/web/stb_library.cpp PROPERTIES COMPILE_OPTIONS "-w")
+
+# The page's folder: the program, the art package, fonts, the emoji sheet, the page's own files.
+set(SITE ${CMAKE_BINARY_DIR}/site)
+file(MAKE_DIRECTORY ${SITE})
+file(GLOB_RECURSE ART_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*)
+list(FILTER ART_FILES EXCLUDE REGEX "\\.md$")
+
+file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/web/*.cpp)
+add_executable(kestrin ${WEB_APP_SOURCES} ${CMAKE_SOURCE_DIR}/apps/kestrin/object_path.cpp)
+target_link_libraries(kestrin PRIVATE kestrin_game kestrin_platform_web)
+set_target_properties(kestrin PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js;${ART_FILES}")
+target_link_options(kestrin PRIVATE
+  --js-library ${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/art@/art"
+  "SHELL:--exclude-file *.md"
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web
+  -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]
+  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free])
+
+# Fonts: the desktop's own files, so text lays out the same.
+set(WEB_FONTS DejaVuSans DejaVuSans-Bold DejaVuSerif DejaVuSerif-Bold DejaVuSansMono DejaVuSansMono-Bold)
+set(FONT_OUTPUTS)
+foreach(font ${WEB_FONTS})
+  set(src /usr/share/fonts/truetype/dejavu/${font}.ttf)
+  add_custom_command(OUTPUT ${SITE}/fonts/${font}.ttf
+    COMMAND ${CMAKE_COMMAND} -E copy ${src} ${SITE}/fonts/${font}.ttf DEPENDS ${src})
+  list(APPEND FONT_OUTPUTS ${SITE}/fonts/${font}.ttf)
+endforeach()
+
+# The item icons and every other emoji of the art, drawn by the desktop's
+# emoji font into one sheet, with the fonts' ascent and descent.
+add_custom_command(OUTPUT ${SITE}/emoji.png ${SITE}/emoji.json
+  COMMAND ${KESTRIN_HOST_TOOLS}/emoji_sheet ${CMAKE_SOURCE_DIR}/art ${SITE}/emoji.png ${SITE}/emoji.json
+  DEPENDS ${KESTRIN_HOST_TOOLS}/emoji_sheet ${ART_FILES})
+
+# The page, its manifest, icons and the offline cache list.
+file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/page/*)
+add_custom_command(OUTPUT ${SITE}/sw.js ${SITE}/index.html ${SITE}/icon-192.png
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web_site.py ${CMAKE_SOURCE_DIR}/platform/web/page ${SITE}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_site.py ${PAGE_FILES} kestrin ${FONT_OUTPUTS} ${SITE}/emoji.png)
+add_custom_target(site ALL DEPENDS ${SITE}/sw.js ${SITE}/index.html ${SITE}/icon-192.png)
+
+enable_testing()
+include(${CMAKE_SOURCE_DIR}/tests/web/tests.cmake OPTIONAL)

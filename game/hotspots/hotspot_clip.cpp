@@ -1,0 +1,59 @@
+#include "game/hotspots/hotspot_clip.h"
+
+#include "game/shell/ads.h"
+
+namespace game {
+
+Ads* HotspotClip::root() const { return Ads::of(*this); }
+
+void HotspotClip::arm(const std::string& name, std::function<void()> onClick) {
+  rt::DisplayObject* target = childByName(name);
+  if (!target) return;
+  target->setButtonMode(true);
+  target->setTabEnabled(false);
+  rt::Handle<HotspotClip> self = handle<HotspotClip>();
+  target->addEventListener(rt::EventType::Click, {this, "arm:" + name}, [self, onClick](rt::PointerEvent&) {
+    if (self.get()) onClick();
+  });
+}
+
+void HotspotClip::disarm(const std::string& name) {
+  rt::DisplayObject* target = childByName(name);
+  if (!target) return;
+  target->removeEventListener(rt::EventType::Click, {this, "arm:" + name});
+  target->setButtonMode(false);
+}
+
+bool HotspotClip::holding(int id) const {
+  Ads* r = root();
+  return r && r->inventory.selected(id);
+}
+
+void HotspotClip::consume() {
+  if (Ads* r = root()) r->inventory.coomonremo();
+}
+
+void HotspotClip::inputOff() {
+  if (Ads* r = root()) r->DisabledFunc();
+}
+
+void HotspotClip::inputOn() {
+  if (Ads* r = root()) r->EnabledFunc();
+}
+
+void HotspotClip::show(const std::string& name, bool on) const {
+  if (rt::DisplayObject* o = childByName(name)) o->setVisible(on);
+}
+
+rt::Container* HotspotClip::ancestor(int levels) const {
+  rt::Container* c = parent();
+  for (int i = 1; c && i < levels; ++i) c = c->parent();
+  return c;
+}
+
+rt::DisplayObject* HotspotClip::zoomBackButton(int levels) const {
+  rt::Container* wrapper = ancestor(levels);
+  return wrapper ? wrapper->childByName("Down_btn") : nullptr;
+}
+
+}  // namespace game

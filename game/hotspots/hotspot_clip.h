@@ -1,0 +1,47 @@
+// HotspotClip: what every scene clip of the rooms shares. It keeps no state
+// of its own; its frame scripts rebuild its look from MyVar. Responsibilities:
+//  - arming a tappable child (hand cursor, out of keyboard focus, a click
+//    handler) and disarming it;
+//  - reading the player's choice the one way the game allows (the icon shows
+//    its frame 2) and consuming it;
+//  - the game's input switch, and the clips a fixed number of levels up.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "runtime/movie_clip.h"
+
+namespace game {
+
+class Ads;
+
+class HotspotClip : public rt::MovieClip {
+ public:
+  using rt::MovieClip::MovieClip;
+
+ protected:
+  Ads* root() const;
+  rt::MovieClip* part(const std::string& name) const { return child<rt::MovieClip>(name); }
+
+  // Hand cursor on, out of keyboard focus, `onClick` on click (once, however often armed).
+  void arm(const std::string& name, std::function<void()> onClick);
+  // The click handler of `name` detached, hand cursor off.
+  void disarm(const std::string& name);
+
+  // Whether item `id`'s icon is the selected one.
+  bool holding(int id) const;
+  // The selected item leaves the bar.
+  void consume();
+  void inputOff();
+  void inputOn();
+  // Shows or hides a child, if the frame has it.
+  void show(const std::string& name, bool on) const;
+
+  // The clip `levels` parents up (nullptr when the chain is shorter).
+  rt::Container* ancestor(int levels) const;
+  // The zoom back button `Down_btn` of the wrapper `levels` up.
+  rt::DisplayObject* zoomBackButton(int levels) const;
+};
+
+}  // namespace game

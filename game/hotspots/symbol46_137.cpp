@@ -1,0 +1,41 @@
+#include "game/hotspots/symbol46_137.h"
+
+#include "game/hotspots/pick_up_setup.h"
+#include "game/state/my_var.h"
+
+namespace game {
+
+Symbol46_137::Symbol46_137(rt::Runtime& runtime, const rt::Symbol& symbol) : HotspotClip(runtime, symbol) {
+  addFrameScript(1, [this] {
+    stop();
+    if (MyVar::sweet_hit) {
+      gotoAndStop("a3");
+      return;
+    }
+    arm("w2", [this] {
+      if (!holding(57)) return;
+      MyVar::sweet_hit = true;
+      consume();
+      inputOff();
+      gotoAndPlay(2);
+    });
+  });
+  addFrameScript(18, [this] { inputOn(); });
+  addFrameScript(19, [this] {
+    stop();
+    if (MyVar::click16) {
+      gotoAndStop("a5");
+      return;
+    }
+    arm("w3", [this] {
+      MyVar::click16 = true;
+      gotoAndPlay("a5");  // the lid is up at once; input stays on
+    });
+  });
+  addFrameScript(20, [this] {
+    stop();
+    setUpPickUps(*this, 20);
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// The idol: its key (47) turns in `w2` and the first head comes out, the key
+// back with it; turned again in `w3`, the second head. A tap with anything
+// else gets the idol's answer, `mm1`. Both turns play on from the frame where
+// their target was armed.
+#pragma once
+
+#include "game/hotspots/hotspot_clip.h"
+
+namespace game {
+
+class Symbol63copy_725 : public HotspotClip {
+ public:
+  Symbol63copy_725(rt::Runtime& runtime, const rt::Symbol& symbol);
+  const char* className() const override { return "Symbol63copy_725"; }
+
+ private:
+  void wrongTap();
+};
+
+}  // namespace game

@@ -1,0 +1,358 @@
+// The browser side of the web platform: canvases, text, Web Audio, local
+// storage, the network watch, links, fetch and the page's lifecycle. The C++
+// side (platform/web/*.cpp) calls these through web_js.h; the page calls back
+// through the exported kestrin_* functions.
+//
+// Colours arrive as straight r, g, b, a in 0..1. Pixels cross as premultiplied
+// ARGB words (BitmapData's layout); canvases hold straight RGBA.
+
+var kestrinWeb = {
+  $KW__postset: 'KW.init();',
+  $KW: {
+    canvases: [null],
+    free: [],
+    fonts: {},
+    measure: null,
+    emoji: null,
+    audio: null,
+    buffers: {},
+    channels: [null],
+    init: function () {
+      var c = KW.makeCanvas(1, 1);
+      KW.measure = c.getContext('2d');
+    },
+    makeCanvas: function (w, h) {
+      if (typeof OffscreenCanvas !== 'undefined') return new OffscreenCanvas(w, h);
+      var c = document.createElement('canvas');
+      c.width = w;
+      c.height = h;
+      return c;
+    },
+    add: function (canvas) {
+      var entry = { canvas: canvas, ctx: canvas.getContext('2d'), font: '' };
+      var id = KW.free.length ? KW.free.pop() : KW.canvases.length;
+      KW.canvases[id] = entry;
+      return id;
+    },
+    css: function (r, g, b, a) {
+      var k = function (v) { return Math.round(Math.min(1, Math.max(0, v)) * 255); };
+      return 'rgba(' + k(r) + ',' + k(g) + ',' + k(b) + ',' + Math.min(1, Math.max(0, a)) + ')';
+    },
+    // "DejaVu Sans|12|1|0" as the page's CSS font shorthand.
+    font: function (spec) {
+      var f = KW.fonts[spec];
+      if (f) return f;
+      var p = spec.split('|');
+      f = (p[3] === '1' ? 'italic ' : '') + (p[2] === '1' ? 'bold ' : '') + p[1] + 'px "' + p[0] + '"';
+      KW.fonts[spec] = f;
+      return f;
+    },
+    setFont: function (e, spec) {
+      if (e.font === spec) return;
+      e.ctx.font = KW.font(spec);
+      e.font = spec;
+    },
+  },
+
+  kw_canvas_new: function (w, h) { return KW.add(KW.makeCanvas(Math.max(1, w), Math.max(1, h))); },
+  kw_canvas_screen: function () {
+    var c = document.getElementById('stage');
+    return c ? KW.add(c) : 0;
+  },
+  kw_canvas_free: function (id) {
+    var e = KW.canvases[id];
+    if (!e) return;
+    e.canvas.width = e.canvas.height = 0;  // lets the browser drop the pixels now
+    KW.canvases[id] = null;
+    KW.free.push(id);
+  },
+  kw_canvas_put: function (id, ptr, w, h) {
+    var e = KW.canvases[id];
+    var img = e.ctx.createImageData(w, h);
+    var d = img.data;
+    var src = HEAPU32.subarray(ptr >> 2, (ptr >> 2) + w * h);
+    for (var i = 0, o = 0; i < src.length; ++i, o += 4) {
+      var p = src[i], a = p >>> 24;
+      if (a === 0) continue;
+      var k = 255 / a;
+      d[o] = ((p >>> 16) & 255) * k + 0.5;
+      d[o + 1] = ((p >>> 8) & 255) * k + 0.5;
+      d[o + 2] = (p & 255) * k + 0.5;
+      d[o + 3] = a;
+    }
+    e.ctx.save();
+    e.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    e.ctx.putImageData(img, 0, 0);
+    e.ctx.restore();
+  },
+  kw_canvas_get: function (id, ptr, w, h) {
+    var e = KW.canvases[id];
+    var d = e.ctx.getImageData(0, 0, w, h).data;
+    var out = HEAPU32.subarray(ptr >> 2, (ptr >> 2) + w * h);
+    for (var i = 0, o = 0; i < out.length; ++i, o += 4) {
+      var a = d[o + 3];
+      var k = a / 255;
+      out[i] = ((a << 24) | (((d[o] * k + 0.5) | 0) << 16) | (((d[o + 1] * k + 0.5) | 0) << 8) | ((d[o + 2] * k + 0.5) | 0)) >>> 0;
+    }
+  },
+
+  kw_save: function (id) { KW.canvases[id].ctx.save(); },
+  kw_restore: function (id) {
+    var e = KW.canvases[id];
+    e.ctx.restore();
+    e.font = '';  // restore may have brought back another font
+  },
+  kw_transform: function (id, a, b, c, d, e, f) { KW.canvases[id].ctx.transform(a, b, c, d, e, f); },
+  kw_set_transform: function (id, a, b, c, d, e, f) { KW.canvases[id].ctx.setTransform(a, b, c, d, e, f); },
+  kw_alpha: function (id, alpha) { KW.canvases[id].ctx.globalAlpha = alpha; },
+  kw_begin_path: function (id) { KW.canvases[id].ctx.beginPath(); },
+  kw_move_to: function (id, x, y) { KW.canvases[id].ctx.moveTo(x, y); },
+  kw_line_to: function (id, x, y) { KW.canvases[id].ctx.lineTo(x, y); },
+  kw_quad_to: function (id, cx, cy, x, y) { KW.canvases[id].ctx.quadraticCurveTo(cx, cy, x, y); },
+  kw_cubic_to: function (id, a, b, c, d, x, y) { KW.canvases[id].ctx.bezierCurveTo(a, b, c, d, x, y); },
+  kw_close_path: function (id) { KW.canvases[id].ctx.closePath(); },
+  kw_fill: function (id, r, g, b, a, evenOdd) {
+    var ctx = KW.canvases[id].ctx;
+    ctx.fillStyle = KW.css(r, g, b, a);
+    ctx.fill(evenOdd ? 'evenodd' : 'nonzero');
+  },
+  kw_stroke: function (id, r, g, b, a, width) {
+    var ctx = KW.canvases[id].ctx;
+    ctx.strokeStyle = KW.css(r, g, b, a);
+    ctx.lineWidth = width;
+    ctx.stroke();
+  },
+  kw_clip: function (id) { KW.canvases[id].ctx.clip('nonzero'); },
+  kw_fill_text: function (id, text, font, r, g, b, a, x, y) {
+    var e = KW.canvases[id];
+    KW.setFont(e, UTF8ToString(font));
+    e.ctx.fillStyle = KW.css(r, g, b, a);
+    e.ctx.fillText(UTF8ToString(text), x, y);
+  },
+  kw_measure_text: function (text, font) {
+    var ctx = KW.measure;
+    ctx.font = KW.font(UTF8ToString(font));
+    return ctx.measureText(UTF8ToString(text)).width;
+  },
+  kw_draw_image: function (id, src, sw, sh, x, y, w, h, smooth) {
+    var ctx = KW.canvases[id].ctx;
+    ctx.imageSmoothingEnabled = !!smooth;
+    ctx.drawImage(KW.canvases[src].canvas, 0, 0, sw, sh, x, y, w, h);
+  },
+  kw_clear: function (id, r, g, b, a) {
+    var e = KW.canvases[id];
+    var ctx = e.ctx;
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.clearRect(0, 0, e.canvas.width, e.canvas.height);
+    if (a > 0) {
+      ctx.fillStyle = KW.css(r, g, b, a);
+      ctx.fillRect(0, 0, e.canvas.width, e.canvas.height);
+    }
+    ctx.restore();
+  },
+
+  // Colour emoji drawn from the sheet the build made from the desktop's
+  // emoji font: each glyph at `em` pixels per em, its origin at the pen.
+  kw_emoji_sheet: function () {
+    var sheet = Module['emojiSheet'];
+    if (!sheet || !sheet.image) return 0;
+    KW.emoji = sheet;
+    var id = KW.add(KW.makeCanvas(sheet.image.width, sheet.image.height));
+    KW.canvases[id].ctx.drawImage(sheet.image, 0, 0);
+    KW.emoji.canvas = id;
+    return id;
+  },
+  kw_emoji_advance: function (text) {
+    var g = KW.emoji && KW.emoji.glyphs[UTF8ToString(text)];
+    return g ? g.advance : -1;
+  },
+  kw_emoji_draw: function (id, text, size, x, y) {
+    var sheet = KW.emoji;
+    var g = sheet && sheet.glyphs[UTF8ToString(text)];
+    if (!g) return 0;
+    var k = size / sheet.em;
+    var ctx = KW.canvases[id].ctx;
+    ctx.imageSmoothingEnabled = true;
+    ctx.drawImage(KW.canvases[sheet.canvas].canvas, g.x, g.y, g.w, g.h, x + g.left * k, y - g.top * k, g.w * k, g.h * k);
+    return 1;
+  },
+  // Ascent and descent per em of a family as the desktop measures them.
+  kw_font_extents: function (family, out) {
+    var m = Module['fontMetrics'] && Module['fontMetrics'][UTF8ToString(family)];
+    if (!m) return 0;
+    HEAPF64[out >> 3] = m.ascent;
+    HEAPF64[(out >> 3) + 1] = m.descent;
+    return 1;
+  },
+
+  // ---- sound: Web Audio, started by the first tap on the page
+  kw_audio_context: function () {
+    if (KW.audio) return 1;
+    var Ctx = window.AudioContext || window.webkitAudioContext;
+    if (!Ctx) return 0;
+    KW.audio = new Ctx();
+    var unlock = function () {
+      var ac = KW.audio;
+      if (ac.state !== 'running') ac.resume();
+      // Some phones only let sound out after a source started inside the tap.
+      var src = ac.createBufferSource();
+      src.buffer = ac.createBuffer(1, 1, 22050);
+      src.connect(ac.destination);
+      src.start(0);
+      if (ac.state === 'running') {
+        window.removeEventListener('pointerdown', unlock, true);
+        window.removeEventListener('touchend', unlock, true);
+      }
+    };
+    window.addEventListener('pointerdown', unlock, true);
+    window.addEventListener('touchend', unlock, true);
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) KW.audio.suspend();
+      else KW.audio.resume();
+    });
+    return 1;
+  },
+  kw_sound_pcm: function (name, samples, frames, channels, rate) {
+    var ac = KW.audio;
+    var buf = ac.createBuffer(channels, frames, rate);
+    var all = HEAPF32.subarray(samples >> 2, (samples >> 2) + frames * channels);
+    for (var c = 0; c < channels; ++c) {
+      var out = buf.getChannelData(c);
+      for (var i = 0; i < frames; ++i) out[i] = all[i * channels + c];
+    }
+    KW.buffers[UTF8ToString(name)] = buf;
+  },
+  kw_sound_encoded: function (name, bytes, len) {
+    var key = UTF8ToString(name);
+    var copy = HEAPU8.slice(bytes, bytes + len).buffer;
+    KW.buffers[key] = null;  // known, still decoding
+    KW.audio.decodeAudioData(copy, function (buf) { KW.buffers[key] = buf; }, function () {
+      console.log('sound "' + key + '": the browser cannot decode it');
+    });
+  },
+  kw_sound_play: function (name, startMs, loops, forever) {
+    var ac = KW.audio;
+    var buf = ac && KW.buffers[UTF8ToString(name)];
+    if (!buf) return 0;
+    var offset = startMs / 1000;
+    var src = ac.createBufferSource();
+    src.buffer = buf;
+    src.connect(ac.destination);
+    var ch = { src: src, ended: false };
+    var id = KW.channels.length;
+    src.onended = function () {
+      ch.ended = true;
+      if (KW.channels[id] === ch) KW.channels[id] = null;
+    };
+    if (forever || loops > 0) {
+      src.loop = true;
+      src.start(0, offset % buf.duration);
+      if (!forever) src.stop(ac.currentTime + buf.duration * (loops + 1) - offset);
+    } else {
+      if (offset >= buf.duration) return 0;
+      src.start(0, offset);
+    }
+    KW.channels.push(ch);
+    return id;
+  },
+  kw_sound_stop: function (id) {
+    var ch = KW.channels[id];
+    if (!ch) return;
+    if (!ch.ended) {
+      try { ch.src.stop(); } catch (e) {}
+    }
+    ch.ended = true;
+    KW.channels[id] = null;
+  },
+  kw_sound_playing: function (id) {
+    var ch = KW.channels[id];
+    return ch && !ch.ended ? 1 : 0;
+  },
+
+  // ---- local storage: 0 written, 1 full, 2 switched off
+  kw_storage_get: function (key) {
+    try {
+      var v = window.localStorage.getItem(UTF8ToString(key));
+      return v === null ? 0 : allocateUTF8(v);
+    } catch (e) {
+      return 0;
+    }
+  },
+  kw_storage_set: function (key, value) {
+    try {
+      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+      return 0;
+    } catch (e) {
+      return e && (e.name === 'QuotaExceededError' || e.code === 22 || e.code === 1014) ? 1 : 2;
+    }
+  },
+  kw_storage_remove: function (key) {
+    try {
+      window.localStorage.removeItem(UTF8ToString(key));
+    } catch (e) {}
+  },
+
+  // ---- services
+  kw_online: function () { return navigator.onLine ? 1 : 0; },
+  kw_open_url: function (url) {
+    var w = window.open(UTF8ToString(url), '_blank', 'noopener');
+    // With noopener some browsers return null even though the page opened.
+    return w === null && !navigator.userAgent.match(/Chrome|Firefox|Safari/) ? 0 : 1;
+  },
+  kw_fetch: function (id, url, limit) {
+    var done = function (bytes, error) {
+      var ptr = 0, len = 0, err = 0;
+      if (bytes) {
+        len = bytes.length;
+        ptr = _malloc(Math.max(1, len));
+        HEAPU8.set(bytes, ptr);
+      } else {
+        err = allocateUTF8(error);
+      }
+      _kestrin_fetch_done(id, ptr, len, err);
+    };
+    var address = UTF8ToString(url);
+    fetch(address).then(function (r) {
+      if (!r.ok) throw new Error('HTTP ' + r.status);
+      var size = Number(r.headers.get('Content-Length') || 0);
+      if (size > limit) throw new Error('larger than ' + limit + ' bytes');
+      return r.arrayBuffer();
+    }).then(function (b) {
+      if (b.byteLength > limit) throw new Error('larger than ' + limit + ' bytes');
+      done(new Uint8Array(b), null);
+    }, function (e) {
+      done(null, address + ': ' + (e && e.message ? e.message : 'cannot fetch'));
+    });
+  },
+  kw_keep_awake: function (on) {
+    var lock = function () {
+      if (!KW.wakeWanted || document.hidden || KW.wake || !navigator.wakeLock) return;
+      navigator.wakeLock.request('screen').then(function (l) {
+        KW.wake = l;
+        l.addEventListener('release', function () { KW.wake = null; });
+      }, function () {});
+    };
+    if (!KW.wakeWatch) {
+      KW.wakeWatch = true;
+      document.addEventListener('visibilitychange', lock);
+    }
+    KW.wakeWanted = !!on;
+    if (on) lock();
+    else if (KW.wake) {
+      KW.wake.release();
+      KW.wake = null;
+    }
+  },
+  kw_cursor: function (hand) {
+    var c = document.getElementById('stage');
+    if (c) c.style.cursor = hand ? 'pointer' : 'default';
+  },
+};
+
+// Every call needs the shared state.
+Object.keys(kestrinWeb).forEach(function (name) {
+  if (name[0] !== '$' && name.indexOf('__') < 0) kestrinWeb[name + '__deps'] = ['$KW'];
+});
+mergeInto(LibraryManager.library, kestrinWeb);

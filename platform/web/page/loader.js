@@ -1,0 +1,194 @@
+// Loads the game into the page: the file list, then the program, the art
+// package, the fonts and the emoji sheet with one progress bar, then starts
+// the program. Also the page's side of the platform: canvas size, one
+// pointer stream, lifecycle, network events, and window.kestrin for tests.
+(function () {
+  'use strict';
+  var canvas = document.getElementById('stage');
+  var bar = document.getElementById('progress');
+  var statusLine = document.getElementById('status');
+  var params = new URLSearchParams(location.search);
+  var started = false;
+  var readyResolve;
+  var kestrin = window.kestrin = {
+    ready: new Promise(function (resolve) { readyResolve = resolve; }),
+    loadedAt: 0,
+    firstFrameAt: 0,
+  };
+
+  var FONTS = [
+    ['DejaVu Sans', 'DejaVuSans.ttf', 'normal'], ['DejaVu Sans', 'DejaVuSans-Bold.ttf', 'bold'],
+    ['DejaVu Serif', 'DejaVuSerif.ttf', 'normal'], ['DejaVu Serif', 'DejaVuSerif-Bold.ttf', 'bold'],
+    ['DejaVu Sans Mono', 'DejaVuSansMono.ttf', 'normal'], ['DejaVu Sans Mono', 'DejaVuSansMono-Bold.ttf', 'bold'],
+  ];
+
+  function status(text) { statusLine.textContent = text; }
+
+  // Fetches every file with one progress bar over their sizes.
+  function fetchAll(names, sizes) {
+    var total = 0, got = {};
+    names.forEach(function (n) { total += sizes[n] || 0; got[n] = 0; });
+    function show() {
+      var sum = 0;
+      for (var n in got) sum += got[n];
+      bar.style.width = (total ? Math.min(100, 100 * sum / total) : 0) + '%';
+    }
+    return Promise.all(names.map(function (name) {
+      return fetch(name).then(function (r) {
+        if (!r.ok) throw new Error(name + ': HTTP ' + r.status);
+        if (!r.body || !r.body.getReader) return r.arrayBuffer();
+        var reader = r.body.getReader(), parts = [], length = 0;
+        function pump() {
+          return reader.read().then(function (step) {
+            if (step.done) {
+              var all = new Uint8Array(length), at = 0;
+              parts.forEach(function (p) { all.set(p, at); at += p.length; });
+              return all.buffer;
+            }
+            parts.push(step.value);
+            length += step.value.length;
+            got[name] = length;
+            show();
+            return pump();
+          });
+        }
+        return pump();
+      }).then(function (buffer) {
+        got[name] = sizes[name] || buffer.byteLength;
+        show();
+        return buffer;
+      });
+    }));
+  }
+
+  function fitCanvas() {
+    var dpr = window.devicePixelRatio || 1;
+    var rect = canvas.getBoundingClientRect();
+    var w = Math.max(1, Math.round(rect.width * dpr)), h = Math.max(1, Math.round(rect.height * dpr));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    if (started) Module._kestrin_resized(w, h);
+  }
+
+  // One pointer: the first one down owns the stream until it is let go;
+  // a mouse moving with no button down still moves (for the hand cursor).
+  function watchPointer() {
+    var active = null;
+    function send(kind, e) {
+      var rect = canvas.getBoundingClientRect();
+      Module._kestrin_pointer(kind, (e.clientX - rect.left) / rect.width, (e.clientY - rect.top) / rect.height,
+                              e.pointerType === 'mouse' ? 1 : 0);
+    }
+    canvas.addEventListener('pointerdown', function (e) {
+      e.preventDefault();
+      if (active !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      active = e.pointerId;
+      try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
+      send(0, e);
+    });
+    canvas.addEventListener('pointermove', function (e) {
+      e.preventDefault();
+      if (active === e.pointerId || (active === null && e.pointerType === 'mouse')) send(1, e);
+    });
+    function end(e) {
+      e.preventDefault();
+      if (active !== e.pointerId) return;
+      active = null;
+      send(2, e);
+    }
+    canvas.addEventListener('pointerup', end);
+    canvas.addEventListener('pointercancel', end);
+  }
+
+  // Nothing of the page's own gestures while playing.
+  function holdPage() {
+    var stop = function (e) { e.preventDefault(); };
+    ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'gesturechange', 'dblclick', 'contextmenu', 'selectstart']
+      .forEach(function (name) { document.addEventListener(name, stop, { passive: false }); });
+    document.addEventListener('wheel', function (e) { if (e.ctrlKey) e.preventDefault(); }, { passive: false });
+  }
+
+  function watchPage() {
+    document.addEventListener('visibilitychange', function () { Module._kestrin_visible(document.hidden ? 0 : 1); });
+    window.addEventListener('pagehide', function () { Module._kestrin_leaving(); });
+    window.addEventListener('pageshow', function (e) { if (e.persisted) Module._kestrin_visible(1); });
+    window.addEventListener('online', function () { Module._kestrin_network_changed(); });
+    window.addEventListener('offline', function () { Module._kestrin_network_changed(); });
+    window.addEventListener('keydown', function (e) { if (e.key === 'Escape') Module._kestrin_back_key(); });
+    window.addEventListener('resize', fitCanvas);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', fitCanvas);
+    // Landscape where the browser lets a page ask for it (full screen, installed).
+    if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(function () {});
+  }
+
+  function start(buffers, files) {
+    var wasm = buffers[0], data = buffers[1], sheetJson = JSON.parse(new TextDecoder().decode(buffers[2]));
+    var sheetImage = buffers[3], fontBuffers = buffers.slice(4);
+    FONTS.forEach(function (f, i) {
+      document.fonts.add(new FontFace(f[0], fontBuffers[i], { weight: f[2] }));
+    });
+    var image = new Image();
+    var imageReady = new Promise(function (resolve, reject) {
+      image.onload = resolve;
+      image.onerror = function () { reject(new Error('emoji.png does not decode')); };
+    });
+    image.src = URL.createObjectURL(new Blob([sheetImage], { type: 'image/png' }));
+    var fontsReady = Promise.all(FONTS.map(function (f) {
+      return document.fonts.load((f[2] === 'bold' ? 'bold ' : '') + '16px "' + f[0] + '"');
+    }));
+    return Promise.all([imageReady, fontsReady]).then(function () {
+      status('Starting…');
+      fitCanvas();
+      window.Module = {
+        arguments: params.has('noads') ? ['--no-ads'] : [],
+        wasmBinary: wasm,
+        getPreloadedPackage: function () { return data; },
+        emojiSheet: { image: image, em: sheetJson.em, glyphs: sheetJson.glyphs },
+        fontMetrics: sheetJson.fonts,
+        print: function (t) { console.log(t); },
+        printErr: function (t) { console.log(t); },
+        onGameStart: function () {
+          started = true;
+          watchPointer();
+          watchPage();
+          fitCanvas();
+          if (params.has('manualclock')) Module._kestrin_manual_clock(1);
+          document.getElementById('loading').classList.add('gone');
+          kestrin.loadedAt = performance.now();
+          requestAnimationFrame(function () {
+            kestrin.firstFrameAt = performance.now();
+            readyResolve();
+          });
+        },
+        onGameError: function (message) { status('The game cannot start: ' + message); },
+        onGameExit: function () { status('Closed. Reload the page to play again.'); },
+      };
+      kestrin.framesDrawn = function () { return Module._kestrin_frames_drawn(); };
+      kestrin.advanceFrames = function (n) { Module._kestrin_advance_frames(n); };
+      kestrin.probe = function (path) {
+        var ptr = Module.ccall('kestrin_probe', 'number', ['string'], [path]);
+        var text = Module.UTF8ToString(ptr);
+        Module._free(ptr);
+        return JSON.parse(text);
+      };
+      kestrin.store = function (name) { return localStorage.getItem('kestrin.' + (name || 'kestrin')); };
+      var script = document.createElement('script');
+      script.src = 'kestrin.js?v=' + files.version;
+      document.body.appendChild(script);
+    });
+  }
+
+  holdPage();
+  if ('serviceWorker' in navigator && window.isSecureContext && !params.has('nosw'))
+    navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('offline play unavailable: ' + e); });
+
+  fetch('files.json').then(function (r) { return r.json(); }).then(function (files) {
+    var names = ['kestrin.wasm', 'kestrin.data', 'emoji.json', 'emoji.png']
+      .concat(FONTS.map(function (f) { return 'fonts/' + f[1]; }));
+    return fetchAll(names, files.sizes).then(function (buffers) { return start(buffers, files); });
+  }).catch(function (e) {
+    status('The game cannot load: ' + (e && e.message ? e.message : e));
+  });
+})();

@@ -1,0 +1,198 @@
+#include "platform/web/web_app.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/web/canvas_painter.h"
+#include "platform/web/web_js.h"
+#include "platform/web/web_pictures.h"
+
+namespace plat {
+
+namespace {
+
+WebApp* current = nullptr;
+
+EM_BOOL animationFrame(double timeMs, void* app) {
+  static_cast<WebApp*>(app)->frame(timeMs);
+  return current == app ? EM_TRUE : EM_FALSE;
+}
+
+}  // namespace
+
+WebApp* currentWebApp() { return current; }
+
+WebApp::WebApp(rt::Runtime& runtime, rt::Graphics& graphics, WebNetworkInfo& network, rt::StoreProvider& stores)
+    : runtime_(runtime), renderer_(graphics), network_(network), stores_(stores), screen_(kw_canvas_screen()) {
+  current = this;
+  runtime_.application().setHost(this);
+}
+
+WebApp::~WebApp() {
+  runtime_.application().setHost(nullptr);
+  if (current == this) current = nullptr;
+}
+
+void WebApp::launch() {
+  runtime_.application().raise(rt::AppEvent::Invoke);
+  emscripten_request_animation_frame_loop(animationFrame, this);
+}
+
+void WebApp::frame(double nowMs) {
+  network_.pump();
+  if (!manual_) {
+    double gap = lastClock_ < 0 ? 0 : std::clamp(nowMs - lastClock_, 0.0, kMaxStepMs);
+    runtime_.advanceTo(runtime_.now() + gap);
+  }
+  lastClock_ = nowMs;
+  draw();
+}
+
+void WebApp::advanceFrames(int frames) {
+  if (frames > 0) runtime_.advanceFrames(uint64_t(frames));
+  draw();
+}
+
+void WebApp::redraw(int times) {
+  for (int i = 0; i < times; ++i) {
+    drawnGeneration_ = 0;
+    draw();
+  }
+}
+
+void WebApp::deliverNow() { runtime_.advanceTo(runtime_.now()); }
+
+void WebApp::draw() {
+  if (!screen_ || width_ <= 0 || height_ <= 0 || !active_) return;
+  if (drawnGeneration_ != runtime_.generation()) {
+    rt::Stage& stage = runtime_.stage();
+    CanvasPainter painter(screen_);
+    painter.clear(runtime_.stageInfo().background);
+    rt::Matrix toDevice = rt::Matrix::scaling(width_ / stage.stageWidth(), height_ / stage.stageHeight());
+    for (const auto& kid : stage.children()) renderer_.draw(*kid, painter, toDevice, 1.0, toDevice.maxScale());
+    drawnGeneration_ = runtime_.generation();
+    ++framesDrawn_;
+  }
+  if (mouseOver_) {
+    bool hand = runtime_.stage().handCursorAt(mouse_);
+    if (hand != handShown_) kw_cursor(hand);
+    handShown_ = hand;
+  }
+}
+
+void WebApp::pointer(PointerKind kind, double fx, double fy, bool mouse) {
+  rt::Stage& stage = runtime_.stage();
+  rt::Point p{fx * stage.stageWidth(), fy * stage.stageHeight()};
+  mouseOver_ = mouse;
+  mouse_ = p;
+  switch (kind) {
+    case PointerKind::Down: stage.pointerDown(p); break;
+    case PointerKind::Move: stage.pointerMove(p); break;
+    case PointerKind::Up: stage.pointerUp(p); break;
+  }
+}
+
+void WebApp::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  rt::Application& app = runtime_.application();
+  if (active) {
+    app.raise(rt::AppEvent::Activate);
+    app.raise(rt::AppEvent::StageActivate);
+    lastClock_ = -1;  // the time away is not played through
+    drawnGeneration_ = 0;
+  } else {
+    app.raise(rt::AppEvent::Deactivate);
+    app.raise(rt::AppEvent::StageDeactivate);
+  }
+  deliverNow();
+}
+
+void WebApp::visible(bool shown) { setActive(shown); }
+
+void WebApp::leaving() {
+  setActive(false);
+  // The tab may never run again: what the game set reaches local storage now.
+  stores_.flushAll();
+}
+
+void WebApp::backKey() {
+  runtime_.application().raise(rt::AppEvent::BackKey);
+  deliverNow();
+}
+
+void WebApp::resized(int width, int height) {
+  width_ = width;
+  height_ = height;
+  drawnGeneration_ = 0;  // a resized canvas has lost its pixels
+}
+
+void WebApp::exit() {
+  // A page cannot close itself: the game's exit writes the stores and stops the frames.
+  stores_.flushAll();
+  if (current == this) current = nullptr;
+  EM_ASM({ if (Module['onGameExit']) Module['onGameExit'](); });
+}
+
+void WebApp::setKeepAwake(bool on) { kw_keep_awake(on ? 1 : 0); }
+
+}  // namespace plat
+
+// ---- the page's entry points
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void kestrin_pointer(int kind, double fx, double fy, int mouse) {
+  if (auto* app = plat::currentWebApp()) app->pointer(plat::WebApp::PointerKind(std::clamp(kind, 0, 2)), fx, fy, mouse != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrin_visible(int shown) {
+  if (auto* app = plat::currentWebApp()) app->visible(shown != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrin_leaving() {
+  if (auto* app = plat::currentWebApp()) app->leaving();
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrin_resized(int width, int height) {
+  if (auto* app = plat::currentWebApp()) app->resized(width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrin_back_key() {
+  if (auto* app = plat::currentWebApp()) app->backKey();
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrin_network_changed() {
+  if (auto* app = plat::currentWebApp()) app->network().markChanged();
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrin_manual_clock(int manual) {
+  if (auto* app = plat::currentWebApp()) app->setManualClock(manual != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrin_advance_frames(int frames) {
+  if (auto* app = plat::currentWebApp()) app->advanceFrames(frames);
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrin_redraw(int times) {
+  if (auto* app = plat::currentWebApp()) app->redraw(times);
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrin_fetch_done(unsigned id, uint8_t* bytes, int length, char* error) {
+  std::vector<uint8_t> data;
+  if (bytes) data.assign(bytes, bytes + length);
+  std::string why = error ? error : "";
+  std::free(bytes);
+  std::free(error);
+  plat::WebPictureLoader::fetched(id, std::move(data), std::move(why));
+}
+
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE double kestrin_frames_drawn() {
+  auto* app = plat::currentWebApp();
+  return app ? double(app->framesDrawn()) : 0;
+}

@@ -1,0 +1,79 @@
+// The game's page: the frame loop, the screen canvas, one pointer stream and
+// the page's lifecycle.
+//
+// - frame() runs from the browser's animation callback: the network watch,
+//   the clock (real time, but never more than kMaxStepMs a frame, as on the
+//   desktop), then drawing. The screen canvas is drawn only when the
+//   runtime's generation or the canvas size moved.
+// - The stage is stretched over the whole canvas, which the page sizes to the
+//   viewport at the device's pixel ratio, so text stays sharp.
+// - Pointer events arrive already as one stream (the page keeps only the
+//   first pointer down), as fractions of the canvas.
+// - Page hidden is the application's deactivate (and its stage's), shown its
+//   activate; leaving the page deactivates too and writes every store.
+// - A test can hold the clock (`manual`) and move it by whole frames, so the
+//   same frame can be drawn here and by the headless driver.
+#pragma once
+
+#include "platform/web/web_network.h"
+#include "runtime/renderer.h"
+#include "runtime/runtime.h"
+
+namespace plat {
+
+class WebApp final : public rt::ApplicationHost {
+ public:
+  static constexpr double kMaxStepMs = 250;
+
+  WebApp(rt::Runtime& runtime, rt::Graphics& graphics, WebNetworkInfo& network, rt::StoreProvider& stores);
+  ~WebApp() override;
+
+  // Once, after runtime.start(): the invoke event, then the frame loop.
+  void launch();
+  void frame(double nowMs);
+
+  enum class PointerKind { Down = 0, Move = 1, Up = 2 };
+  void pointer(PointerKind kind, double fx, double fy, bool mouse);
+  void visible(bool shown);
+  void leaving();
+  void resized(int width, int height);
+  void backKey();
+
+  void setManualClock(bool manual) { manual_ = manual; }
+  void advanceFrames(int frames);
+  // Draws the whole screen `times` times over, changed or not (for measuring).
+  void redraw(int times);
+
+  // rt::ApplicationHost
+  void exit() override;
+  void setKeepAwake(bool on) override;
+
+  rt::Runtime& runtime() { return runtime_; }
+  WebNetworkInfo& network() { return network_; }
+  uint64_t framesDrawn() const { return framesDrawn_; }
+
+ private:
+  void setActive(bool active);
+  void draw();
+  void deliverNow();
+
+  rt::Runtime& runtime_;
+  rt::Renderer renderer_;
+  WebNetworkInfo& network_;
+  rt::StoreProvider& stores_;
+  int screen_ = 0;
+  int width_ = 0, height_ = 0;
+  uint64_t drawnGeneration_ = 0;
+  uint64_t framesDrawn_ = 0;
+  double lastClock_ = -1;
+  bool active_ = true;
+  bool manual_ = false;
+  bool mouseOver_ = false;
+  rt::Point mouse_;
+  bool handShown_ = false;
+};
+
+// The app the page's callbacks reach; set while one exists.
+WebApp* currentWebApp();
+
+}  // namespace plat

@@ -1,0 +1,204 @@
+// The game in a phone's browser: loading, touch through the screens, the
+// rooms, saving and continuing, the portrait notice.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { frames, launch, openGame, phone, probe, site, startServer, tapObject, untilLabel } from './harness.mjs';
+
+let server, browser;
+before(async () => {
+  server = await startServer();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+test('the page fills a landscape phone sharply, with fonts and no errors', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('stage');
+    return { w: c.width, h: c.height, loading: getComputedStyle(document.getElementById('loading')).display,
+             turn: getComputedStyle(document.getElementById('turn')).display,
+             fonts: document.fonts.check('bold 16px "DejaVu Sans Mono"') && document.fonts.check('16px "DejaVu Serif"'),
+             drawn: window.kestrin.framesDrawn() };
+  });
+  assert.deepEqual({ w: canvas.w, h: canvas.h }, { w: 844 * 3, h: 390 * 3 });
+  assert.equal(canvas.loading, 'none');
+  assert.equal(canvas.turn, 'none');
+  assert.ok(canvas.fonts, 'the page loaded the desktop fonts');
+  assert.ok(canvas.drawn >= 1);
+  // The stage is drawn: the intro's night sky is not the black page behind it.
+  const lit = await page.evaluate(() => {
+    const c = document.getElementById('stage');
+    const probeCanvas = document.createElement('canvas');
+    probeCanvas.width = c.width; probeCanvas.height = c.height;
+    const ctx = probeCanvas.getContext('2d');
+    ctx.drawImage(c, 0, 0);
+    const d = ctx.getImageData(0, 0, c.width, c.height).data;
+    let bright = 0;
+    for (let i = 0; i < d.length; i += 4 * 97) if (d[i] + d[i + 1] + d[i + 2] > 200) ++bright;
+    return bright;
+  });
+  assert.ok(lit > 100, 'the first frame shows the intro');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('touch through the intro, the title and the instructions into the rooms, and leaving saves for continue', async () => {
+  const context = await browser.newContext(phone);
+  let page = await openGame(context, server.url);
+  await untilLabel(page, 'playpage');
+  assert.equal((await probe(page, 'loadbtn')).frame, 1, 'a fresh page offers no continue');
+  await tapObject(page, 'play_btn');
+  assert.equal((await probe(page, '.')).label, 'instrcutionpage');
+  await frames(page, 20);
+  await tapObject(page, 'next_btn');
+  assert.equal((await probe(page, '.')).label, 'main');
+
+  // The arrows walk the rooms, by finger.
+  await tapObject(page, 'Left_btn');
+  const room = (await probe(page, '.')).label;
+  assert.notEqual(room, 'main');
+  await frames(page, 24 * 5);
+  const clock = (await probe(page, 'tmt.timer_txt')).text;
+  assert.notEqual(clock, '0:0', 'the game clock runs');
+
+  // Sent to the background: the game saves (the page reports an ARM phone).
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  const saved = JSON.parse(await page.evaluate(() => window.kestrin.store()));
+  assert.equal(saved.format, 1);
+  assert.ok(saved.values.lastFrame, 'the room is saved');
+
+  // Back in a new page: continue is offered and brings back the room and the clock.
+  await page.close();
+  page = await openGame(context, server.url);
+  await untilLabel(page, 'playpage');
+  assert.equal((await probe(page, 'loadbtn')).frame, 2, 'continue is offered');
+  await tapObject(page, 'loadbtn');
+  assert.equal((await probe(page, '.')).label, room);
+  assert.equal((await probe(page, 'tmt.timer_txt')).text, clock);
+  mkdirSync(join(site, '..', 'screens'), { recursive: true });
+  await page.screenshot({ path: join(site, '..', 'screens', 'continued.png') });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('a damaged saved game is kept aside and the game starts fresh', async () => {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    if (!sessionStorage.getItem('seeded')) {
+      sessionStorage.setItem('seeded', '1');
+      localStorage.setItem('kestrin.kestrin', '{"format": 1, "values": {"lastFrame": {"int": ');
+    }
+  });
+  const page = await openGame(context, server.url);
+  await untilLabel(page, 'playpage');
+  assert.equal((await probe(page, 'loadbtn')).frame, 1);
+  const kept = await page.evaluate(() => [localStorage.getItem('kestrin.kestrin.damaged'), localStorage.getItem('kestrin.kestrin')]);
+  assert.deepEqual(kept, ['{"format": 1, "values": {"lastFrame": {"int": ', null]);
+  await context.close();
+});
+
+test('in portrait the page asks to turn the phone', async () => {
+  const context = await browser.newContext({ ...phone, viewport: { width: 390, height: 844 } });
+  const page = await openGame(context, server.url);
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'flex');
+  await page.setViewportSize({ width: 844, height: 390 });
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
+  await context.close();
+});
+
+test('music and effects through Web Audio, and the mute switch silences them', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  await untilLabel(page, 'playpage');
+  await tapObject(page, 'play_btn');
+  await frames(page, 20);
+  await tapObject(page, 'next_btn');
+  await frames(page, 24);
+  assert.deepEqual((await probe(page, '.')).sounds, ['bgSound']);
+  await tapObject(page, 'Left_btn');
+  assert.deepEqual((await probe(page, '.')).sounds, ['bgSound', 'Button']);
+  await tapObject(page, 'mute_btn');
+  assert.equal((await probe(page, 'mute_bg')).visible, true);
+  await tapObject(page, 'mute_bg.bg_snd');
+  assert.equal((await probe(page, 'mute_bg.bg_snd')).frame, 2);
+  assert.deepEqual((await probe(page, '.')).sounds, []);
+  await context.close();
+});
+
+test('installable: a manifest with icons, and after one visit the game starts offline', async () => {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  await page.goto(server.url + '?noads');
+  await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
+  const manifest = await page.evaluate(async () => {
+    const m = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+    const icons = await Promise.all(m.icons.map(async (i) => (await fetch(i.src)).ok));
+    return { display: m.display, orientation: m.orientation, icons };
+  });
+  assert.deepEqual(manifest, { display: 'fullscreen', orientation: 'landscape', icons: [true, true] });
+  // The worker has kept every file once it is active.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  const offline = await context.newPage();
+  await offline.goto(server.url + '?noads');
+  await offline.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
+  assert.equal((await probe(offline, '.')).found, true);
+  await context.close();
+});
+
+test('leaving the page by reload saves through the same path as being sent away', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  await untilLabel(page, 'playpage');
+  await tapObject(page, 'play_btn');
+  await frames(page, 20);
+  await tapObject(page, 'next_btn');
+  await tapObject(page, 'Left_btn');
+  await page.reload();
+  await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
+  await untilLabel(page, 'playpage');
+  assert.equal((await probe(page, 'loadbtn')).frame, 2, 'continue is offered');
+  await context.close();
+});
+
+// Storage that fails: full, or switched off as in some private windows.
+for (const [kind, error, line] of [
+  ['full', 'QuotaExceededError', 'local storage is full'],
+  ['switched off', 'SecurityError', 'local storage is switched off'],
+]) {
+  test(`storage ${kind}: one clear line and the game goes on`, async () => {
+    const context = await browser.newContext(phone);
+    await context.addInitScript((name) => {
+      Storage.prototype.setItem = function () { throw new DOMException('refused', name); };
+    }, error);
+    const page = await context.newPage();
+    const lines = [];
+    page.on('console', (m) => lines.push(m.text()));
+    await page.goto(server.url + '?manualclock&nosw&noads');
+    await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
+    await untilLabel(page, 'playpage');
+    await tapObject(page, 'play_btn');
+    await frames(page, 20);
+    await tapObject(page, 'next_btn');
+    // Sent away twice: the game saves each time; the failure is told once.
+    for (const hidden of [true, false, true, false]) {
+      await page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+    }
+    await tapObject(page, 'Left_btn');
+    assert.equal((await probe(page, '.')).label, 'f1', 'the game goes on');
+    assert.equal(lines.filter((l) => l.includes(line)).length, 1, JSON.stringify(lines));
+    await context.close();
+  });
+}

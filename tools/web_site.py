@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""web_site.py PAGE_DIR SITE_DIR
+
+Finishes the browser build's folder: copies the page's own files, draws the
+home-screen icons, and writes files.json (sizes, for the loading bar) and the
+service worker's list of files to keep for offline play, with a version that
+changes whenever any file does.
+"""
+import hashlib
+import json
+import math
+import os
+import shutil
+import struct
+import sys
+import zlib
+
+
+def png(width, height, pixel):
+    """A truecolour-with-alpha PNG; pixel(x, y) gives (r, g, b, a)."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)
+        for x in range(width):
+            rows.extend(pixel(x, y))
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xffffffff)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)) +
+            chunk(b'IDAT', zlib.compress(bytes(rows), 9)) + chunk(b'IEND', b''))
+
+
+def icon(size):
+    """A wooden door ajar on a night-blue ground, light falling through."""
+    def pixel(x, y):
+        u, v = (x + 0.5) / size, (y + 0.5) / size
+        r, g, b = 18, 24, 48
+        if 0.30 <= u <= 0.70 and 0.18 <= v <= 0.86:        # the door frame's opening: light
+            r, g, b = 250, 214, 120
+            if 0.36 <= u <= 0.70 and v <= 0.86:             # the door leaf, swung in
+                shade = 0.75 + 0.25 * (u - 0.36) / 0.34
+                r, g, b = int(150 * shade), int(92 * shade), int(48 * shade)
+                if math.hypot(u - 0.42, v - 0.54) < 0.025:  # the knob
+                    r, g, b = 240, 200, 90
+        if 0.26 <= u <= 0.74 and (0.14 <= v < 0.18 or (0.86 < v <= 0.90)) or \
+           (0.14 <= v <= 0.90 and (0.26 <= u < 0.30 or 0.70 < u <= 0.74)):
+            r, g, b = 90, 58, 34                            # the frame
+        return (r, g, b, 255)
+    return png(size, size, pixel)
+
+
+def main():
+    page, site = sys.argv[1], sys.argv[2]
+    for name in os.listdir(page):
+        if name != 'sw.js':
+            shutil.copyfile(os.path.join(page, name), os.path.join(site, name))
+    for size in (192, 512):
+        with open(os.path.join(site, f'icon-{size}.png'), 'wb') as f:
+            f.write(icon(size))
+
+    files, sizes, digest = [], {}, hashlib.sha256()
+    for root, _, names in os.walk(site):
+        for name in sorted(names):
+            path = os.path.join(root, name)
+            rel = os.path.relpath(path, site).replace(os.sep, '/')
+            if rel in ('sw.js', 'files.json'):
+                continue
+            files.append(rel)
+            sizes[rel] = os.path.getsize(path)
+            with open(path, 'rb') as f:
+                digest.update(rel.encode() + b'\0' + f.read())
+    files.sort()
+    version = digest.hexdigest()[:16]
+    with open(os.path.join(site, 'files.json'), 'w') as f:
+        json.dump({'version': version, 'sizes': sizes}, f, indent=1, sort_keys=True)
+    with open(os.path.join(page, 'sw.js')) as f:
+        worker = f.read()
+    cached = ['./'] + files + ['files.json']
+    worker = worker.replace('__VERSION__', version).replace('__FILES__', json.dumps(cached))
+    with open(os.path.join(site, 'sw.js'), 'w') as f:
+        f.write(worker)
+
+
+if __name__ == '__main__':
+    main()
