@@ -4,8 +4,8 @@
 //  - at most one icon of the bar is selected;
 //  - input is never off for longer than the longest input-locking animation
 //    (time an interstitial is up does not count: the player must close it);
-//  - one play clock and one countdown: neither counts faster than once a
-//    second, and the score moves by 7 a counted second;
+//  - one play clock and one countdown: in the rooms neither counts faster
+//    than once a second, and the score moves by 7 a counted second;
 //  - every id of the order list is an item with its icon in the bar;
 //  - a save followed by a continue in a new run brings back the same flags
 //    and order list.
@@ -74,7 +74,9 @@ class Monkey {
         if (step_ % kSaveCheckEvery == 0) saveAndContinue();
       }
     } catch (const Failure& f) {
-      std::cerr << "monkey: seed " << seed_ << ", step " << step_ << ": " << f.what << "\nthe steps before it:\n";
+      rt::MovieClip* top = platform_ ? platform_->runtime().root() : nullptr;
+      std::cerr << "monkey: seed " << seed_ << ", step " << step_ << " (on \"" << (top ? top->currentLabel() : "")
+                << "\"): " << f.what << "\nthe steps before it:\n";
       for (const std::string& s : history_) std::cerr << "  " << s << "\n";
       return 1;
     }
@@ -208,7 +210,12 @@ class Monkey {
     double at = 0;
     int seconds = 0, score = 0;
     double countdown = 0;
+    int frame = 0;
   };
+
+  // The main timeline's room frames; elsewhere (the title's continue, the final screen's play
+  // again) the clock may rightly jump to a saved value or back to 0.
+  static bool inRooms(int frame) { return frame >= 4 && frame <= 9; }
 
   void check() {
     game::Ads& r = root();
@@ -227,7 +234,7 @@ class Monkey {
       throw Failure{"input has been off for " + std::to_string(std::lround(t - offSince_)) + " ms"};
     }
 
-    if (last_.valid && r.timerunss >= last_.seconds) {
+    if (last_.valid && inRooms(last_.frame) && inRooms(r.currentFrame()) && r.timerunss >= last_.seconds) {
       double allowed = std::ceil((t - last_.at) / 1000) + 1;
       int counted = r.timerunss - last_.seconds;
       if (counted > allowed) {
@@ -243,7 +250,7 @@ class Monkey {
                       std::to_string(std::lround(t - last_.at)) + " ms"};
       }
     }
-    last_ = {true, t, r.timerunss, r.score, r.timeCnt};
+    last_ = {true, t, r.timerunss, r.score, r.timeCnt, r.currentFrame()};
 
     for (int id : r.array) {
       if (id < 1 || id > 82) throw Failure{"the order list holds " + std::to_string(id)};
