@@ -4,7 +4,10 @@
 #include "game/hotspots/use_item_classes.h"
 #include "game/inventory/inventory_classes.h"
 #include "game/services/ad_break.h"
+#include "game/services/outreach_classes.h"
 #include "game/shell/ads.h"
+#include "game/shell/zoom_classes.h"
+#include "game/ui/hints/hint_classes.h"
 #include "game/ui/presentation/presentation_classes.h"
 #include "game/ui/settings_classes.h"
 
@@ -17,6 +20,9 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerAdBreakClasses(registry);
   registerPresentationClasses(registry);
   registerUseItemClasses(registry);
+  registerZoomClasses(registry);
+  registerHintClasses(registry);
+  registerOutreachClasses(registry);
   registry.bind<SnowEffect>("SnowEffect");
 }
 

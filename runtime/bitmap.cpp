@@ -5,17 +5,25 @@ namespace rt {
 Bitmap::Bitmap(Runtime& runtime, std::shared_ptr<const BitmapData> data, std::optional<Rect> box)
     : DisplayObject(runtime), data_(std::move(data)) {
   box_ = box ? *box : data_ ? Rect{0, 0, double(data_->width()), double(data_->height())} : Rect{};
+  drawnVersion_ = data_ ? data_->version() : 0;
 }
 
 void Bitmap::setBitmapData(std::shared_ptr<const BitmapData> data) {
+  Rect box = data ? Rect{0, 0, double(data->width()), double(data->height())} : box_;
+  // The same pixels again show nothing new, unless they were written since.
+  if (data == data_ && box.x == box_.x && box.y == box_.y && box.width == box_.width && box.height == box_.height &&
+      (!data || data->version() == drawnVersion_))
+    return;
+  changing();
   data_ = std::move(data);
-  if (data_) box_ = {0, 0, double(data_->width()), double(data_->height())};
-  invalidate();
+  box_ = box;
+  drawnVersion_ = data_ ? data_->version() : 0;
 }
 
 void Bitmap::setSmoothing(bool on) {
+  if (smoothing_ == on) return;
+  changing();
   smoothing_ = on;
-  invalidate();
 }
 
 }  // namespace rt

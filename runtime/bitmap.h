@@ -14,19 +14,23 @@ class Bitmap : public DisplayObject {
   // `box` defaults to the picture's own size at the origin.
   Bitmap(Runtime& runtime, std::shared_ptr<const BitmapData> data, std::optional<Rect> box = std::nullopt);
   const char* className() const override { return "Bitmap"; }
+  Look look() const override { return Look::Bitmap; }
 
   const std::shared_ptr<const BitmapData>& bitmapData() const { return data_; }
+  // Code that writes into the pixels shown sets them again to show the change.
   void setBitmapData(std::shared_ptr<const BitmapData> data);
   const Rect& box() const { return box_; }
   bool smoothing() const { return smoothing_; }
   void setSmoothing(bool on);
 
   Rect localBounds() const override { return data_ ? box_ : Rect{}; }
+  Rect ownInk() const override { return data_ && !data_->empty() ? box_ : Rect{}; }
   bool hitsLocal(Point p) const override { return data_ && box_.contains(p); }
 
  private:
   std::shared_ptr<const BitmapData> data_;
   Rect box_;
+  uint64_t drawnVersion_ = 0;  // the pixels' version when they were set
   bool smoothing_ = true;
 };
 

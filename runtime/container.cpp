@@ -51,9 +51,9 @@ DisplayObject* Container::addChildAt(std::shared_ptr<DisplayObject> child, int i
   DisplayObject* raw = child.get();
   raw->parent_ = this;
   children_.insert(children_.begin() + index, std::move(child));
-  invalidate();
+  raw->arrived();
   // A clip made by code enters its first frame when it joins the tree.
-  if (auto* clip = dynamic_cast<MovieClip*>(raw)) clip->runPendingScripts();
+  if (MovieClip* clip = raw->asClip()) clip->runPendingScripts();
   return raw;
 }
 
@@ -69,17 +69,18 @@ void Container::insertTimelineChild(std::shared_ptr<DisplayObject> child, int z)
     }
   }
   child->parent_ = this;
+  DisplayObject* raw = child.get();
   children_.insert(children_.begin() + long(at), std::move(child));
-  invalidate();
+  raw->arrived();
 }
 
 std::shared_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
   int i = childIndex(child);
   if (i < 0) return nullptr;
+  child->changing();
   std::shared_ptr<DisplayObject> kept = std::move(children_[size_t(i)]);
   children_.erase(children_.begin() + i);
   kept->parent_ = nullptr;
-  invalidate();
   return kept;
 }
 
@@ -88,18 +89,18 @@ void Container::setChildIndex(DisplayObject* child, int index) {
   if (i < 0) return;
   index = std::clamp(index, 0, numChildren() - 1);
   if (i == index) return;
+  child->changing();
   std::shared_ptr<DisplayObject> kept = std::move(children_[size_t(i)]);
   children_.erase(children_.begin() + i);
   children_.insert(children_.begin() + index, std::move(kept));
-  invalidate();
 }
 
 void Container::setClipRect(std::optional<Rect> r) {
   if (r.has_value() == clipRect_.has_value() &&
       (!r || (r->x == clipRect_->x && r->y == clipRect_->y && r->width == clipRect_->width && r->height == clipRect_->height)))
     return;
+  changing();
   clipRect_ = r;
-  invalidate();
 }
 
 Rect Container::localBounds() const {

@@ -15,6 +15,8 @@ class Container : public DisplayObject {
   explicit Container(Runtime& runtime) : DisplayObject(runtime) {}
   const char* className() const override { return "Container"; }
   bool interactive() const override { return true; }
+  Container* asContainer() override { return this; }
+  const Container* asContainer() const override { return this; }
 
   bool mouseChildren() const { return mouseChildren_; }
   void setMouseChildren(bool on) { mouseChildren_ = on; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/container.h"
+#include "runtime/damage_region.h"
 #include "runtime/runtime.h"
 
 namespace rt {
@@ -14,18 +15,23 @@ DisplayObject::~DisplayObject() = default;
 const Container* DisplayObject::stage() const {
   const DisplayObject* o = this;
   while (o->parent_) o = o->parent_;
-  const Container* top = dynamic_cast<const Container*>(o);
-  return top && top == runtime_->stageContainer() ? top : nullptr;
+  return o == runtime_->stageContainer() ? o->asContainer() : nullptr;
 }
 
-void DisplayObject::invalidate() const { runtime_->invalidate(); }
+void DisplayObject::changing() {
+  if (damageEpoch_ != runtime_->damageEpoch()) runtime_->noteChanging(*this);
+}
+
+void DisplayObject::arrived() {
+  if (damageEpoch_ != runtime_->damageEpoch()) runtime_->noteArrived(*this);
+}
 
 #define KESTRIN_SETTER(fn, field)  \
   void DisplayObject::fn(double v) { \
     scripted_ = true;                \
     if (field == v) return;          \
+    changing();                      \
     field = v;                       \
-    invalidate();                    \
   }
 KESTRIN_SETTER(setX, x_)
 KESTRIN_SETTER(setY, y_)
@@ -38,30 +44,32 @@ KESTRIN_SETTER(setAlpha, alpha_)
 void DisplayObject::setPosition(double x, double y) {
   scripted_ = true;
   if (x_ == x && y_ == y) return;
+  changing();
   x_ = x;
   y_ = y;
-  invalidate();
 }
 
 void DisplayObject::setVisible(bool v) {
   if (visible_ == v) return;
+  changing();
   visible_ = v;
-  invalidate();
 }
 
 void DisplayObject::setFilters(std::vector<Filter> filters) {
+  if (filters == filters_) return;
+  changing();
   filters_ = std::move(filters);
-  invalidate();
 }
 
 void DisplayObject::applyTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha) {
+  if (x_ == x && y_ == y && scaleX_ == sx && scaleY_ == sy && rotation_ == rot && alpha_ == alpha) return;
+  changing();
   x_ = x;
   y_ = y;
   scaleX_ = sx;
   scaleY_ = sy;
   rotation_ = rot;
   alpha_ = alpha;
-  invalidate();
 }
 
 Matrix DisplayObject::localMatrix() const {
@@ -102,13 +110,34 @@ Rect DisplayObject::shownBounds() const {
   return r;
 }
 
+Rect inkBounds(const DisplayObject& o, const Matrix& m, double scale) {
+  if (!o.visible() || o.destroyed() || o.alpha() <= 0) return {};
+  if (!o.filters().empty()) {
+    // The renderer draws a filtered object into a layer of this size and no larger.
+    Rect local = o.localBounds();
+    if (local.empty()) return {};
+    return grown(m.mapRect(local), filterReach(o.filters()) * scale);
+  }
+  Rect r;
+  Rect own = o.ownInk();
+  if (!own.empty()) r = m.mapRect(own);
+  if (const Container* c = o.asContainer()) {
+    Rect kids;
+    for (const auto& kid : c->children()) kids = kids.united(inkBounds(*kid, m * kid->localMatrix(), scale));
+    // Children of a clipped container show only inside its window.
+    if (c->clipRect() && !kids.empty()) kids = kids.intersected(m.mapRect(*c->clipRect()));
+    r = r.united(kids);
+  }
+  return r;
+}
+
 bool DisplayObject::hitTestObject(const DisplayObject& other) const { return bounds().intersects(other.bounds()); }
 
 void DisplayObject::destroy() {
   if (!lifeline_.alive()) return;
+  changing();
   lifeline_.end();
   listeners_.clear();
-  invalidate();
 }
 
 }  // namespace rt

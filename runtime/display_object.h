@@ -18,7 +18,14 @@
 namespace rt {
 
 class Container;
+class MovieClip;
 class Runtime;
+
+// Where `o` and its subtree can put ink when drawn through `m` (its own space
+// to a target space in which one stage unit spans `scale` units); empty when
+// it draws nothing. A filtered object is cut to its bounds plus the filters' reach.
+class DisplayObject;
+Rect inkBounds(const DisplayObject& o, const Matrix& m, double scale);
 struct DisplayItem;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
@@ -65,6 +72,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Input switches. Every display object has them; only interactive objects
   // (containers, clips, text fields) take taps themselves.
   virtual bool interactive() const { return false; }
+
+  // Kind checks for the walks that run every frame, where a dynamic_cast
+  // per node would cost more than the walk itself.
+  virtual Container* asContainer() { return nullptr; }
+  virtual const Container* asContainer() const { return nullptr; }
+  virtual MovieClip* asClip() { return nullptr; }
+  // What the renderer draws for the node itself.
+  enum class Look { None, Shape, Text, Bitmap };
+  virtual Look look() const { return Look::None; }
   bool mouseEnabled() const { return mouseEnabled_; }
   void setMouseEnabled(bool on) { mouseEnabled_ = on; }
   bool buttonMode() const { return buttonMode_; }
@@ -95,6 +111,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Point globalToLocal(Point p) const { return stageMatrix().inverted().apply(p); }
   // Bounds of what this object draws, in its own space (invisible children left out).
   virtual Rect localBounds() const { return {}; }
+  // Where this object's own drawing (not its children's) can put ink, in its
+  // own space: a text's glyphs may reach past its box.
+  virtual Rect ownInk() const { return {}; }
   // Bounds in the space of `space` (nullptr: the stage).
   Rect bounds(const DisplayObject* space = nullptr) const;
   // Stage bounds cut to the clip rectangles of its ancestors: the part that can show.
@@ -120,11 +139,16 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   const DisplayItem* timelineItem() const { return timelineItem_; }
 
  protected:
-  void invalidate() const;
+  // Before anything that changes what this object shows: its look, transform,
+  // alpha, visibility, filters or place in the stacking order.
+  void changing();
+  // After it arrived where it may be seen (added to a parent).
+  void arrived();
 
  private:
   friend class Container;
   friend class MovieClip;
+  friend class Runtime;
   void applyTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha);
 
   Runtime* runtime_;
@@ -138,6 +162,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   ListenerList listeners_;
   Lifeline lifeline_;
   const DisplayItem* timelineItem_ = nullptr;
+  uint64_t damageEpoch_ = 0;  // the runtime's change epoch in which this object last counted as changed
 };
 
 template <class C>

@@ -176,6 +176,21 @@ int filterMargin(const Filter& f, double scale) {
       f);
 }
 
+double filterReach(const std::vector<Filter>& filters) {
+  // A box of size b*s reaches at most b*s/2 + 1/2 pixels; per stage unit that
+  // is b/2 + 1/(2s), which for s >= 1/2 stays under b/2 + 1.
+  double reach = 0;
+  for (const Filter& f : filters)
+    reach += std::visit(
+        [](const auto& filter) {
+          double blur = std::max(filter.blurX, filter.blurY);
+          if (!std::isfinite(blur)) blur = kMaxBox;
+          return passesOf(filter.quality) * (std::clamp(blur, 0.0, kMaxBox) / 2 + 1);
+        },
+        f);
+  return reach;
+}
+
 void applyFilter(BitmapData& pixels, const Filter& f, double scale) {
   std::visit(
       [&](const auto& filter) {

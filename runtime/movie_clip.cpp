@@ -65,8 +65,8 @@ void MovieClip::tick() {
 void MovieClip::enterFrame(int frame) {
   auto keep = weak_from_this().lock();  // a script may remove this clip from the tree
   frame_ = frame;
+  // Only what the new frame adds, removes or moves changes the picture.
   std::vector<Handle<DisplayObject>> created = syncChildren(frame);
-  invalidate();
   runScript(frame);
   for (const Handle<DisplayObject>& h : created)
     if (auto* clip = dynamic_cast<MovieClip*>(h.get())) clip->runPendingScripts();

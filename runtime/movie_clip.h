@@ -34,6 +34,7 @@ class MovieClip : public Container {
  public:
   MovieClip(Runtime& runtime, const Symbol& symbol);
   const char* className() const override { return "MovieClip"; }
+  MovieClip* asClip() override { return this; }
 
   const Symbol& symbol() const { return *symbol_; }
   int currentFrame() const { return frame_; }

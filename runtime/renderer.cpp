@@ -1,5 +1,6 @@
 #include "runtime/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/bitmap.h"
@@ -113,24 +114,111 @@ void paintPrimitive(Painter& painter, const Primitive& p) {
   }
 }
 
+namespace {
+
+// Raster edges, whole-pixel snapping and antialiasing reach this far past an
+// object's ink in device pixels.
+constexpr double kInkSlack = 2;
+
+// Culling and clipping state for one render, put back however it ends.
+struct AreaScope {
+  std::vector<Rect>& area;
+  std::vector<Rect> saved;
+  AreaScope(std::vector<Rect>& a, std::vector<Rect> now) : area(a), saved(std::move(a)) { area = std::move(now); }
+  ~AreaScope() { area = std::move(saved); }
+  AreaScope(const AreaScope&) = delete;
+  AreaScope& operator=(const AreaScope&) = delete;
+};
+
+}  // namespace
+
+bool Renderer::meets(const Rect& r) const {
+  if (area_.empty()) return true;
+  Rect ink = grown(r, kInkSlack);
+  for (const Rect& a : area_)
+    if (ink.intersects(a)) return true;
+  return false;
+}
+
 void Renderer::render(Stage& stage, const Color& background, BitmapData& target) {
   auto painter = graphics_.painterFor(target);
-  painter->clear(background);
-  Matrix toDevice = Matrix::scaling(target.width() / stage.stageWidth(), target.height() / stage.stageHeight());
+  render(stage, background, *painter, target.width(), target.height());
+}
+
+void Renderer::render(Stage& stage, const Color& background, Painter& painter, int width, int height) {
+  AreaScope scope(area_, {Rect{0, 0, double(width), double(height)}});
+  painter.clear(background);
+  Matrix toDevice = Matrix::scaling(width / stage.stageWidth(), height / stage.stageHeight());
   double deviceScale = toDevice.maxScale();
   // Drawing runs no scripts, so the tree holds still: no copies of child lists.
-  for (const auto& kid : stage.children()) draw(*kid, *painter, toDevice, 1.0, deviceScale);
+  for (const auto& kid : stage.children()) draw(*kid, painter, toDevice, 1.0, deviceScale);
+}
+
+std::vector<Rect> Renderer::deviceArea(const DamageRegion& damage, int w, int h) {
+  const Rect& stage = damage.stage();
+  if (damage.empty() || w <= 0 || h <= 0 || stage.empty()) return {};
+  double sx = w / stage.width, sy = h / stage.height;
+  DamageRegion pixels({0, 0, double(w), double(h)});
+  for (const Rect& r : damage.rects()) {
+    double l = std::floor((r.x - stage.x) * sx - kInkSlack), t = std::floor((r.y - stage.y) * sy - kInkSlack);
+    double rr = std::ceil((r.right() - stage.x) * sx + kInkSlack), b = std::ceil((r.bottom() - stage.y) * sy + kInkSlack);
+    pixels.add({l, t, rr - l, b - t});
+  }
+  std::vector<Rect> out = pixels.rects();
+  double sum = 0;
+  for (const Rect& r : out) sum += area(r);
+  // Every piece costs a pass of culling and clipping: pieces that nearly fill
+  // their bounding box are cheaper drawn as the box.
+  Rect box = pixels.bounds();
+  if (out.size() > 1 && area(box) <= sum * 1.3) out = {box};
+  return out;
+}
+
+std::vector<Rect> Renderer::render(Stage& stage, const Color& background, BitmapData& target, const DamageRegion& damage) {
+  if (deviceArea(damage, target.width(), target.height()).empty()) return {};
+  auto painter = graphics_.painterFor(target);
+  return render(stage, background, *painter, target.width(), target.height(), damage);
+}
+
+std::vector<Rect> Renderer::render(Stage& stage, const Color& background, Painter& painter, int width, int height,
+                                   const DamageRegion& damage) {
+  std::vector<Rect> area = deviceArea(damage, width, height);
+  if (area.empty()) return {};
+  Rect whole{0, 0, double(width), double(height)};
+  if (background.a < 1 || (area.size() == 1 && containsRect(area[0], whole))) {
+    render(stage, background, painter, width, height);
+    return {whole};
+  }
+  AreaScope scope(area_, area);
+  painter.save();
+  painter.beginPath();
+  for (const Rect& r : area) {
+    painter.moveTo(r.x, r.y);
+    painter.lineTo(r.right(), r.y);
+    painter.lineTo(r.right(), r.bottom());
+    painter.lineTo(r.x, r.bottom());
+    painter.closePath();
+  }
+  painter.clip();
+  // An opaque background fills the clip as a clear would.
+  painter.fill(background);
+  painter.beginPath();
+  Matrix toDevice = Matrix::scaling(width / stage.stageWidth(), height / stage.stageHeight());
+  double deviceScale = toDevice.maxScale();
+  for (const auto& kid : stage.children()) draw(*kid, painter, toDevice, 1.0, deviceScale);
+  painter.restore();
+  return area;
 }
 
 void Renderer::drawInto(DisplayObject& object, BitmapData& target, const Matrix& m) {
+  AreaScope scope(area_, {Rect{0, 0, double(target.width()), double(target.height())}});
   auto painter = graphics_.painterFor(target);
   drawContent(object, *painter, m, 1.0, m.maxScale());
 }
 
 void Renderer::draw(DisplayObject& object, Painter& painter, const Matrix& toDevice, double alpha, double deviceScale) {
-  if (!object.visible() || object.destroyed()) return;
+  if (!object.visible() || object.destroyed() || object.alpha() <= 0) return;
   alpha *= object.alpha();
-  if (alpha <= 0) return;
   drawContent(object, painter, toDevice * object.localMatrix(), alpha, deviceScale);
 }
 
@@ -141,14 +229,21 @@ void Renderer::drawContent(DisplayObject& object, Painter& painter, const Matrix
     drawFiltered(object, painter, m, alpha, deviceScale);
     return;
   }
-  if (auto* shape = dynamic_cast<Shape*>(&object)) drawShape(*shape, painter, m, alpha);
-  else if (auto* text = dynamic_cast<TextField*>(&object)) drawText(*text, painter, m, alpha);
-  else if (auto* bitmap = dynamic_cast<Bitmap*>(&object)) drawBitmap(*bitmap, painter, m, alpha);
+  // Its own drawing is skipped whole when its ink cannot reach the area being drawn.
+  Rect own = object.ownInk();
+  if (!own.empty() && meets(m.mapRect(own))) {
+    switch (object.look()) {
+      case DisplayObject::Look::Shape: drawShape(static_cast<Shape&>(object), painter, m, alpha); break;
+      case DisplayObject::Look::Text: drawText(static_cast<TextField&>(object), painter, m, alpha); break;
+      case DisplayObject::Look::Bitmap: drawBitmap(static_cast<Bitmap&>(object), painter, m, alpha); break;
+      case DisplayObject::Look::None: break;
+    }
+  }
   drawChildren(object, painter, m, alpha, deviceScale);
 }
 
 void Renderer::drawChildren(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale) {
-  auto* c = dynamic_cast<Container*>(&object);
+  Container* c = object.asContainer();
   if (!c) return;
   const std::optional<Rect>& clip = c->clipRect();
   if (clip) {
@@ -174,12 +269,24 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
   // window of another shape, say) gets pixels that blit one to one. Art whose
   // scale keeps moving uses quarter-octave steps instead, so a tween
   // re-rasterises a few times, not every frame.
+  // An instance that holds still keeps the pixels it had, whatever else
+  // draws the same art, so a frame drawn in pieces matches one drawn whole:
+  // exact rasters are never evicted (there are at most four), and once the
+  // steps begin no new exact raster appears.
   bool axisAligned = m.b == 0 && m.c == 0;
   double sx = axisAligned ? std::abs(m.a) : m.maxScale(), sy = axisAligned ? std::abs(m.d) : m.maxScale();
-  bool settled = art.rescales < 4;
-  if (!settled) {
+  auto same = [](double p, double q) { return std::abs(p - q) <= 1e-9 * q; };
+  auto find = [&](bool exact) -> const ShapeArt::Raster* {
+    for (const ShapeArt::Raster& r : art.rasters)
+      if (r.exact == exact && same(r.scaleX, sx) && same(r.scaleY, sy)) return &r;
+    return nullptr;
+  };
+  const ShapeArt::Raster* raster = find(true);
+  bool exact = raster || art.rescales < 4;
+  if (!exact) {
     sx = std::exp2(std::ceil(std::log2(sx) * 4) / 4);
     sy = std::exp2(std::ceil(std::log2(sy) * 4) / 4);
+    raster = find(false);
   }
   Rect area{art.bounds.x - 1 / sx, art.bounds.y - 1 / sy, art.bounds.width + 2 / sx, art.bounds.height + 2 / sy};
   int w = int(std::ceil(area.width * sx)), h = int(std::ceil(area.height * sy));
@@ -195,24 +302,34 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
   if (w > kMaxRaster || h > kMaxRaster || w <= 0 || h <= 0) {
     painter.save();
     painter.setTransform(m);
+    // Cut to the area a raster would cover, so that the ink stays where the
+    // change tracking expects it (a sharp miter can pass the bounds).
+    painter.beginPath();
+    painter.moveTo(area.x, area.y);
+    painter.lineTo(area.right(), area.y);
+    painter.lineTo(area.right(), area.bottom());
+    painter.lineTo(area.x, area.bottom());
+    painter.closePath();
+    painter.clip();
     paintParts(painter, alpha);
     painter.restore();
     return;
   }
-  auto same = [](double p, double q) { return std::abs(p - q) <= 1e-9 * q; };
-  const ShapeArt::Raster* raster = nullptr;
-  for (const ShapeArt::Raster& r : art.rasters)
-    if (same(r.scaleX, sx) && same(r.scaleY, sy)) raster = &r;
   if (!raster) {
-    if (settled) ++art.rescales;
+    if (exact) ++art.rescales;
     auto pixels = std::make_shared<BitmapData>(w, h);
     {
       auto p = graphics_.painterFor(*pixels);
       p->setTransform(Matrix::scaling(sx, sy) * Matrix::translation(-area.x, -area.y));
       paintParts(*p, 1.0);
     }
-    if (art.rasters.size() >= 3) art.rasters.erase(art.rasters.begin());
-    art.rasters.push_back({sx, sy, area, pixels});
+    if (!exact) {
+      // Steps of a moving scale: the three most recent.
+      auto stepped = [](const ShapeArt::Raster& r) { return !r.exact; };
+      if (std::count_if(art.rasters.begin(), art.rasters.end(), stepped) >= 3)
+        art.rasters.erase(std::find_if(art.rasters.begin(), art.rasters.end(), stepped));
+    }
+    art.rasters.push_back({sx, sy, area, pixels, exact});
     raster = &art.rasters.back();
   }
   Matrix place = m * Matrix::translation(raster->area.x, raster->area.y) * Matrix::scaling(1 / sx, 1 / sy);
@@ -252,11 +369,13 @@ void Renderer::drawFiltered(DisplayObject& object, Painter& painter, const Matri
   int margin = 0;
   for (const Filter& f : object.filters()) margin += filterMargin(f, deviceScale);
   Rect dev = m.mapRect(local);
+  if (!meets(grown(dev, margin))) return;
   double x0 = std::floor(dev.x) - margin, y0 = std::floor(dev.y) - margin;
   int w = int(std::ceil(dev.right()) + margin - x0), h = int(std::ceil(dev.bottom()) + margin - y0);
   if (w <= 0 || h <= 0 || w > kMaxRaster || h > kMaxRaster) return;
   BitmapData layer(w, h);
   {
+    AreaScope whole(area_, {});  // the layer is drawn whole: its filters spread every pixel
     auto p = graphics_.painterFor(layer);
     drawContent(object, *p, Matrix::translation(-x0, -y0) * m, 1.0, deviceScale, false);
   }

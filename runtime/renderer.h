@@ -1,10 +1,14 @@
 // Draws the display tree through a Painter. Vector shapes are rasterised once
 // per scale and kept on their (shared) art, so a frame is mostly image blits;
 // text fields and pictures draw directly; filtered objects go through an
-// offscreen bitmap. Platforms call it only when Runtime::generation() moved.
+// offscreen bitmap. Objects whose ink cannot meet the area being drawn are
+// skipped whole, so nothing outside the frame (or the damage) costs a draw.
 #pragma once
 
+#include <vector>
+
 #include "runtime/bitmap_data.h"
+#include "runtime/damage_region.h"
 #include "runtime/display_object.h"
 #include "runtime/painter.h"
 
@@ -22,6 +26,19 @@ class Renderer {
 
   // The whole stage into `target`, stretched to fit it exactly.
   void render(Stage& stage, const Color& background, BitmapData& target);
+  // Brings `target`, which holds the frame drawn before at this size, up to
+  // date inside `damage` only; the pixels are those a full render would give.
+  // Returns the device rectangles it drew (a platform uploads just those).
+  // A background that is not opaque has no cheaper way than a full render.
+  std::vector<Rect> render(Stage& stage, const Color& background, BitmapData& target, const DamageRegion& damage);
+  // The same two onto a painter whose surface is width x height device pixels
+  // (a browser's canvas); the damaged form needs the frame drawn before there.
+  void render(Stage& stage, const Color& background, Painter& painter, int width, int height);
+  std::vector<Rect> render(Stage& stage, const Color& background, Painter& painter, int width, int height,
+                           const DamageRegion& damage);
+  // The whole-pixel device rectangles that cover `damage` on a target of
+  // w x h: a few pieces, or their bounding box when that costs about the same.
+  static std::vector<Rect> deviceArea(const DamageRegion& damage, int w, int h);
   // An object (and its subtree) into a bitmap, placed by `m`; its own
   // transform, alpha and visibility are left out, as a bitmap's draw does.
   void drawInto(DisplayObject& object, BitmapData& target, const Matrix& m = {});
@@ -41,8 +58,13 @@ class Renderer {
   void drawBitmap(const Bitmap& bitmap, Painter& painter, const Matrix& m, double alpha);
   void drawFiltered(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale);
   void drawChildren(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale);
+  // Whether device ink at `r` meets the area being drawn (always, when not culling).
+  bool meets(const Rect& r) const;
 
   Graphics& graphics_;
+  // The device rectangles being drawn; empty: no culling (drawing into a
+  // bitmap for effects, a filter's layer).
+  std::vector<Rect> area_;
 };
 
 // Draws one primitive in its own space; pictures come from the library.

@@ -24,8 +24,12 @@ Runtime::Runtime(std::unique_ptr<ArtLibrary> art, const ClassRegistry& classes, 
   if (!services_.network) services_.network = &nullNetwork_;
   if (!services_.browser) services_.browser = &nullBrowser_;
   if (!services_.ads) services_.ads = &nullAds_;
+  if (!services_.videoAds) services_.videoAds = &nullVideoAds_;
+  if (!services_.rating) services_.rating = &nullRating_;
   library_ = std::make_unique<Library>(*this, std::move(art), classes);
   stage_ = std::make_shared<Stage>(*this, stageInfo().width, stageInfo().height);
+  damage_ = DamageRegion({0, 0, double(stageInfo().width), double(stageInfo().height)});
+  damage_.addStage();  // nothing is drawn yet
 }
 
 Runtime::~Runtime() {
@@ -59,12 +63,9 @@ void Runtime::tick() {
   scheduleTick();
   // Clips that exist now advance; any made during this tick wait for the next.
   std::vector<Handle<MovieClip>> clips;
-  std::function<void(DisplayObject&)> collect = [&](DisplayObject& o) {
-    if (auto* clip = dynamic_cast<MovieClip*>(&o)) clips.push_back(clip->handle<MovieClip>());
-    if (auto* c = dynamic_cast<Container*>(&o))
-      for (const auto& kid : c->children()) collect(*kid);
-  };
-  collect(*stage_);
+  clips.reserve(lastClipCount_);
+  collectClips(*stage_, clips);
+  lastClipCount_ = clips.size();
   for (const Handle<MovieClip>& h : clips) {
     MovieClip* clip = h.get();
     if (clip && clip->onStage()) clip->tick();
@@ -78,11 +79,77 @@ void Runtime::tick() {
   }
 }
 
+void Runtime::collectClips(Container& c, std::vector<Handle<MovieClip>>& clips) {
+  for (const auto& kid : c.children()) {
+    Container* k = kid->asContainer();
+    if (!k) continue;
+    if (MovieClip* clip = k->asClip()) clips.push_back(clip->handle<MovieClip>());
+    collectClips(*k, clips);
+  }
+}
+
 void Runtime::advanceTo(double timeMs) { advanceToMicros(Scheduler::toMicros(timeMs)); }
 
 void Runtime::advanceToMicros(int64_t timeUs) {
   scheduler_.advanceToMicros(timeUs, [this] { tweens_.update(); });
   tweens_.update();
+  finishChanges();
+}
+
+Runtime::Seen Runtime::seen(const DisplayObject& o, Matrix& toStage) const {
+  if (&o == stage_.get()) return Seen::No;  // the stage's own transform is not drawn
+  toStage = o.localMatrix();
+  for (const DisplayObject* p = o.parent_; p; p = p->parent_) {
+    if (p == stage_.get()) return Seen::Yes;
+    if (!p->visible_ || p->alpha_ <= 0 || p->destroyed()) return Seen::No;
+    // A changed ancestor's old place held this object's; its new place will hold it again.
+    if (p->damageEpoch_ == damageEpoch_) return Seen::Covered;
+    toStage = p->localMatrix() * toStage;
+  }
+  return Seen::No;  // off the display
+}
+
+void Runtime::addDamage(const Rect& r) {
+  if (damage_.add(r)) ++generation_;
+}
+
+void Runtime::noteChanging(DisplayObject& o) {
+  Matrix m;
+  if (seen(o, m) != Seen::Yes) return;
+  o.damageEpoch_ = damageEpoch_;
+  addDamage(inkBounds(o, m, 1.0));  // where it is now, as last drawn
+  changed_.push_back(o.handle());
+}
+
+void Runtime::noteArrived(DisplayObject& o) {
+  Matrix m;
+  if (seen(o, m) != Seen::Yes) return;
+  o.damageEpoch_ = damageEpoch_;
+  changed_.push_back(o.handle());
+}
+
+void Runtime::finishChanges() {
+  if (changed_.empty()) return;
+  std::vector<Handle<DisplayObject>> changed = std::move(changed_);
+  changed_.clear();
+  for (const Handle<DisplayObject>& h : changed) {
+    DisplayObject* o = h.get();
+    if (!o || o->damageEpoch_ != damageEpoch_) continue;
+    // A changed ancestor's new place holds this one's (Seen::Covered).
+    Matrix m;
+    if (seen(*o, m) == Seen::Yes) addDamage(inkBounds(*o, m, 1.0));
+  }
+  ++damageEpoch_;
+}
+
+const DamageRegion& Runtime::damage() {
+  finishChanges();
+  return damage_;
+}
+
+uint64_t Runtime::generation() {
+  finishChanges();
+  return generation_;
 }
 
 Scheduler::Id Runtime::setTimeout(double ms, std::function<void()> fn, Handle<DisplayObject> owner) {

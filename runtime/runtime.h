@@ -5,7 +5,9 @@
 //  - make the root clip from the art's root symbol and advance every playing
 //    clip once per tick, at the document frame rate;
 //  - deliver everything in time order on one thread (advanceTo);
-//  - count visual changes so a platform redraws only when something changed.
+//  - track what changed on screen: the stage rectangles whose pixels may have
+//    moved on since the platform last drew, so that it draws only those, and
+//    nothing at all when a tick changed nothing that shows.
 #pragma once
 
 #include <functional>
@@ -17,15 +19,18 @@
 #include "runtime/application.h"
 #include "runtime/art_library.h"
 #include "runtime/browser.h"
+#include "runtime/damage_region.h"
 #include "runtime/library.h"
 #include "runtime/network.h"
 #include "runtime/null_services.h"
+#include "runtime/rating_prompt.h"
 #include "runtime/scheduler.h"
 #include "runtime/sound.h"
 #include "runtime/stage.h"
 #include "runtime/store.h"
 #include "runtime/timer.h"
 #include "runtime/tween.h"
+#include "runtime/video_ads.h"
 
 namespace rt {
 
@@ -41,6 +46,8 @@ struct Services {
   Graphics* graphics = nullptr;       // rasterising at run time (effects); none in some tests
   PictureLoader* pictures = nullptr;  // pictures from addresses; none when the platform has no loader
   AdNetwork* ads = nullptr;           // banner and interstitial ads; unsupported when none
+  VideoAdService* videoAds = nullptr;  // video ads; unsupported when none
+  RatingPrompt* rating = nullptr;      // the store-rating prompt; unsupported when none
 };
 
 // "ARM" on ARM processors; "x64" or "x86" otherwise.
@@ -65,6 +72,8 @@ class Runtime {
   NetworkInfo& network() { return *services_.network; }
   Browser& browser() { return *services_.browser; }
   AdNetwork& ads() { return *services_.ads; }
+  VideoAdService& videoAds() { return *services_.videoAds; }
+  RatingPrompt& rating() { return *services_.rating; }
   // nullptr when the platform gives none; callers do without.
   Graphics* graphics() const { return services_.graphics; }
   PictureLoader* pictures() const { return services_.pictures; }
@@ -97,12 +106,30 @@ class Runtime {
   void addFrameListener(ListenerKey key, std::function<void()> fn, Handle<DisplayObject> owner = {});
   void removeFrameListener(const ListenerKey& key);
 
-  void invalidate() { ++generation_; }
-  uint64_t generation() const { return generation_; }
+  // The stage area whose pixels may have changed since clearDamage(): the old
+  // and the new place of everything that changed its look, transform, alpha,
+  // visibility, filters or stacking while it could be seen.
+  const DamageRegion& damage();
+  // Once the platform has drawn the damage.
+  void clearDamage() { damage_.clear(); }
+  // Moves on whenever the damage grows; a tick that changes nothing seen leaves it.
+  uint64_t generation();
+
+  // Called by display objects (DisplayObject::changing and arrived).
+  uint64_t damageEpoch() const { return damageEpoch_; }
+  void noteChanging(DisplayObject& o);
+  void noteArrived(DisplayObject& o);
 
  private:
   void scheduleTick();
   void tick();
+  static void collectClips(Container& c, std::vector<Handle<MovieClip>>& clips);
+  // Whether a change of `o` can show, and if so its transform to the stage.
+  enum class Seen { No, Covered, Yes };
+  Seen seen(const DisplayObject& o, Matrix& toStage) const;
+  void addDamage(const Rect& r);
+  // Adds the new place of everything changed since the last call.
+  void finishChanges();
 
   // Declared first: it outlives every timer held by the clips below.
   Scheduler scheduler_;
@@ -113,6 +140,8 @@ class Runtime {
   NullNetwork nullNetwork_;
   NullBrowser nullBrowser_;
   NullAds nullAds_;
+  NullVideoAds nullVideoAds_;
+  NullRatingPrompt nullRating_;
   Services services_;
   std::unique_ptr<Library> library_;
   std::shared_ptr<Stage> stage_;
@@ -125,7 +154,11 @@ class Runtime {
   };
   std::vector<FrameListener> frameListeners_;
   uint64_t ticks_ = 0;
+  size_t lastClipCount_ = 0;
   uint64_t generation_ = 1;
+  DamageRegion damage_;
+  uint64_t damageEpoch_ = 1;
+  std::vector<Handle<DisplayObject>> changed_;  // this epoch's changes; their new place is added at the end
   bool started_ = false;
 };
 

@@ -27,6 +27,7 @@ struct ShapeArt {
     double scaleX = 1, scaleY = 1;  // device pixels per shape unit
     Rect area;  // the shape-space rectangle the pixels cover
     std::shared_ptr<BitmapData> pixels;
+    bool exact = true;  // at the scale asked for, not a quarter-octave step
   };
   mutable std::vector<Raster> rasters;
   // How often it was rasterised at a new exact scale; an art whose scale keeps
@@ -40,8 +41,10 @@ class Shape : public DisplayObject {
  public:
   Shape(Runtime& runtime, std::shared_ptr<const ShapeArt> art) : DisplayObject(runtime), art_(std::move(art)) {}
   const char* className() const override { return "Shape"; }
+  Look look() const override { return Look::Shape; }
   const ShapeArt& art() const { return *art_; }
   Rect localBounds() const override { return art_->bounds; }
+  Rect ownInk() const override { return art_->bounds; }
   bool hitsLocal(Point p) const override;
 
  private:

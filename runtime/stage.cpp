@@ -9,7 +9,7 @@ DisplayObject* Stage::leafTarget(DisplayObject& leaf) {
   DisplayObject* candidate = nullptr;
   for (DisplayObject* o = &leaf; o && o != this; o = o->parent()) {
     if (!o->interactive()) continue;
-    bool isContainer = dynamic_cast<Container*>(o) != nullptr;
+    bool isContainer = o->asContainer() != nullptr;
     if (!o->mouseEnabled()) {
       if (isContainer) return nullptr;  // input off: the tap passes through
       continue;
@@ -29,7 +29,7 @@ DisplayObject* Stage::leafTarget(DisplayObject& leaf) {
 DisplayObject* Stage::search(DisplayObject& node, Point stagePoint, const Matrix& parentMatrix) {
   if (!node.visible() || node.destroyed()) return nullptr;
   Matrix m = parentMatrix * node.localMatrix();
-  if (auto* c = dynamic_cast<Container*>(&node)) {
+  if (Container* c = node.asContainer()) {
     if (const std::optional<Rect>& clip = c->clipRect())
       if (!m.invertible() || !clip->contains(m.inverted().apply(stagePoint))) return nullptr;
     const auto& kids = c->children();

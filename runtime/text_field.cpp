@@ -1,5 +1,8 @@
 #include "runtime/text_field.h"
 
+#include "runtime/runtime.h"
+#include "runtime/text_layout.h"
+
 namespace rt {
 
 TextField::TextField(Runtime& runtime, Rect box, TextStyle style, std::string text)
@@ -7,13 +10,21 @@ TextField::TextField(Runtime& runtime, Rect box, TextStyle style, std::string te
 
 void TextField::setText(std::string text) {
   if (text == text_) return;
+  changing();
   text_ = std::move(text);
-  invalidate();
+  ink_.reset();
 }
 
 void TextField::setColor(const Color& c) {
+  if (c == style_.color) return;
+  changing();
   style_.color = c;
-  invalidate();
+}
+
+Rect TextField::ownInk() const {
+  if (text_.empty()) return {};
+  if (!ink_) ink_ = textInk(text_, box_, style_, runtime().graphics());
+  return *ink_;
 }
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 // A text the code writes: a box with a style; it hits by its box.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runtime/display_object.h"
@@ -12,6 +13,7 @@ class TextField : public DisplayObject {
  public:
   TextField(Runtime& runtime, Rect box, TextStyle style, std::string text = {});
   const char* className() const override { return "TextField"; }
+  Look look() const override { return Look::Text; }
   bool interactive() const override { return true; }
 
   const std::string& text() const { return text_; }
@@ -21,12 +23,15 @@ class TextField : public DisplayObject {
   void setColor(const Color& c);
 
   Rect localBounds() const override { return box_; }
+  // The glyphs' extent, which may pass the box (a long line that does not wrap).
+  Rect ownInk() const override;
   bool hitsLocal(Point p) const override { return box_.contains(p); }
 
  private:
   Rect box_;
   TextStyle style_;
   std::string text_;
+  mutable std::optional<Rect> ink_;  // measured on demand, dropped when the text changes
 };
 
 }  // namespace rt

@@ -16,4 +16,11 @@ std::vector<std::string> layoutLines(const std::string& text, bool wrap, double 
 // Distance between baselines for a font size.
 inline double lineHeight(const Font& font) { return font.size * 1.25; }
 
+// Where the glyphs of `text` laid out in `box` can reach (the renderer's
+// layout: 2 units of inset, one line per lineHeight), with room for glyphs
+// that overhang their advance. Without `graphics` to measure, a bound of one
+// em per byte.
+class Graphics;
+Rect textInk(const std::string& text, const Rect& box, const TextStyle& style, Graphics* graphics);
+
 }  // namespace rt

@@ -108,6 +108,7 @@ Driver::Driver(plat::HeadlessPlatform& platform, std::ostream& out) : platform_(
 
 void Driver::addSubject(const std::string& name, size_t words, Subject read) { subjects_[name] = {words, std::move(read)}; }
 void Driver::addCommand(const std::string& verb, Command run) { commands_[verb] = std::move(run); }
+void Driver::note(const std::string& text) { out_ << "note: line " << line_ << ": " << text << "\n"; }
 
 std::string Driver::formatNumber(double v) {
   if (std::abs(v - std::round(v)) < 1e-9) {

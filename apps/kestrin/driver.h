@@ -38,6 +38,8 @@ class Driver {
   // The object a path names, or an Error saying which segment was not found.
   rt::DisplayObject& resolve(const std::string& path);
   static std::string formatNumber(double v);
+  // A `note:` line about the command running now.
+  void note(const std::string& text);
 
  private:
   void execute(const Args& words, const std::string& rest);

@@ -1,7 +1,9 @@
 #include "apps/kestrin/game_commands.h"
 
 #include "apps/kestrin/ad_commands.h"
+#include "apps/kestrin/outreach_commands.h"
 #include "apps/kestrin/inventory_commands.h"
+#include "apps/kestrin/player_commands.h"
 
 #include <cmath>
 
@@ -66,7 +68,11 @@ game::MyVar::Value parseFor(const game::MyVar::Value& kind, const std::string& t
 void addGameCommands(Driver& driver, plat::HeadlessPlatform& platform) {
   using Args = Driver::Args;
   addAdCommands(driver, platform);
-  if (auto* root = dynamic_cast<game::Ads*>(platform.runtime().root())) addInventoryCommands(driver, *root);
+  addOutreachCommands(driver, platform);
+  if (auto* root = dynamic_cast<game::Ads*>(platform.runtime().root())) {
+    addInventoryCommands(driver, *root);
+    addPlayerCommands(driver, platform, *root);
+  }
   driver.addSubject("flag", 1, [](const Args& a) {
     auto v = game::MyVar::get(a[0]);
     if (!v) throw Driver::Error{"no progress flag \"" + a[0] + "\""};

@@ -11,7 +11,8 @@
 namespace game {
 
 Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol)
-    : MovieClip(runtime, symbol), inventory(*this), closeUp(*this), sound(*this), ads(*this) {
+    : MovieClip(runtime, symbol), inventory(*this), closeUp(*this), sound(*this), ads(*this), rating(*this),
+      walkthrough(*this), connectivity(*this), overlayLinks(*this) {
   // A new run starts from the start values, and with the saved game's store.
   MyVar::startValues();
   MyVar::so = runtime.stores().open("kestrin");
@@ -26,7 +27,13 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol)
   closeUp.registerOperations();
   sound.registerOperations();
   ads.registerOperations();
+  rating.registerOperations();
+  walkthrough.registerOperations();
+  connectivity.registerOperations();
+  // The three outside services, in this order.
   ads.setupBannerAds();
+  rating.setupRatingPrompt();
+  walkthrough.setupVideoAds();
 }
 
 Ads::~Ads() = default;
@@ -72,11 +79,17 @@ void Ads::frame1() {
   }
   // Closing the window is the desktop's way of leaving: it saves like the exit control.
   app.addListener(rt::AppEvent::Exiting, rt::memberKey(this, &Ads::nExitFun), [this] { saveFun(); }, handle());
+  connectivity.start();
+}
+
+void Ads::bindRateButton() {
+  if (rt::DisplayObject* rate = childByName("rateBtn")) rating.bindRateButton(*rate);
 }
 
 void Ads::frame2() {
   stop();
   EnabledFunc();
+  bindRateButton();
   if (rt::DisplayObject* cover = childByName("BlackTween1")) cover->setVisible(false);
   if (rt::MovieClip* play = clip("play_btn")) {
     play->setButtonMode(true);
@@ -107,6 +120,7 @@ void Ads::playNow1(rt::PointerEvent&) {
 
 void Ads::frame3() {
   stop();
+  bindRateButton();
   runtime().clearTimeout(nextButtonTimer_);
   nextButtonTimer_ = runtime().setTimeout(800, [this] { ttd(); }, handle());
 }
@@ -138,6 +152,7 @@ void Ads::nxtpage(rt::PointerEvent&) {
 
 void Ads::frame10() {
   stop();
+  bindRateButton();
   gametimeStart = false;
   // The game is over: nothing is left to continue, and nothing is saved from here.
   once = false;

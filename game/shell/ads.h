@@ -7,7 +7,8 @@
 //  - saving and continuing (game/state/save_game.cpp);
 //  - the application lifecycle (activate, deactivate, back key, exit);
 //  - owning what outlives a frame: the inventory bar, sound and settings,
-//    the close-up panel, the ad service, the timers.
+//    the close-up panel, the ad service, the rating prompt, the walkthrough
+//    offer, the connectivity watch, the timers.
 // Scene clips reach it with Ads::of(*this) and call its operations by name.
 #pragma once
 
@@ -22,6 +23,10 @@
 #include "game/inventory/closeup_panel.h"
 #include "game/inventory/inventory_bar.h"
 #include "game/services/ad_service.h"
+#include "game/services/connectivity_watch.h"
+#include "game/services/link_clips.h"
+#include "game/services/rating_service.h"
+#include "game/services/walkthrough_offer.h"
 #include "game/ui/sound_settings.h"
 #include "runtime/library.h"
 #include "runtime/movie_clip.h"
@@ -67,6 +72,8 @@ class Ads : public rt::MovieClip {
   void Down_btnFun(rt::PointerEvent&);
   // Moves the main timeline to a room label; an unknown label changes nothing.
   void goRoom(const std::string& label);
+  // Shows the left, right and up arrows as the current room frame shows them.
+  void showRoomArrows();
 
   // --- clock (clock.cpp) ---
   // The ad-break countdown's full length in seconds.
@@ -110,6 +117,10 @@ class Ads : public rt::MovieClip {
   CloseUpPanel closeUp;
   SoundSettings sound;
   AdService ads;
+  RatingService rating;
+  WalkthroughOffer walkthrough;
+  ConnectivityWatch connectivity;
+  OverlayLinks overlayLinks;
 
   // Operations and fields by name, for the headless driver's `call` and
   // `print field`; each subsystem registers its own. A field reads its
@@ -128,6 +139,7 @@ class Ads : public rt::MovieClip {
   void frame3();
   void roomFrame(int frame);
   void frame10();
+  void bindRateButton();
   void bindArrowClick(const char* arrow, void (Ads::*handler)(rt::PointerEvent&));
   void registerShell();
 

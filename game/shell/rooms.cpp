@@ -44,6 +44,8 @@ void Ads::roomFrame(int frame) {
     if (rt::DisplayObject* walk = childByName("walk_btn")) walk->setButtonMode(true);
     coomonfunscalls();
   }
+  // Every room frame hooks the walkthrough button (once: the same listener is not added twice).
+  if (rt::DisplayObject* walk = childByName("walk_btn")) walk->on(rt::EventType::Click, &walkthrough, &WalkthroughOffer::walk_fun);
   const RoomExits& room = kRooms[size_t(frame - 4)];
   auto show = [this](const char* name, bool on) {
     if (rt::DisplayObject* o = childByName(name)) o->setVisible(on);
@@ -108,6 +110,15 @@ void Ads::coomonfunscalls() {
 }
 
 void Ads::goRoom(const std::string& label) { gotoAndStop(label); }
+
+void Ads::showRoomArrows() {
+  int frame = currentFrame();
+  if (frame < 4 || frame > 9) return;
+  const RoomExits& room = kRooms[size_t(frame - 4)];
+  if (rt::DisplayObject* o = childByName("Left_btn")) o->setVisible(room.left);
+  if (rt::DisplayObject* o = childByName("Right_btn")) o->setVisible(room.right);
+  if (rt::DisplayObject* o = childByName("Up_btn")) o->setVisible(room.up);
+}
 
 void Ads::Right_btnFun(rt::PointerEvent&) {
   if (rt::MovieClip* captions = clip("ntxt")) captions->gotoAndStop("end");

@@ -25,6 +25,7 @@ void SettingsOverlay::frame1() {
     effects->on(rt::EventType::Click, this, &SettingsOverlay::e_fun);
     effects->gotoAndStop(root->sound.ef_mut ? 2 : 1);
   }
+  root->overlayLinks.bind(*this);
 }
 
 void SettingsOverlay::bg_fun(rt::PointerEvent&) {

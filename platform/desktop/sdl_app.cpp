@@ -36,9 +36,11 @@ void SdlPresenter::outputSize(int& width, int& height) const {
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
 }
 
-bool SdlPresenter::upload(const rt::BitmapData& frame) {
+bool SdlPresenter::upload(const rt::BitmapData& frame, const std::vector<rt::Rect>& rects) {
   if (frame.empty()) return false;
+  bool whole = rects.empty();
   if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
+    whole = true;
     if (texture_) SDL_DestroyTexture(texture_);
     // ARGB8888 is cairo's ARGB32 word for word on a little-endian machine.
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),
@@ -53,7 +55,16 @@ bool SdlPresenter::upload(const rt::BitmapData& frame) {
     textureWidth_ = frame.width();
     textureHeight_ = frame.height();
   }
-  return SDL_UpdateTexture(texture_, nullptr, frame.pixels(), frame.width() * 4) == 0;
+  const int pitch = frame.width() * 4;
+  if (whole) return SDL_UpdateTexture(texture_, nullptr, frame.pixels(), pitch) == 0;
+  bool ok = true;
+  for (const rt::Rect& r : rects) {
+    SDL_Rect area{int(r.x), int(r.y), int(r.width), int(r.height)};
+    if (area.w <= 0 || area.h <= 0) continue;
+    const uint32_t* first = frame.pixels() + size_t(area.y) * size_t(frame.width()) + size_t(area.x);
+    ok = SDL_UpdateTexture(texture_, &area, first, pitch) == 0 && ok;
+  }
+  return ok;
 }
 
 void SdlPresenter::present() {
@@ -243,7 +254,7 @@ void SdlApp::handle(const SDL_Event& e) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       // The texture's contents are gone: upload the frame again.
-      drawnGeneration_ = 0;
+      uploadAll_ = true;
       break;
     default: break;
   }
@@ -310,13 +321,23 @@ void SdlApp::toggleFullscreen() {
 void SdlApp::draw() {
   int w = 0, h = 0;
   presenter_->outputSize(w, h);
-  if (w <= 0 || h <= 0 || !presence_.inSight) return;  // nothing to see: draw when it shows again
-  if (frame_.width() != w || frame_.height() != h || drawnGeneration_ != runtime_.generation()) {
-    if (frame_.width() != w || frame_.height() != h) frame_ = rt::BitmapData(w, h);
+  if (w <= 0 || h <= 0 || !presence_.inSight) return;  // nothing to see: the damage waits until it shows again
+  const rt::DamageRegion& damage = runtime_.damage();
+  if (frame_.width() != w || frame_.height() != h) {
+    frame_ = rt::BitmapData(w, h);
     renderer_.render(runtime_.stage(), runtime_.stageInfo().background, frame_);
-    drawnGeneration_ = runtime_.generation();
+    runtime_.clearDamage();
     ++framesDrawn_;
-    if (presenter_->upload(frame_)) presentPending_ = true;
+    uploadAll_ = true;
+  } else if (!damage.empty()) {
+    std::vector<rt::Rect> drawn = renderer_.render(runtime_.stage(), runtime_.stageInfo().background, frame_, damage);
+    runtime_.clearDamage();
+    ++framesDrawn_;
+    if (!drawn.empty() && !uploadAll_ && presenter_->upload(frame_, drawn)) presentPending_ = true;
+  }
+  if (uploadAll_ && presenter_->upload(frame_)) {
+    uploadAll_ = false;
+    presentPending_ = true;
   }
   if (!presentPending_) return;
   presentPending_ = false;

@@ -3,8 +3,10 @@
 // - The stage is stretched to fill the window exactly (no bars, aspect ratio
 //   ignored), drawn by rt::Renderer into a bitmap at the window's pixel size
 //   so text stays sharp on a high-density screen, and shown through a
-//   streaming texture. A frame is drawn only when the runtime's generation or
-//   the window's size moved.
+//   streaming texture. Only the runtime's damage is drawn into the kept
+//   frame and uploaded; a still screen draws, uploads and presents nothing.
+//   The whole frame is drawn when the window's size changed, uploaded again
+//   when the texture was lost, and presented again when the window was exposed.
 // - step() is one display frame (events, network, clock, drawing); run() calls
 //   it once per display refresh. A browser build calls step() from its
 //   animation callback instead, so nothing in it may block.
@@ -23,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/window_events.h"
 #include "runtime/bitmap_data.h"
@@ -51,8 +54,9 @@ class SdlPresenter {
 
   // The size frames should have: the window's size in pixels.
   void outputSize(int& width, int& height) const;
-  // Puts the frame's pixels into the texture (remade when the size changed).
-  bool upload(const rt::BitmapData& frame);
+  // Puts the frame's pixels into the texture (remade, and filled whole, when
+  // the size changed); `rects` (whole device pixels) limits it to those.
+  bool upload(const rt::BitmapData& frame, const std::vector<rt::Rect>& rects = {});
   // Copies the texture over the whole window and presents it.
   void present();
 
@@ -124,8 +128,8 @@ class SdlApp final : public rt::ApplicationHost {
   bool hosting_ = false;
 
   rt::BitmapData frame_;
-  uint64_t drawnGeneration_ = 0;
   uint64_t framesDrawn_ = 0;
+  bool uploadAll_ = false;  // the texture lost what it held
   bool presentPending_ = false;
 
   WindowPresence presence_;

@@ -12,6 +12,14 @@ HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std:
       ads_([this](std::function<void()> event) {
         if (clock_) clock_->post(std::move(event));
       }),
+      videoAds_([this](double, std::function<void()> event) {
+                  if (clock_) clock_->post(std::move(event));
+                },
+                true),
+      rating_([this](std::function<void()> event) {
+                if (clock_) clock_->post(std::move(event));
+              },
+              browser_),
       stores_(dataDir) {
   for (auto& [name, bytes] : art->sounds) sound_.add(name, bytes);
   rt::Services services;
@@ -20,6 +28,8 @@ HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std:
   services.network = &network_;
   services.browser = &browser_;
   services.ads = &ads_;
+  services.videoAds = &videoAds_;
+  services.rating = &rating_;
   services.graphics = graphics_.get();
   services.pictures = &pictures_;
   runtime_ = std::make_unique<rt::Runtime>(std::move(art), classes, services);

@@ -1,7 +1,8 @@
 // Everything a headless run needs: the runtime on a virtual clock with the
 // headless services (silent sound that still knows what is sounding, the file
 // store, a network that commands switch on and off, a browser that records,
-// an ad service that commands make fail or close, pictures from addresses).
+// an ad service that commands make fail or close, a video ad service that
+// commands fill or close, a rating prompt that records, pictures from addresses).
 #pragma once
 
 #include <memory>
@@ -14,7 +15,9 @@
 #include "platform/headless/headless_sound.h"
 #include "platform/posix/file_store.h"
 #include "platform/posix/picture_loader_posix.h"
+#include "runtime/rating_prompt.h"
 #include "runtime/runtime.h"
+#include "runtime/video_ads.h"
 
 namespace plat {
 
@@ -31,6 +34,8 @@ class HeadlessPlatform : public rt::ApplicationHost {
   HeadlessNetworkInfo& network() { return network_; }
   HeadlessBrowser& browser() { return browser_; }
   HeadlessAds& ads() { return ads_; }
+  rt::PlaceholderVideoAds& videoAds() { return videoAds_; }
+  rt::PlaceholderRatingPrompt& rating() { return rating_; }
   FileStoreProvider& stores() { return stores_; }
 
   void exit() override { exitRequested_ = true; }
@@ -45,6 +50,8 @@ class HeadlessPlatform : public rt::ApplicationHost {
   HeadlessNetworkInfo network_;
   HeadlessBrowser browser_;
   HeadlessAds ads_;
+  rt::PlaceholderVideoAds videoAds_;  // requests wait for the driver's `video fill|nofill`
+  rt::PlaceholderRatingPrompt rating_;
   FileStoreProvider stores_;
   PosixPictureLoader pictures_;
   std::unique_ptr<rt::Runtime> runtime_;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "game/game_classes.h"
 #include "game/inventory/closeup_frames.h"
+#include "game/shell/zoom_table.h"
 #include "tests/support/game_art.h"
 
 namespace {
@@ -142,6 +144,117 @@ TEST_F(RootArt, TheCloseUpPanelHasAFrameForEveryItemThatOpensOne) {
   }
   for (const closeup::ClueFrame& clue : closeup::kClueFrames)
     EXPECT_NE(std::find(frames.begin(), frames.end(), clue.frame), frames.end()) << "no item opens clue frame " << clue.frame;
+}
+
+// --- the zoomable places, read from the code's own table ---
+
+// The placements of `owner` on `frame` that show symbol `symbol`.
+std::vector<const rt::Placement*> placementsOf(const rt::Symbol& owner, const std::string& symbol, int frame) {
+  std::vector<const rt::Placement*> found;
+  for (const rt::DisplayItem& item : owner.items)
+    if (item.placement && item.placement->symbol == symbol && item.placement->covers(frame)) found.push_back(item.placement);
+  return found;
+}
+
+// Where each container lies: the symbol and frame whose wrapper names it as its `dor`.
+struct Wrapped {
+  std::string owner;
+  int frame;
+  std::string wrapper;
+  bool topmost;
+};
+std::map<std::string, std::vector<Wrapped>> wrappedContainers(const rt::ArtLibrary& art) {
+  std::map<std::string, std::vector<Wrapped>> out;
+  for (const auto& [name, s] : art.symbols)
+    for (int frame = 1; frame <= s->frames; ++frame)
+      for (const char* wrapper : {"Symbol10_549", "Symbol79_747"})
+        for (const rt::Placement* p : placementsOf(*s, wrapper, frame)) {
+          int top = 0, mine = 0;
+          for (const rt::DisplayItem& item : s->items) {
+            bool on = item.placement ? item.placement->covers(frame) : item.group->firstFrame <= frame && frame <= item.group->lastFrame;
+            if (on) top = std::max(top, item.z);
+            if (item.placement == p) mine = item.z;
+          }
+          out[p->params.value("dor", "")].push_back({name, frame, wrapper, mine == top});
+        }
+  return out;
+}
+
+TEST_F(RootArt, EveryZoomContainerLiesOnceInItsWrapperWhereTheHousePutsIt) {
+  auto wrapped = wrappedContainers(*art);
+  const std::map<std::string, int> rooms = {{"Symbol26_123", 4}, {"Symbol42_831", 5}, {"Symbol29_550", 6},
+                                            {"Symbol39_653", 7}, {"Symbol28_505", 8}};
+  for (const game::ZoomContainerRow& row : game::zoomContainers()) {
+    SCOPED_TRACE(row.symbol);
+    ASSERT_EQ(wrapped[row.symbol].size(), 1u);
+    const Wrapped& w = wrapped[row.symbol][0];
+    if (row.level == game::ZoomLevel::Outer) {
+      EXPECT_EQ(w.owner, art->root);
+      EXPECT_EQ(w.frame, rooms.at(row.symbol));
+      EXPECT_EQ(w.wrapper, "Symbol10_549");
+    } else {
+      // Inside the zoomed view of an outer area, on top of its siblings.
+      EXPECT_EQ(w.wrapper, "Symbol79_747");
+      EXPECT_EQ(w.frame, 2);
+      EXPECT_TRUE(w.topmost);
+    }
+  }
+  // Below the arrows, so the room's controls stay on top of a zoomed view.
+  for (int frame = 4; frame <= 8; ++frame) {
+    int wrapperZ = -1;
+    for (const rt::DisplayItem& item : root().items)
+      if (item.placement && item.placement->symbol == "Symbol10_549" && item.placement->covers(frame)) wrapperZ = item.z;
+    EXPECT_LT(wrapperZ, zOf("Left_btn", frame)) << frame;
+  }
+  for (const char* wrapper : {"Symbol10_549", "Symbol79_747"})
+    EXPECT_NE(testing_support::placementNamed(*art->symbol(wrapper), "Down_btn", 1), nullptr) << wrapper;
+}
+
+TEST_F(RootArt, EveryAreaHasItsRoomLookAndAZoomedViewCoveringTheRoom) {
+  for (const game::ZoomContainerRow& row : game::zoomContainers()) {
+    const rt::Symbol* c = art->symbol(row.symbol);
+    ASSERT_NE(c, nullptr) << row.symbol;
+    EXPECT_EQ(testing_support::placementNamed(*c, "m" + std::to_string(row.areas.size() + 1)), nullptr) << row.symbol;
+    for (size_t i = 1; i <= row.areas.size(); ++i) {
+      SCOPED_TRACE(row.symbol + " m" + std::to_string(i));
+      const rt::Placement* area = testing_support::placementNamed(*c, "m" + std::to_string(i));
+      ASSERT_NE(area, nullptr);
+      const rt::Symbol& a = *art->symbol(area->symbol);
+      EXPECT_GE(a.frames, 2);
+      bool covers = false;
+      for (const rt::DisplayItem& item : a.items) {
+        const rt::Placement* p = item.placement;
+        std::vector<const rt::Placement*> parts = p ? std::vector<const rt::Placement*>{p} : item.group->parts;
+        for (const rt::Placement* q : parts)
+          covers = covers || (q->covers(2) && q->primitive && q->primitive->kind == rt::PrimitiveKind::Rect &&
+                              q->primitive->fill && q->primitive->fill->a == 1 && q->primitive->box.x <= 0 &&
+                              q->primitive->box.y <= 0 && q->primitive->box.right() >= 800 && q->primitive->box.bottom() >= 480);
+      }
+      EXPECT_TRUE(covers) << "the zoomed view must hide the room and its passages";
+    }
+  }
+  // The children the table's exceptions name.
+  EXPECT_NE(testing_support::placementNamed(*art->symbol("Symbol26_123"), "mm"), nullptr);
+  const rt::Placement* glass = testing_support::placementNamed(*art->symbol("Symbol39_653"), "m11");
+  ASSERT_NE(glass, nullptr);
+  EXPECT_NE(testing_support::placementNamed(*art->symbol(glass->symbol), "ll", 1), nullptr);
+}
+
+TEST_F(RootArt, TheChooserLiesDirectlyInTheSideTableWithItsTwoChoices) {
+  const rt::Placement* table = testing_support::placementNamed(*art->symbol("Symbol42_831"), "m5");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(placementsOf(*art->symbol(table->symbol), "Symbol93_879", 2).size(), 1u);
+  const rt::Symbol& chooser = *art->symbol("Symbol93_879");
+  EXPECT_EQ(chooser.frames, 3);
+  for (const char* name : {"d1", "d2", "ss"}) {
+    const rt::Placement* p = testing_support::placementNamed(chooser, name, 1);
+    ASSERT_NE(p, nullptr) << name;
+    EXPECT_EQ(p->lastFrame, 1) << name;
+  }
+  const rt::Placement* back = testing_support::placementNamed(chooser, "Down_btn", 2);
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->covers(3));
+  EXPECT_FALSE(back->covers(1));
 }
 
 }  // namespace

@@ -123,7 +123,8 @@ test('music and effects through Web Audio, and the mute switch silences them', a
   await frames(page, 20);
   await tapObject(page, 'next_btn');
   await frames(page, 24);
-  assert.deepEqual((await probe(page, '.')).sounds, ['bgSound']);
+  // The title's button click ends on the audio clock, which is real time.
+  await page.waitForFunction(() => window.kestrin.probe('.').sounds.join() === 'bgSound', null, { timeout: 5000 });
   await tapObject(page, 'Left_btn');
   assert.deepEqual((await probe(page, '.')).sounds, ['bgSound', 'Button']);
   await tapObject(page, 'mute_btn');

@@ -1,0 +1,125 @@
+#include "apps/kestrin/player_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "game/inventory/item_ids.h"
+#include "game/shell/ads.h"
+#include "game/shell/zoom_container.h"
+#include "game/state/my_var.h"
+#include "game/ui/presentation/input_lock_animation.h"
+#include "runtime/stage.h"
+
+namespace app {
+namespace {
+
+// The first thing found in the display tree that keeps the game from taking a
+// tap, or nothing when the player may act.
+std::optional<std::string> busy(rt::Runtime& rt, game::Ads& root) {
+  if (!root.inputOn()) return "input is off";
+  if (rt.tweens().size() > 0) return "a tween is running";
+  std::optional<std::string> found;
+  std::function<void(const rt::Container&)> walk = [&](const rt::Container& c) {
+    for (const auto& kid : c.children()) {
+      if (found) return;
+      if (auto* zoom = dynamic_cast<const game::ZoomContainer*>(kid.get()); zoom && zoom->zooming())
+        found = std::string(zoom->className()) + " is about to zoom";
+      else if (auto* lock = dynamic_cast<const game::InputLockAnimation*>(kid.get()); lock && lock->isPlaying())
+        found = std::string(lock->className()) + " is playing";
+      if (auto* kc = dynamic_cast<const rt::Container*>(kid.get())) walk(*kc);
+    }
+  };
+  walk(root);
+  return found;
+}
+
+double wholeMs(const std::string& s) {
+  size_t used = 0;
+  double v = -1;
+  try {
+    v = std::stod(s, &used);
+  } catch (const std::exception&) {
+  }
+  if (used != s.size() || !std::isfinite(v) || v < 0) throw Driver::Error{"settle takes milliseconds, not \"" + s + "\""};
+  return v;
+}
+
+// The item id of an icon's name "md" + id, 0 for any other name.
+int iconId(const std::string& name) {
+  if (name.size() < 3 || name.compare(0, 2, "md") != 0) return 0;
+  for (size_t i = 2; i < name.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
+  int id = std::atoi(name.c_str() + 2);
+  return name == game::items::iconName(id) && game::items::valid(id) ? id : 0;
+}
+
+// The bar's window and the icon, both in stage space.
+struct Fit {
+  rt::Rect window, icon;
+  double shift() const {  // how far the content must move to show the whole icon
+    if (icon.y < window.y) return window.y - icon.y;
+    if (icon.bottom() > window.bottom()) return window.bottom() - icon.bottom();
+    return 0;
+  }
+};
+
+}  // namespace
+
+void addPlayerCommands(Driver& driver, plat::HeadlessPlatform& platform, game::Ads& root) {
+  using Args = Driver::Args;
+  rt::Runtime& rt = platform.runtime();
+
+  driver.addSubject("zoom", 0, [](const Args&) {
+    return std::to_string(game::MyVar::TopCount) + " " + std::to_string(game::MyVar::TopCount1);
+  });
+
+  driver.addCommand("settle", [&rt, &root, &driver](const Args& a) {
+    if (a.size() > 1) throw Driver::Error{"usage: settle [MS]"};
+    double limit = a.empty() ? 10000 : wholeMs(a[0]);
+    double until = rt.now() + limit;
+    std::optional<std::string> why = busy(rt, root);
+    while (why && rt.now() < until) {
+      rt.advanceToMicros(std::min(rt.tickTime(rt.ticks() + 1), rt::Scheduler::toMicros(until)));
+      why = busy(rt, root);
+    }
+    if (why) driver.note("settle gave up after " + Driver::formatNumber(limit) + " ms: " + *why);
+  });
+
+  driver.addCommand("reveal", [&rt, &root, &driver](const Args& a) {
+    if (a.size() != 1) throw Driver::Error{"usage: reveal PATH"};
+    auto* icon = dynamic_cast<rt::MovieClip*>(&driver.resolve(a[0]));
+    rt::MovieClip* bar = root.inventory.bar();
+    rt::Container* content = root.inventory.content();
+    int id = icon ? iconId(icon->name()) : 0;
+    bool held = id && std::find(root.array.begin(), root.array.end(), id) != root.array.end();
+    if (!icon || !bar || !content || icon->parent() != content || !held)
+      throw Driver::Error{a[0] + " is not an icon of a held item"};
+    const rt::DisplayObject* view = bar->childByName("view");
+    if (!view) throw Driver::Error{"the bar has no window \"view\""};
+    auto fit = [&] { return Fit{view->bounds(), icon->bounds()}; };
+    // Each drag moves the content at most most of the window's height, as a
+    // thumb would; a bar that stops following ends the attempt.
+    for (int attempt = 0; attempt < 40; ++attempt) {
+      Fit f = fit();
+      double shift = f.shift();
+      if (shift == 0) return;
+      double reach = f.window.height * 0.8;
+      double dy = std::clamp(shift, -reach, reach);
+      rt::Point from{f.window.x + f.window.width / 2, dy > 0 ? f.window.y + 4 : f.window.bottom() - 4};
+      rt::Point to{from.x, from.y + dy};
+      rt.stage().pointerDown(from);
+      int steps = std::max(1, int(std::ceil(std::abs(dy) / 8.0)));
+      for (int i = 1; i <= steps; ++i) rt.stage().pointerMove({from.x, from.y + dy * i / steps});
+      rt.stage().pointerUp(to);
+      rt.advanceFrames(1);
+      if (std::abs(fit().shift() - shift) < 0.5) break;
+    }
+    if (fit().shift() != 0) throw Driver::Error{"the bar cannot bring " + a[0] + " wholly into view"};
+  });
+}
+
+}  // namespace app
