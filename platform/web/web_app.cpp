@@ -52,6 +52,7 @@ void WebApp::frame(double nowMs) {
 }
 
 void WebApp::advanceFrames(int frames) {
+  network_.pump();
   if (frames > 0) runtime_.advanceFrames(uint64_t(frames));
   draw();
 }

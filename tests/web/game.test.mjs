@@ -203,3 +203,22 @@ for (const [kind, error, line] of [
     await context.close();
   });
 }
+
+test('offline in the rooms: the notice shows, and goes when the phone is back online', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  await untilLabel(page, 'playpage');
+  await tapObject(page, 'play_btn');
+  await frames(page, 20);
+  await tapObject(page, 'next_btn');
+  await frames(page, 24);
+  await context.setOffline(true);
+  await page.waitForFunction(() => !navigator.onLine);
+  await frames(page, 24 * 2 + 1);  // the notice waits two seconds
+  assert.equal((await probe(page, 'popUp')).visible, true);
+  await context.setOffline(false);
+  await page.waitForFunction(() => navigator.onLine);
+  await frames(page, 1);
+  assert.equal((await probe(page, 'popUp')).visible, false);
+  await context.close();
+});
