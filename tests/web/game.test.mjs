@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { frames, launch, openGame, phone, probe, site, startServer, tapObject, untilLabel } from './harness.mjs';
+import { frames, intoTheRooms, launch, openGame, phone, probe, site, startServer, tapObject, untilLabel } from './harness.mjs';
 
 let server, browser;
 before(async () => {
@@ -118,10 +118,7 @@ test('in portrait the page asks to turn the phone', async () => {
 test('music and effects through Web Audio, and the mute switch silences them', async () => {
   const context = await browser.newContext(phone);
   const page = await openGame(context, server.url);
-  await untilLabel(page, 'playpage');
-  await tapObject(page, 'play_btn');
-  await frames(page, 20);
-  await tapObject(page, 'next_btn');
+  await intoTheRooms(page);
   await frames(page, 24);
   // The title's button click ends on the audio clock, which is real time.
   await page.waitForFunction(() => window.kestrin.probe('.').sounds.join() === 'bgSound', null, { timeout: 5000 });
@@ -159,10 +156,7 @@ test('installable: a manifest with icons, and after one visit the game starts of
 test('leaving the page by reload saves through the same path as being sent away', async () => {
   const context = await browser.newContext(phone);
   const page = await openGame(context, server.url);
-  await untilLabel(page, 'playpage');
-  await tapObject(page, 'play_btn');
-  await frames(page, 20);
-  await tapObject(page, 'next_btn');
+  await intoTheRooms(page);
   await tapObject(page, 'Left_btn');
   await page.reload();
   await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
@@ -186,10 +180,7 @@ for (const [kind, error, line] of [
     page.on('console', (m) => lines.push(m.text()));
     await page.goto(server.url + '?manualclock&nosw&noads');
     await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
-    await untilLabel(page, 'playpage');
-    await tapObject(page, 'play_btn');
-    await frames(page, 20);
-    await tapObject(page, 'next_btn');
+    await intoTheRooms(page);
     // Sent away twice: the game saves each time; the failure is told once.
     for (const hidden of [true, false, true, false]) {
       await page.evaluate((h) => {
@@ -207,10 +198,7 @@ for (const [kind, error, line] of [
 test('offline in the rooms: the notice shows, and goes when the phone is back online', async () => {
   const context = await browser.newContext(phone);
   const page = await openGame(context, server.url);
-  await untilLabel(page, 'playpage');
-  await tapObject(page, 'play_btn');
-  await frames(page, 20);
-  await tapObject(page, 'next_btn');
+  await intoTheRooms(page);
   await frames(page, 24);
   await context.setOffline(true);
   await page.waitForFunction(() => !navigator.onLine);
