@@ -210,3 +210,18 @@ test('offline in the rooms: the notice shows, and goes when the phone is back on
   assert.equal((await probe(page, 'popUp')).visible, false);
   await context.close();
 });
+
+test('a link opens in a new tab and the game stays where it was', async () => {
+  const context = await browser.newContext(phone);
+  // The tab goes nowhere: the test has no network beyond the page's server.
+  await context.route('https://kestrin-games.example/**', (route) => route.fulfill({ body: 'home page' }));
+  const page = await openGame(context, server.url);
+  await untilLabel(page, 'playpage');
+  const opened = context.waitForEvent('page');
+  await tapObject(page, '@gamesite_458.more_btn');
+  const tab = await opened;
+  await tab.waitForLoadState();
+  assert.equal(tab.url(), 'https://kestrin-games.example/');
+  assert.equal((await probe(page, '.')).label, 'playpage');
+  await context.close();
+});
