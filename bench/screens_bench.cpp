@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cairo/cairo_painter.h"
 #include "platform/desktop/sdl_app.h"
 #include "runtime/log.h"
 #include "runtime/renderer.h"
@@ -49,7 +50,7 @@ struct Screen {
   std::string script;
 };
 
-// A zoomed view joins as one more row once the house has one.
+// The zoomed views: an outer one, and an inner one over its outer view.
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> table = {
       {"title (snow)", kTitle},
@@ -62,6 +63,9 @@ const std::vector<Screen>& screens() {
       {"f5", kRooms + "tap Left_btn\ntap Right_btn\ntap Right_btn\ntap Right_btn\ntap Right_btn\nwait 1000\n"},
       {"main, 20 items held", twentyItems()},
       {"pause overlay", kRooms + "tap mute_btn\nwait 1000\n"},
+      {"main m1 zoomed", kRooms + "tap @Symbol26_123.m1\nwait 1000\n"},
+      {"f3 m4.m1 zoomed", kRooms + "tap Left_btn\ntap Right_btn\ntap Right_btn\nwait 1000\ntap @Symbol39_653.m4\nwait 1000\n"
+                          "tap @Symbol313_708.m1\nwait 1000\n"},
   };
   return table;
 }
@@ -148,17 +152,26 @@ void memcpyFrame(benchmark::State& state, Size size) {
   }
 }
 
-// A pre-rendered full frame (the title) drawn over the target.
-void drawImageFrame(benchmark::State& state, Size size) {
+// A pre-rendered full frame (the title) drawn over the target: with cairo's
+// own paint (`plain`, the figure the goals are set against), or with our
+// painter, which copies a picture it knows to be opaque.
+void drawImageFrame(benchmark::State& state, Size size, bool plain) {
   Session& s = session(screens()[0]);
   rt::BitmapData picture(size.w, size.h);
   rt::Renderer(graphics()).render(s.runtime().stage(), s.runtime().stageInfo().background, picture);
   rt::BitmapData target(size.w, size.h);
-  auto painter = graphics().painterFor(target);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels()),
+                                                                 CAIRO_FORMAT_ARGB32, size.w, size.h, size.w * 4);
+  cairo_t* cr = cairo_create(surface);
+  std::unique_ptr<rt::Painter> painter = plain ? std::make_unique<plat::CairoPainter>(cr, graphics().fonts())
+                                               : graphics().painterFor(target);
   for (auto _ : state) {
     painter->drawImage(picture, {0, 0, double(size.w), double(size.h)}, false);
     benchmark::DoNotOptimize(target.pixels());
   }
+  painter.reset();
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
 }
 
 // ------------------------------------------------------------ the same pixels, blitted plainly
@@ -394,9 +407,11 @@ void printSummary(const Summary& s) {
   for (const Size& size : kSizes) {
     const Summary::Figure* copy = s.get("memcpy/" + size.str());
     const Summary::Figure* blit = s.get("drawImage/" + size.str());
-    if (!copy || !blit) continue;
-    std::printf("\n%s: one memcpy of the frame %.1f us, one drawImage of a full frame %.1f us\n", size.str().c_str(),
-                copy->us, blit->us);
+    const Summary::Figure* opaque = s.get("opaque drawImage/" + size.str());
+    if (!copy || !blit || !opaque) continue;
+    std::printf("\n%s: one memcpy of the frame %.1f us; one drawImage of a full frame %.1f us with cairo's paint "
+                "(the baseline below), %.1f us with our painter, which copies an opaque picture\n",
+                size.str().c_str(), copy->us, blit->us, opaque->us);
     std::printf("  %-22s %12s %10s %10s %8s %14s %10s\n", "screen", "tick+draw us", "x drawImg", "x memcpy", "goal",
                 "tick+full us", "x drawImg");
     for (const Screen& screen : screens()) {
@@ -432,7 +447,9 @@ void printSummary(const Summary& s) {
 void registerAll() {
   for (const Size& size : kSizes) {
     benchmark::RegisterBenchmark(("memcpy/" + size.str()).c_str(), memcpyFrame, size)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("drawImage/" + size.str()).c_str(), drawImageFrame, size)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("drawImage/" + size.str()).c_str(), drawImageFrame, size, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("opaque drawImage/" + size.str()).c_str(), drawImageFrame, size, false)
+        ->Unit(benchmark::kMicrosecond);
     for (const Screen& screen : screens()) {
       benchmark::RegisterBenchmark(("tick+draw/" + screen.name + "/" + size.str()).c_str(), tickAndDraw, screen, size)
           ->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,11 @@
 #include "game/game_classes.h"
 
 #include "game/effects/snow_effect.h"
+#include "game/hotspots/pick_up_classes.h"
+#include "game/hotspots/state_clip_classes.h"
 #include "game/hotspots/use_item_classes.h"
 #include "game/inventory/inventory_classes.h"
+#include "game/puzzles/board_classes.h"
 #include "game/services/ad_break.h"
 #include "game/services/outreach_classes.h"
 #include "game/shell/ads.h"
@@ -23,7 +26,10 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerZoomClasses(registry);
   registerHintClasses(registry);
   registerOutreachClasses(registry);
+  registerBoardClasses(registry);
   registry.bind<SnowEffect>("SnowEffect");
+  registerPickUpClasses(registry);
+  registerStateClipClasses(registry);
 }
 
 }  // namespace game

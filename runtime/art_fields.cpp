@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <variant>
 
 #include "runtime/art_loader.h"
 
@@ -42,14 +43,17 @@ namespace {
   w.fail(std::string("expected ") + expected + ", got " + describe(v));
 }
 
-void rejectDuplicates(const json& v, const Where& w) {
+// `depth` counts the objects and arrays around `v`, `v` itself included.
+void rejectDuplicates(const json& v, const Where& w, int depth) {
+  if (!v.is_object() && !v.is_array()) return;
+  if (depth > kMaxFreeDepth) w.fail("nested more than " + std::to_string(kMaxFreeDepth) + " deep");
   if (v.is_object()) {
     if (auto it = v.find(kDuplicateMark); it != v.end()) {
       w.fail("key " + inQuotes(it->get<std::string>()) + " is given twice");
     }
-    for (const auto& [key, child] : v.items()) rejectDuplicates(child, w.field(key));
-  } else if (v.is_array()) {
-    for (size_t i = 0; i < v.size(); ++i) rejectDuplicates(v[i], w.field(std::to_string(i + 1)));
+    for (const auto& [key, child] : v.items()) rejectDuplicates(child, w.field(key), depth + 1);
+  } else {
+    for (size_t i = 0; i < v.size(); ++i) rejectDuplicates(v[i], w.field(std::to_string(i + 1)), depth + 1);
   }
 }
 
@@ -182,7 +186,7 @@ const json& asArray(const json& v, const Where& w) {
 
 const json& asFreeObject(const json& v, const Where& w) {
   if (!v.is_object()) wrongType(v, w, "an object");
-  rejectDuplicates(v, w);
+  rejectDuplicates(v, w, 1);
   return v;
 }
 
@@ -198,38 +202,111 @@ std::vector<double> asNumbers(const json& v, const Where& w, std::initializer_li
   return out;
 }
 
-json parseJson(const std::vector<uint8_t>& bytes, const Where& where) {
-  struct Open {
-    std::set<std::string> keys;
-    std::optional<std::string> duplicate;
+namespace {
+
+// A first pass over the bytes that builds nothing: it stops at bad JSON and at nesting beyond
+// kMaxJsonDepth, and notes each object that gives a key twice by the steps that lead to it.
+// (nlohmann's own parse callbacks would do this in one pass, but they rescan a parent array
+// at the end of every object in it, which makes long lists quadratic.)
+class ShapeCheck : public nlohmann::json_sax<json> {
+ public:
+  using Step = std::variant<std::string, size_t>;  // a key, or an index into an array
+  struct Duplicate {
+    std::vector<Step> path;
+    std::string key;
   };
-  std::vector<Open> objects;  // innermost last; arrays need no entry
-  json::parser_callback_t watch = [&](int, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start: objects.emplace_back(); break;
-      case json::parse_event_t::key: {
-        Open& o = objects.back();
-        std::string key = parsed.get<std::string>();
-        if (!o.keys.insert(key).second && !o.duplicate) o.duplicate = key;
-        break;
-      }
-      case json::parse_event_t::object_end:
-        if (objects.back().duplicate) parsed[kDuplicateMark] = *objects.back().duplicate;
-        objects.pop_back();
-        break;
-      default: break;
+  std::vector<Duplicate> duplicates;
+  std::string error;
+
+  bool null() override { return value(); }
+  bool boolean(bool) override { return value(); }
+  bool number_integer(number_integer_t) override { return value(); }
+  bool number_unsigned(number_unsigned_t) override { return value(); }
+  bool number_float(number_float_t, const string_t&) override { return value(); }
+  bool string(string_t&) override { return value(); }
+  bool binary(binary_t&) override { return value(); }
+  bool start_object(std::size_t) override { return open(true); }
+  bool start_array(std::size_t) override { return open(false); }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+  bool key(string_t& k) override {
+    Level& l = levels_.back();
+    if (!l.keys.insert(k).second && !l.duplicate) {
+      l.duplicate = true;
+      duplicates.push_back({path_, k});
     }
+    l.lastKey = k;
     return true;
-  };
-  try {
-    return json::parse(bytes.begin(), bytes.end(), watch);
-  } catch (const json::exception& e) {  // parse_error, or out_of_range for a number like 1e400
-    std::string message = e.what();
-    if (auto end = message.find("] "); message.rfind("[json.exception", 0) == 0 && end != std::string::npos) {
-      message = message.substr(end + 2);
-    }
-    where.fail("not valid JSON: " + message);
   }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    error = e.what();  // "[json.exception.parse_error.101] parse error at line 1, ..."
+    if (auto end = error.find("] "); error.rfind("[json.exception", 0) == 0 && end != std::string::npos) {
+      error = error.substr(end + 2);
+    }
+    return false;
+  }
+
+ private:
+  struct Level {
+    bool object = false;
+    size_t items = 0;
+    std::set<std::string> keys;
+    std::string lastKey;
+    bool duplicate = false;
+  };
+
+  // The step from the enclosing object or array to the value that starts now.
+  Step stepHere() {
+    Level& l = levels_.back();
+    if (l.object) return l.lastKey;
+    return l.items++;
+  }
+  bool value() {
+    if (!levels_.empty() && !levels_.back().object) ++levels_.back().items;
+    return true;
+  }
+  bool open(bool object) {
+    if (levels_.size() >= size_t(kMaxJsonDepth)) {
+      error = "values nested more than " + std::to_string(kMaxJsonDepth) + " deep";
+      return false;
+    }
+    if (!levels_.empty()) path_.push_back(stepHere());
+    levels_.emplace_back().object = object;
+    return true;
+  }
+  bool close() {
+    levels_.pop_back();
+    if (!levels_.empty()) path_.pop_back();
+    return true;
+  }
+
+  std::vector<Level> levels_;
+  std::vector<Step> path_;
+};
+
+}  // namespace
+
+json parseJson(const std::vector<uint8_t>& bytes, const Where& where) {
+  ShapeCheck check;
+  if (!json::sax_parse(bytes.begin(), bytes.end(), &check) || !check.error.empty()) {
+    where.fail("not valid JSON: " + (check.error.empty() ? std::string("cannot be read") : check.error));
+  }
+  json doc;
+  try {
+    doc = json::parse(bytes.begin(), bytes.end());
+  } catch (const json::exception& e) {  // the check above has read the same bytes
+    where.fail(std::string("not valid JSON: ") + e.what());
+  }
+  // nlohmann keeps only the last value of a repeated key; the mark keeps the fact for Fields.
+  for (const ShapeCheck::Duplicate& d : check.duplicates) {
+    json* at = &doc;
+    for (const ShapeCheck::Step& step : d.path) {
+      if (const std::string* key = std::get_if<std::string>(&step)) at = &(*at)[*key];
+      else at = &(*at)[std::get<size_t>(step)];
+    }
+    (*at)[kDuplicateMark] = d.key;
+  }
+  return doc;
 }
 
 Fields::Fields(const json& value, const Where& where) : obj_(&value), where_(where) {

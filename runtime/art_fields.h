@@ -61,7 +61,12 @@ std::string asName(const json& v, const Where& w);
 // "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa".
 Color asColor(const json& v, const Where& w);
 const json& asArray(const json& v, const Where& w);
-// A JSON object handed on as it is (a class's params): any keys, but none twice.
+// How deep objects and arrays may nest in an art file, and inside a class's params.
+inline constexpr int kMaxJsonDepth = 256;
+inline constexpr int kMaxFreeDepth = 32;
+
+// A JSON object handed on as it is (a class's params): any keys, but none twice, nested at
+// most kMaxFreeDepth deep.
 const json& asFreeObject(const json& v, const Where& w);
 
 struct Part {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,10 @@ using namespace artjson;
 
 constexpr int kFormat = 1;
 constexpr int kMaxFrames = 100000;
+// Limits of what one symbol may make (art/README.md): symbols inside symbols at most this deep,
+// and at most this many objects in all.
+constexpr int kMaxNesting = 64;
+constexpr int64_t kMaxInstances = 500000;
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
@@ -114,6 +119,7 @@ struct Loader {
   Placement placement(const Symbol& s, const json& v, const Where& layerWhere, size_t number);
   std::shared_ptr<const Primitive> primitive(const Content& content, const Fields& f, const Placement& p);
   void checkReferences(const std::string& manifest);
+  size_t placementsOf(const std::string& name) const;
 };
 
 // ---- library.json ------------------------------------------------------------
@@ -322,6 +328,17 @@ void readKeys(const Fields& f, Placement& p) {
   }
 }
 
+// Relative path data adds up: every point it reaches must still be a coordinate.
+void checkPathPoints(const PathData& path, const Where& w) {
+  for (size_t i = 0; i < path.size(); ++i) {
+    for (double v : path[i].v) {
+      if (std::isfinite(v) && v >= kCoordinate.lo && v <= kCoordinate.hi) continue;
+      w.fail("segment " + std::to_string(i + 1) + " reaches " + formatNumber(v) + ", outside " +
+             formatNumber(kCoordinate.lo) + ".." + formatNumber(kCoordinate.hi));
+    }
+  }
+}
+
 Rect readBox(const json& v, const Where& w) {
   std::vector<double> n =
       asNumbers(v, w, {{"x", kCoordinate}, {"y", kCoordinate}, {"width", kExtent}, {"height", kExtent}});
@@ -434,6 +451,7 @@ std::shared_ptr<const Primitive> Loader::primitive(const Content& content, const
       } catch (const SvgPathError& e) {
         w.fail(std::string("bad path data at ") + e.what());
       }
+      checkPathPoints(prim->path, w);
       break;
     case PrimitiveKind::Line: {
       std::vector<double> n =
@@ -491,28 +509,61 @@ void Loader::checkReferences(const std::string& manifest) {
     children[use.parent].push_back(&use);
   }
 
-  // A symbol that contains itself would be instantiated forever.
+  // A symbol that contains itself would be instantiated forever; one that nests too deep or
+  // makes too many instances would exhaust the stack or the memory when it is made. Each
+  // symbol's depth and instance count come from its children's, each worked out once.
   enum class Mark { New, Open, Done };
-  std::map<std::string, Mark> marks;
+  struct Made {
+    Mark mark = Mark::New;
+    int depth = 0;          // symbols on the longest chain down from here, itself included
+    int64_t instances = 0;  // everything one instance of it makes, itself included
+  };
+  std::map<std::string, Made> made;
   std::vector<std::string> trail;
   std::function<void(const std::string&)> visit = [&](const std::string& name) {
-    marks[name] = Mark::Open;
+    made[name].mark = Mark::Open;
     trail.push_back(name);
+    int depth = 1;
+    int64_t instances = 1 + int64_t(placementsOf(name)) - int64_t(children[name].size());
     for (const ChildUse* use : children[name]) {
-      Mark m = marks[use->child];
-      if (m == Mark::Open) {
+      const Made& m = made[use->child];
+      if (m.mark == Mark::Open) {
         std::string cycle;
         for (auto it = std::find(trail.begin(), trail.end(), use->child); it != trail.end(); ++it) cycle += *it + " > ";
         use->where.fail(use->child + " contains itself: " + cycle + use->child);
       }
-      if (m == Mark::New) visit(use->child);
+      if (m.mark == Mark::New) {
+        if (trail.size() >= size_t(kMaxNesting)) {
+          use->where.fail("symbols nest more than " + std::to_string(kMaxNesting) + " deep here, from " + trail.front() +
+                          " down to " + use->child);
+        }
+        visit(use->child);
+      }
+      const Made& child = made[use->child];
+      depth = std::max(depth, child.depth + 1);
+      instances = std::min(instances + child.instances, kMaxInstances + 1);
+      if (depth > kMaxNesting) {
+        use->where.fail("symbols nest more than " + std::to_string(kMaxNesting) + " deep here, from " + name +
+                        " down through " + use->child);
+      }
+      if (instances > kMaxInstances) {
+        use->where.fail(name + " would make more than " + std::to_string(kMaxInstances) +
+                        " objects (with what " + use->child + " makes)");
+      }
     }
     trail.pop_back();
-    marks[name] = Mark::Done;
+    made[name] = {Mark::Done, depth, instances};
   };
   for (const auto& [name, symbol] : lib->symbols) {
-    if (marks[name] == Mark::New) visit(name);
+    if (made[name].mark == Mark::New) visit(name);
   }
+}
+
+size_t Loader::placementsOf(const std::string& name) const {
+  size_t n = 0;
+  if (const Symbol* s = lib->symbol(name))
+    for (const Layer& layer : s->layers) n += layer.placements.size();
+  return n;
 }
 
 }  // namespace
@@ -551,7 +602,14 @@ ArtReader folderReader(const std::string& dir) {
     std::filesystem::path full = std::filesystem::path(dir) / path;
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(full, ignored)) return std::nullopt;
-    std::ifstream in(full, std::ios::binary);
+    // The path is plain, but a link inside the folder may still point out of it: resolve both.
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::canonical(dir, ec);
+    std::filesystem::path real = ec ? std::filesystem::path() : std::filesystem::canonical(full, ec);
+    if (ec) return std::nullopt;
+    if (std::mismatch(folder.begin(), folder.end(), real.begin(), real.end()).first != folder.end())
+      throw ArtError("art path " + inQuotes(path) + " leads out of the art folder (through a link)");
+    std::ifstream in(real, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;

@@ -46,6 +46,28 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
   touch();
 }
 
+Rect BitmapData::opaqueArea() const {
+  if (opaqueVersion_ == version_) return opaque_;
+  opaqueVersion_ = version_;
+  opaque_ = {};
+  for (int k = 0; k <= 3 && 2 * k < std::min(width_, height_); ++k) {
+    bool opaque = true;
+    for (int y = k; y < height_ - k && opaque; ++y) {
+      const uint32_t* row = pixels_.data() + size_t(y) * size_t(width_);
+      for (int x = k; x < width_ - k; ++x)
+        if ((row[x] >> 24) != 0xff) {
+          opaque = false;
+          break;
+        }
+    }
+    if (opaque) {
+      opaque_ = {double(k), double(k), double(width_ - 2 * k), double(height_ - 2 * k)};
+      break;
+    }
+  }
+  return opaque_;
+}
+
 uint32_t BitmapData::premultiply(const Color& c) {
   auto ch = [](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
   double a = std::clamp(c.a, 0.0, 1.0);

@@ -40,6 +40,11 @@ class BitmapData {
   mutable std::shared_ptr<void> platformCache;
   mutable uint64_t platformCacheVersion = 0;
 
+  // A rectangle of pixels that are all opaque, the picture inset from its
+  // edges by at most 3 pixels (antialiased borders), or empty: nothing under
+  // it shows through. Found once per version of the pixels.
+  Rect opaqueArea() const;
+
   // Premultiplied ARGB from straight colour.
   static uint32_t premultiply(const Color& c);
 
@@ -47,6 +52,8 @@ class BitmapData {
   int width_ = 0, height_ = 0;
   std::vector<uint32_t> pixels_;
   uint64_t version_ = 1;
+  mutable Rect opaque_;
+  mutable uint64_t opaqueVersion_ = 0;
 };
 
 }  // namespace rt

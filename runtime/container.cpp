@@ -60,14 +60,20 @@ DisplayObject* Container::addChildAt(std::shared_ptr<DisplayObject> child, int i
 void Container::insertTimelineChild(std::shared_ptr<DisplayObject> child, int z) {
   // Timeline children keep their authored order among themselves; code-added
   // children stay above the ones below them.
+  // A frame's children come in authored order, each above every timeline child so far: then
+  // nothing needs searching. The ceiling only ever overstates (children that left keep it up),
+  // which sends a call to the search, never to the wrong place.
   size_t at = children_.size();
-  for (size_t i = 0; i < children_.size(); ++i) {
-    const DisplayItem* item = children_[i]->timelineItem_;
-    if (item && item->z > z) {
-      at = i;
-      break;
+  if (z < timelineZCeiling_) {
+    for (size_t i = 0; i < children_.size(); ++i) {
+      const DisplayItem* item = children_[i]->timelineItem_;
+      if (item && item->z > z) {
+        at = i;
+        break;
+      }
     }
   }
+  timelineZCeiling_ = std::max(timelineZCeiling_, z);
   child->parent_ = this;
   DisplayObject* raw = child.get();
   children_.insert(children_.begin() + long(at), std::move(child));

@@ -1,6 +1,7 @@
 // A display object with an ordered list of children, last drawn on top.
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,7 @@ class Container : public DisplayObject {
   std::vector<std::shared_ptr<DisplayObject>> children_;
   bool mouseChildren_ = true;
   std::optional<Rect> clipRect_;
+  int timelineZCeiling_ = INT_MIN;  // at least the highest z of any timeline child added
 };
 
 }  // namespace rt

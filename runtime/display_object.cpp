@@ -73,6 +73,8 @@ void DisplayObject::applyTimelineTransform(double x, double y, double sx, double
 }
 
 Matrix DisplayObject::localMatrix() const {
+  // Most objects never turn: no sine and cosine for them on every frame.
+  if (rotation_ == 0) return {scaleX_, 0, 0, scaleY_, x_, y_};
   return Matrix::translation(x_, y_) * Matrix::rotation(rotation_) * Matrix::scaling(scaleX_, scaleY_);
 }
 

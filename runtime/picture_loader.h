@@ -10,6 +10,7 @@
 //  - every failure is an error text naming the address; nothing throws.
 #pragma once
 
+#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,13 @@ struct PictureResult {
 
 struct BytesResult {
   std::vector<uint8_t> bytes;
+  std::string error;  // set on failure
+  bool ok() const { return error.empty(); }
+};
+
+// What loadPrepared hands over: the value `prepare` made from the bytes, or an error.
+struct PreparedResult {
+  std::any value;     // set on success
   std::string error;  // set on failure
   bool ok() const { return error.empty(); }
 };
@@ -70,6 +78,17 @@ class PictureLoader {
   virtual Id load(const std::string& url, std::function<void(PictureResult)> done) = 0;
   // Reads the bytes at `url` as they are, under the same rules and limit.
   virtual Id loadBytes(const std::string& url, std::function<void(BytesResult)> done) = 0;
+  // Reads the bytes at `url` as loadBytes does, then turns them into a value with `prepare`,
+  // on the platform's worker where it has one, so that parsing a large file never holds the
+  // game up. `prepare` sets `error` to refuse the bytes, and touches nothing but its arguments.
+  using Prepare = std::function<std::any(const std::vector<uint8_t>& bytes, std::string& error)>;
+  virtual Id loadPrepared(const std::string& url, Prepare prepare, std::function<void(PreparedResult)> done) {
+    return loadBytes(url, [prepare = std::move(prepare), done = std::move(done)](BytesResult r) {
+      PreparedResult result{{}, std::move(r.error)};
+      if (result.error.empty()) result.value = prepare(r.bytes, result.error);
+      done(std::move(result));
+    });
+  }
   // Drops a load; an unknown or finished id is ignored.
   virtual void cancel(Id id) = 0;
 };

@@ -132,12 +132,56 @@ struct AreaScope {
 
 }  // namespace
 
+Rect Renderer::opaqueCover(const BitmapData& pixels, const Matrix& place, double alpha) {
+  // Only a one-to-one blit on whole pixels at full alpha keeps opaque pixels opaque.
+  if (alpha < 1 || place.a != 1 || place.d != 1 || place.b != 0 || place.c != 0 || place.tx != std::round(place.tx) ||
+      place.ty != std::round(place.ty))
+    return {};
+  Rect o = pixels.opaqueArea();
+  return o.empty() ? Rect{} : Rect{o.x + place.tx, o.y + place.ty, o.width, o.height};
+}
+
 bool Renderer::meets(const Rect& r) const {
   if (area_.empty()) return true;
   Rect ink = grown(r, kInkSlack);
   for (const Rect& a : area_)
     if (ink.intersects(a)) return true;
   return false;
+}
+
+void Renderer::layBackground(Painter& painter, const Rect& opaqueCover) {
+  if (background_.painter != &painter) return;
+  background_.painter = nullptr;
+  bool covered = !area_.empty();
+  for (const Rect& r : area_) covered = covered && containsRect(opaqueCover, r);
+  if (covered) return;  // the first draw hides it all
+  if (background_.whole) {
+    painter.clear(background_.color);
+    return;
+  }
+  // Inside the clip the damage set: an opaque colour fills as a clear would.
+  painter.save();
+  painter.setTransform({});
+  painter.setAlpha(1);
+  painter.beginPath();
+  for (const Rect& r : area_) {
+    painter.moveTo(r.x, r.y);
+    painter.lineTo(r.right(), r.y);
+    painter.lineTo(r.right(), r.bottom());
+    painter.lineTo(r.x, r.bottom());
+    painter.closePath();
+  }
+  painter.fill(background_.color);
+  painter.beginPath();
+  painter.restore();
+}
+
+void Renderer::drawStage(Stage& stage, Painter& painter, int width, int height) {
+  Matrix toDevice = Matrix::scaling(width / stage.stageWidth(), height / stage.stageHeight());
+  double deviceScale = toDevice.maxScale();
+  // Drawing runs no scripts, so the tree holds still: no copies of child lists.
+  for (const auto& kid : stage.children()) draw(*kid, painter, toDevice, 1.0, deviceScale);
+  layBackground(painter, {});  // nothing drew: the background still shows
 }
 
 void Renderer::render(Stage& stage, const Color& background, BitmapData& target) {
@@ -147,11 +191,8 @@ void Renderer::render(Stage& stage, const Color& background, BitmapData& target)
 
 void Renderer::render(Stage& stage, const Color& background, Painter& painter, int width, int height) {
   AreaScope scope(area_, {Rect{0, 0, double(width), double(height)}});
-  painter.clear(background);
-  Matrix toDevice = Matrix::scaling(width / stage.stageWidth(), height / stage.stageHeight());
-  double deviceScale = toDevice.maxScale();
-  // Drawing runs no scripts, so the tree holds still: no copies of child lists.
-  for (const auto& kid : stage.children()) draw(*kid, painter, toDevice, 1.0, deviceScale);
+  background_ = {&painter, background, true};
+  drawStage(stage, painter, width, height);
 }
 
 std::vector<Rect> Renderer::deviceArea(const DamageRegion& damage, int w, int h) {
@@ -200,12 +241,9 @@ std::vector<Rect> Renderer::render(Stage& stage, const Color& background, Painte
     painter.closePath();
   }
   painter.clip();
-  // An opaque background fills the clip as a clear would.
-  painter.fill(background);
   painter.beginPath();
-  Matrix toDevice = Matrix::scaling(width / stage.stageWidth(), height / stage.stageHeight());
-  double deviceScale = toDevice.maxScale();
-  for (const auto& kid : stage.children()) draw(*kid, painter, toDevice, 1.0, deviceScale);
+  background_ = {&painter, background, false};
+  drawStage(stage, painter, width, height);
   painter.restore();
   return area;
 }
@@ -311,6 +349,7 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
     painter.lineTo(area.x, area.bottom());
     painter.closePath();
     painter.clip();
+    layBackground(painter, {});
     paintParts(painter, alpha);
     painter.restore();
     return;
@@ -338,6 +377,7 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
     place.tx = std::round(place.tx);
     place.ty = std::round(place.ty);
   }
+  layBackground(painter, opaqueCover(*raster->pixels, place, alpha));
   painter.save();
   painter.setTransform(place);
   painter.setAlpha(alpha);
@@ -347,19 +387,64 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
 
 void Renderer::drawText(const TextField& field, Painter& painter, const Matrix& m, double alpha) {
   if (field.text().empty()) return;
+  layBackground(painter, {});
+  // Laying out and drawing glyphs costs far more than a blit: the text is
+  // drawn once into pixels for its placement (whole-pixel moves keep them).
+  const double ix = std::floor(m.tx), iy = std::floor(m.ty);
+  Matrix phase = m;
+  phase.tx -= ix;
+  phase.ty -= iy;
+  auto& cached = field.raster;
+  bool fresh = cached && cached->text == field.text() && cached->color == field.style().color && cached->m.a == phase.a &&
+               cached->m.b == phase.b && cached->m.c == phase.c && cached->m.d == phase.d && cached->m.tx == phase.tx &&
+               cached->m.ty == phase.ty;
+  if (!fresh) {
+    Rect dev = phase.mapRect(field.ownInk());
+    double x0 = std::floor(dev.x) - 1, y0 = std::floor(dev.y) - 1;
+    int w = int(std::ceil(dev.right()) + 1 - x0), h = int(std::ceil(dev.bottom()) + 1 - y0);
+    if (w <= 0 || h <= 0 || w > kMaxRaster || h > kMaxRaster) {
+      cached.reset();
+      painter.save();
+      painter.setTransform(m);
+      painter.setAlpha(alpha);
+      paintText(painter, field.text(), field.box(), field.style());
+      painter.restore();
+      return;
+    }
+    auto pixels = std::make_shared<BitmapData>(w, h);
+    {
+      auto p = graphics_.painterFor(*pixels);
+      p->setTransform(Matrix::translation(-x0, -y0) * phase);
+      paintText(*p, field.text(), field.box(), field.style());
+    }
+    cached = TextField::Raster{phase, field.text(), field.style().color, std::move(pixels), {x0, y0}};
+  }
   painter.save();
-  painter.setTransform(m);
+  painter.setTransform(Matrix::translation(ix + cached->at.x, iy + cached->at.y));
   painter.setAlpha(alpha);
-  paintText(painter, field.text(), field.box(), field.style());
+  painter.drawImage(*cached->pixels, {0, 0, double(cached->pixels->width()), double(cached->pixels->height())}, false);
   painter.restore();
 }
 
 void Renderer::drawBitmap(const Bitmap& bitmap, Painter& painter, const Matrix& m, double alpha) {
   if (!bitmap.bitmapData() || bitmap.bitmapData()->empty()) return;
+  const BitmapData& pixels = *bitmap.bitmapData();
+  Matrix place = m;
+  // One to one: land on whole pixels, as a nearest sample there would, so the
+  // painter can blit it straight (snow flakes are mostly such).
+  const Rect& box = bitmap.box();
+  if (box.width == pixels.width() && box.height == pixels.height() && std::abs(m.a - 1) < 1e-9 &&
+      std::abs(m.d - 1) < 1e-9 && m.b == 0 && m.c == 0) {
+    place.tx = std::round(m.tx + box.x) - box.x;
+    place.ty = std::round(m.ty + box.y) - box.y;
+  }
+  layBackground(painter, box.width == pixels.width() && box.height == pixels.height()
+                             ? opaqueCover(pixels, place * Matrix::translation(box.x, box.y), alpha)
+                             : Rect{});
   painter.save();
-  painter.setTransform(m);
+  painter.setTransform(place);
   painter.setAlpha(alpha);
-  painter.drawImage(*bitmap.bitmapData(), bitmap.box(), bitmap.smoothing());
+  painter.drawImage(pixels, box, bitmap.smoothing());
   painter.restore();
 }
 
@@ -380,6 +465,7 @@ void Renderer::drawFiltered(DisplayObject& object, Painter& painter, const Matri
     drawContent(object, *p, Matrix::translation(-x0, -y0) * m, 1.0, deviceScale, false);
   }
   for (const Filter& f : object.filters()) applyFilter(layer, f, deviceScale);
+  layBackground(painter, {});
   painter.save();
   painter.setTransform({});
   painter.setAlpha(alpha);

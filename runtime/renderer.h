@@ -60,11 +60,22 @@ class Renderer {
   void drawChildren(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale);
   // Whether device ink at `r` meets the area being drawn (always, when not culling).
   bool meets(const Rect& r) const;
+  void drawStage(Stage& stage, Painter& painter, int width, int height);
+  // Lays the background under the area before the first draw into the frame,
+  // unless that draw's opaque pixels (device rectangle `opaqueCover`) hide it all.
+  void layBackground(Painter& painter, const Rect& opaqueCover);
+  // Where `pixels` drawn through `place` at `alpha` are surely opaque, in device pixels.
+  static Rect opaqueCover(const BitmapData& pixels, const Matrix& place, double alpha);
 
   Graphics& graphics_;
   // The device rectangles being drawn; empty: no culling (drawing into a
   // bitmap for effects, a filter's layer).
   std::vector<Rect> area_;
+  struct Background {
+    Painter* painter = nullptr;  // the frame's painter while the background is still owed
+    Color color;
+    bool whole = true;  // a clear of the whole frame; else a fill of the area
+  } background_;
 };
 
 // Draws one primitive in its own space; pictures come from the library.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/bitmap_data.h"
 #include "runtime/display_object.h"
 #include "runtime/symbol.h"
 
@@ -25,6 +26,17 @@ class TextField : public DisplayObject {
   Rect localBounds() const override { return box_; }
   // The glyphs' extent, which may pass the box (a long line that does not wrap).
   Rect ownInk() const override;
+
+  // The renderer's pixels of the text at one placement (the device transform
+  // up to whole pixels), kept while the text, its colour and that stay.
+  struct Raster {
+    Matrix m;
+    std::string text;
+    Color color;
+    std::shared_ptr<BitmapData> pixels;
+    Point at;  // device position of the pixels, less the placement's whole pixels
+  };
+  mutable std::optional<Raster> raster;
   bool hitsLocal(Point p) const override { return box_.contains(p); }
 
  private:

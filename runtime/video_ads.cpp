@@ -99,6 +99,12 @@ bool PlaceholderVideoAds::close() {
   return true;
 }
 
+bool PlaceholderVideoAds::clickThrough() {
+  if (phase_ != Phase::Showing) return false;
+  deliver({VideoAdEventType::Click, current_, current_.zone});
+  return true;
+}
+
 void PlaceholderVideoAds::setSupported(bool on) {
   supported_ = on;
   if (!on) setPhase(Phase::None);

@@ -83,6 +83,8 @@ class PlaceholderVideoAds : public VideoAdService {
   bool noFill();
   // The player closes the video on screen; false when none is showing.
   bool close();
+  // The player taps through the video on screen (a click event); false when none is showing.
+  bool clickThrough();
   // Unsupported drops whatever is under way, without events.
   void setSupported(bool on);
 

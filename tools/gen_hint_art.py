@@ -4,8 +4,8 @@
 their 38 pages, and the pages' back button. The list and the pages repeat one
 layout 38 times, so they are generated; edit here, then run
     tools/gen_hint_art.py art/symbols/hints.json
-The test suite runs `tools/gen_hint_art.py --check art/symbols/hints.json`,
-which fails when the committed file differs from what this writes."""
+The test hint_art_is_generated fails when the committed file differs from
+what this writes."""
 import json, sys
 
 # Colours of the house style (the pause overlay, the title's buttons).
@@ -222,18 +222,10 @@ symbols.append({"name": "HintPages", "frames": 41, "layers": [
     {"name": "back", "placements": backs}]})
 
 
-def render():
-    # One symbol per line, so that a change to one hint reads as one line in a diff.
-    lines = ",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols)
-    return '{"symbols": [\n' + lines + "\n]}\n"
-
-
-if len(sys.argv) == 3 and sys.argv[1] == "--check":
-    with open(sys.argv[2], encoding="utf-8") as f:
-        if f.read() != render():
-            sys.exit(f"{sys.argv[2]} differs from what tools/gen_hint_art.py writes: run it and commit the result")
-elif len(sys.argv) == 2:
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        f.write(render())
-else:
-    sys.exit("usage: gen_hint_art.py OUT.json | gen_hint_art.py --check FILE.json")
+# One symbol per line, so that a change to one hint reads as one line in a diff.
+if len(sys.argv) != 2:
+    sys.exit("usage: gen_hint_art.py OUT.json")
+with open(sys.argv[1], "w", encoding="utf-8") as f:
+    f.write('{"symbols": [\n')
+    f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
+    f.write("\n]}\n")

@@ -13,6 +13,9 @@ here, then run
     tools/gen_zoom_art.py art/symbols"""
 import json, os, sys
 
+sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from gen_hotspot_art import AREA_LOOKS  # the areas' later looks, drawn with their state clips
+
 # Where a zoomed view puts its subject: the stage minus the bar on the left,
 # the clock on top and the back button and banner at the bottom.
 VIEW_CX, VIEW_CY, VIEW_W, VIEW_H, MAX_SCALE = 446, 212, 620, 310, 4.5
@@ -51,9 +54,11 @@ def painting_clue():
     return out
 
 def legend_clue():
-    return [text("sky", [266, 130, 360, 50], 34, "#3a2410"),
-            text("sea", [266, 190, 360, 50], 34, "#3a2410"),
-            text("night", [266, 250, 360, 50], 34, "#3a2410")]
+    # The plate's engraved lines give way to the words they stand for.
+    return [{"roundRect": [352, 126, 188, 172, 6], "fill": "#b08a40"},
+text("sky", [266, 134, 360, 50], 34, "#3a2410"),
+            text("sea", [266, 188, 360, 50], 34, "#3a2410"),
+            text("night", [266, 242, 360, 50], 34, "#3a2410")]
 
 def carving_clue():
     # A 5 x 5 grid carved into the middle board, marks in an X:
@@ -72,7 +77,8 @@ def carving_clue():
 def diagram_clue():
     # Four strokes out of the middle, numbered in order: up, left, right, up.
     cx, cy, r = 446, 216, 96
-    out = [{"ellipse": [cx - 12, cy - 12, 24, 24], "fill": "#b02a20"}]
+    out = [{"rect": [282, 72, 328, 282], "fill": "#efe6d2"},
+           {"ellipse": [cx - 12, cy - 12, 24, 24], "fill": "#b02a20"}]
     for n, (dx, dy, ox) in enumerate(((0, -1, -26), (-1, 0, 0), (1, 0, 0), (0, -1, 26)), start=1):
         ex, ey = cx + ox + dx * r, cy + dy * r
         sx = cx + ox
@@ -163,21 +169,13 @@ CONTAINERS = [
 # taps. Replace a row with the real clip when it lands.
 PLACEHOLDERS = [
     # Hall
-    "Symbol45_126", "Symbol173copy_128", "Symbol46_137", "Symbol69_184", "Symbol51_189", "Symbol121copy_190",
-    "Symbol52_154", "Symbol53_163", "Symbol187_165",
+    "Symbol187_165",
     # Workshop
-    "Symbol90_898", "Symbol337_845", "Symbol60_552", "Symbol340_838", "Symbol288_834", "Symbol92_858",
-    "Symbol94_914", "Symbol346_883", "Symbol347_885", "Symbol351_890", "Symbol344_903", "Symbol345_904",
-    "Symbol97_905", "Symbol348_888", "ghiiSymbol204_816",
+    "Symbol60_552",
     # Gallery
-    "Symbol58_565", "Symbol106copy_566", "Symbol162_223", "Symbol96_613", "Symbol57_573", "Symbol56_581",
-    "Symbol55_589", "Symbol54_597", "Symbol380_632", "Symbol75_631",
+    "Symbol96_613", "Symbol54_597",
     # Study
-    "Symbol1_661", "Symbol85_696", "Symbol63copy_725", "Symbol307copy_730", "Symbol306copy_728",
-    "Symbol308copy_732", "Symbol66_686", "Symbol83_779", "Symbol84_807", "Symbol82_749", "Symbol61_655",
-    "Symbol86_801", "Symbol120_803", "Symbol78_744", "Symbol331_755", "Symbol329_768",
-    # Shrine
-    "Symbol47_520", "Symbol70_532", "Symbol43_530", "Symbol48_541", "Symbol49_514", "Symbol50_507",
+    "Symbol83_779", "Symbol329_768",
 ]
 
 # Inner containers: areas drawn here in full (they sit inside an enlarged
@@ -274,7 +272,16 @@ def area_symbol(name, room, row):
         {"name": "zoomed clips", "placements": clips(row["view"], 2)},
         {"name": "cue", "placements": [dict(cue(box, row["cue"]), frames=1)]},
     ]
-    return {"name": name, "frames": 2, "layers": layers}
+    later = AREA_LOOKS.get(name)
+    if not later:
+        return {"name": name, "frames": 2, "layers": layers}
+    # Frames 3 on are the room look again as the player changed the place.
+    first, last = later.get("looks", (3, later["frames"]))
+    again = [{"symbol": look, "frames": [first, last]}, {"rect": box, "frames": [first, last], "fill": "#00000000"},
+             dict(cue(box, row["cue"]), frames=[first, last])] if first <= last else []
+    layers.insert(1, {"name": "later looks", "placements": again[:2] + later["placements"]})
+    layers[-1]["placements"] += again[2:]
+    return {"name": name, "frames": later["frames"], "layers": layers}
 
 def inner_symbol(name, room, row):
     first = row["small"][0]
@@ -284,7 +291,13 @@ def inner_symbol(name, room, row):
         {"name": "zoomed view", "placements": [dict(p, frames=2) for p in backdrop(room) + row["big"]]},
         {"name": "cue", "placements": [dict(cue(box), frames=1)]},
     ]
-    return {"name": name, "frames": 2, "layers": layers}
+    later = AREA_LOOKS.get(name)
+    if not later:
+        return {"name": name, "frames": 2, "layers": layers}
+    first, last = later.get("looks", (3, later["frames"]))
+    again = [dict(p, frames=[first, last]) for p in row["small"]] if first <= last else []
+    layers.insert(1, {"name": "later looks", "placements": again + later["placements"]})
+    return {"name": name, "frames": later["frames"], "layers": layers}
 
 places = []
 for container, room, rows in CONTAINERS:

@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "apps/kestrin/art_folder.h"
+#include "apps/kestrin/house_ads.h"
 #include "apps/kestrin/options.h"
 #include "game/game_classes.h"
 #include "platform/cairo/cairo_graphics.h"
 #include "platform/desktop/desktop_ads.h"
+#include "platform/desktop/desktop_rating_prompt.h"
+#include "platform/desktop/desktop_video_ads.h"
 #include "platform/desktop/sdl_app.h"
 #include "platform/desktop/sdl_browser.h"
 #include "platform/desktop/sdl_sound.h"
@@ -57,7 +60,14 @@ int runWindow(const Options& options) {
   plat::LinuxNetworkInfo network;
   plat::SdlBrowser browser;
   plat::PosixPictureLoader pictures;
-  plat::DesktopAds ads(!options.noAds);
+  plat::DesktopAds ads(!options.noAds, gameHouseAd(browser));
+  plat::DesktopVideoAds videoAds(!options.noAds, gameHouseAd(browser));
+  plat::DesktopRatingPrompt rating(browser, true);
+  rating.setOnlineTest([&network] {
+    for (const rt::NetworkInterfaceInfo& i : network.interfaces())
+      if (i.active) return true;
+    return false;
+  });
   rt::ClassRegistry classes;
   game::registerGameClasses(classes);
 
@@ -69,9 +79,13 @@ int runWindow(const Options& options) {
   services.graphics = &graphics;
   services.pictures = &pictures;
   services.ads = &ads;
+  services.videoAds = &videoAds;
+  services.rating = &rating;
   rt::Runtime runtime(std::move(art), classes, services);
   // The root sets the ads up in its constructor, so they know the runtime first.
   ads.attach(&runtime);
+  videoAds.attach(&runtime);
+  rating.attach(&runtime);
   // The runtime owns the art now; the sounds are read from its copy.
   for (const auto& [name, bytes] : runtime.library().art().sounds) sound.add(name, bytes);
   pictures.setPost([&runtime](std::function<void()> task) { runtime.scheduler().postFromAnyThread(std::move(task)); });
@@ -79,11 +93,15 @@ int runWindow(const Options& options) {
   struct Unpost {
     plat::PosixPictureLoader& pictures;
     plat::DesktopAds& ads;
+    plat::DesktopVideoAds& videoAds;
+    plat::DesktopRatingPrompt& rating;
     ~Unpost() {
       pictures.setPost({});
       ads.attach(nullptr);
+      videoAds.attach(nullptr);
+      rating.attach(nullptr);
     }
-  } unpost{pictures, ads};
+  } unpost{pictures, ads, videoAds, rating};
 
   plat::SdlAppOptions windowOptions;
   windowOptions.network = &network;

@@ -1,7 +1,9 @@
 #include "apps/kestrin/driver.h"
 #include "apps/kestrin/object_path.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +62,26 @@ double number(const std::string& s, const char* what) {
   } catch (const std::exception&) {
   }
   throw Driver::Error{std::string(what) + " must be a number, not \"" + s + "\""};
+}
+
+// A whole number from `lo` to `hi`, checked before any conversion to an integer.
+int64_t wholeNumber(const std::string& s, const char* what, double lo, double hi) {
+  double v = number(s, what);
+  if (v != std::floor(v) || v < lo || v > hi) {
+    throw Driver::Error{std::string(what) + " must be a whole number from " + Driver::formatNumber(lo) + " to " +
+                        Driver::formatNumber(hi) + ", not \"" + s + "\""};
+  }
+  return int64_t(v);
+}
+
+// A stage coordinate; far beyond any stage, but small enough for every sum made of it.
+double coordinate(const std::string& s, const char* what) {
+  double v = number(s, what);
+  if (std::abs(v) > Driver::kMaxCoordinate) {
+    throw Driver::Error{std::string(what) + " must lie within ±" + Driver::formatNumber(Driver::kMaxCoordinate) +
+                        ", not \"" + s + "\""};
+  }
+  return v;
 }
 
 void need(const Driver::Args& a, size_t n, const char* usage) {
@@ -159,7 +181,7 @@ rt::Point Driver::pointOf(const Args& a, size_t at, size_t& used) {
     }
     if (numeric) {
       used = 2;
-      return {number(a[at], "x"), number(a[at + 1], "y")};
+      return {coordinate(a[at], "x"), coordinate(a[at + 1], "y")};
     }
   }
   if (at >= a.size()) throw Error{"a path or a stage point X Y is needed"};
@@ -224,9 +246,8 @@ void Driver::screenshot(const Args& a) {
   if (a.size() != 1 && a.size() != 3) throw Error{"usage: screenshot FILE [W H]"};
   int w = int(rt_.stageInfo().width), h = int(rt_.stageInfo().height);
   if (a.size() == 3) {
-    w = int(number(a[1], "the width"));
-    h = int(number(a[2], "the height"));
-    if (w < 1 || h < 1 || w > 8192 || h > 8192) throw Error{"a screenshot is 1 to 8192 pixels a side"};
+    w = int(wholeNumber(a[1], "the width", 1, kMaxScreenshotSide));
+    h = int(wholeNumber(a[2], "the height", 1, kMaxScreenshotSide));
   }
   rt::BitmapData frame(w, h);
   rt::Renderer(platform_.graphics()).render(rt_.stage(), rt_.stageInfo().background, frame);
@@ -259,13 +280,14 @@ void Driver::execute(const Args& w, const std::string& line) {
   if (verb == "wait") {
     need(args, 1, "wait MS");
     double ms = number(args[0], "MS");
-    if (ms < 0) throw Error{"wait takes a time of 0 or more"};
+    if (ms < 0 || ms > kMaxWaitMs) {
+      throw Error{"wait takes a time from 0 to " + formatNumber(kMaxWaitMs) + " ms (a day), not " + args[0]};
+    }
     rt_.advanceBy(ms);
   } else if (verb == "frames") {
     need(args, 1, "frames N");
-    double n = number(args[0], "N");
-    if (n < 0 || n != std::floor(n)) throw Error{"frames takes a whole number of 0 or more"};
-    rt_.advanceFrames(uint64_t(n));
+    const double most = std::floor(kMaxWaitMs / 1000 * rt_.stageInfo().fps);
+    rt_.advanceFrames(uint64_t(wholeNumber(args[0], "N", 0, most)));
   } else if (verb == "tap") {
     tap(args);
   } else if (verb == "down" || verb == "move") {
@@ -283,7 +305,8 @@ void Driver::execute(const Args& w, const std::string& line) {
     size_t used = 0;
     rt::Point from = pointOf(args, 0, used), to = pointOf(args, 1, used);
     rt_.stage().pointerDown(from);
-    int steps = std::max(1, int(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / 8.0)));
+    // Art may lie far off the stage: a drag there takes longer strides rather than forever.
+    int steps = int(std::clamp(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / 8.0), 1.0, 10000.0));
     for (int i = 1; i <= steps; ++i) {
       double t = double(i) / steps;
       rt_.stage().pointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
@@ -333,9 +356,43 @@ void Driver::execute(const Args& w, const std::string& line) {
   }
 }
 
-int Driver::run(std::istream& script) {
+namespace {
+
+// The next line without its end, or nullopt at the end of the script. A line longer than
+// Driver::kMaxLineLength is an error, so a script without line ends (a device, a binary file)
+// cannot fill the memory.
+std::optional<std::string> nextLine(std::istream& in) {
   std::string line;
-  while (!quit_ && std::getline(script, line)) {
+  std::streambuf* buf = in.rdbuf();
+  for (;;) {
+    int c = buf ? buf->sbumpc() : std::char_traits<char>::eof();
+    if (c == std::char_traits<char>::eof()) {
+      if (line.empty()) return std::nullopt;
+      return line;
+    }
+    if (c == '\n') return line;
+    if (line.size() >= Driver::kMaxLineLength) {
+      throw Driver::Error{"longer than " + std::to_string(Driver::kMaxLineLength) + " characters"};
+    }
+    line += char(c);
+  }
+}
+
+}  // namespace
+
+int Driver::run(std::istream& script) {
+  for (;;) {
+    if (quit_) break;
+    std::optional<std::string> next;
+    try {
+      next = nextLine(script);
+    } catch (const Error& e) {
+      out_ << "error: line " << line_ + 1 << ": " << e.message << "\n";
+      out_.flush();
+      return 2;
+    }
+    if (!next) break;
+    std::string line = std::move(*next);
     ++line_;
     line = stripComment(line);
     Words w = split(line);
@@ -391,9 +448,12 @@ int runHeadless(const Options& options) {
     if (options.scriptFile.empty()) {
       status = driver.run(std::cin);
     } else {
-      std::ifstream script(options.scriptFile);
-      if (!script) {
-        std::cerr << "cannot read " << options.scriptFile << "\n";
+      std::error_code ec;
+      const bool folder = std::filesystem::is_directory(options.scriptFile, ec);
+      std::ifstream script;
+      if (!folder) script.open(options.scriptFile, std::ios::binary);
+      if (folder || !script) {
+        std::cerr << "cannot read " << options.scriptFile << (folder ? ": it is a folder" : "") << "\n";
         return 2;
       }
       status = driver.run(script);

@@ -23,6 +23,14 @@ class Driver {
 
   int run(std::istream& script);
 
+  // Limits of the command language (README): a wait or frames of at most a day of game time
+  // (about a minute of the game's own work), stage points within ±1e9, screenshots up to 8192
+  // pixels a side, lines up to 64 KiB.
+  static constexpr double kMaxWaitMs = 24.0 * 3600 * 1000;
+  static constexpr double kMaxCoordinate = 1e9;
+  static constexpr double kMaxScreenshotSide = 8192;
+  static constexpr size_t kMaxLineLength = 64 * 1024;
+
   // Thrown by commands for an `error:` line.
   struct Error {
     std::string message;

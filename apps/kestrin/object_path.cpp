@@ -1,5 +1,6 @@
 #include "apps/kestrin/object_path.h"
 
+#include <cstdint>
 #include <functional>
 
 #include "runtime/container.h"
@@ -11,14 +12,15 @@ namespace {
 
 int childNumber(const std::string& text) {
   size_t used = 0;
-  int n = -1;
+  long long n = -1;
   try {
-    n = std::stoi(text, &used);
+    n = std::stoll(text, &used);
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used == 0 || used != text.size()) throw PathError{"a #N segment must be a number, not \"" + text + "\""};
-  return n;
+  if (used == 0 || used != text.size() || n < 0 || n > INT32_MAX)
+    throw PathError{"a #N segment must be a whole number from 0 to 2147483647, not \"" + text + "\""};
+  return int(n);
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 namespace game {
 
 std::optional<SlideshowList> parseSlideshowList(std::string_view xml, std::string* why) {
+  if (xml.size() > SlideshowList::kMaxBytes) {
+    if (why) *why = "the list is " + std::to_string(xml.size()) + " bytes, more than the " +
+                    std::to_string(SlideshowList::kMaxBytes) + " a list may have";
+    return std::nullopt;
+  }
   pugi::xml_document doc;
   pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_auto);
   if (!parsed) {
@@ -20,6 +25,10 @@ std::optional<SlideshowList> parseSlideshowList(std::string_view xml, std::strin
   SlideshowList list;
   for (pugi::xml_node node : root.children()) {
     if (node.type() != pugi::node_element) continue;
+    if (list.entries.size() == SlideshowList::kMaxEntries) {
+      ++list.dropped;
+      continue;
+    }
     SlideshowEntry entry;
     entry.url = node.attribute("url").value();
     auto text = [&](const char* name) -> std::optional<std::string> {

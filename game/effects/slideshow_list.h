@@ -24,13 +24,20 @@ struct SlideshowEntry {
 };
 
 struct SlideshowList {
+  // A list is read from at most this many bytes, and keeps at most this many entries.
+  static constexpr size_t kMaxBytes = size_t(1) << 20;
+  static constexpr size_t kMaxEntries = 1000;
+
   std::vector<SlideshowEntry> entries;
+  // How many entries the list had beyond kMaxEntries (dropped).
+  size_t dropped = 0;
   // Read from the web: its entries may name web addresses only, never a file
   // on this machine.
   bool fromWeb = false;
 };
 
-// The list, or nullopt with the reason in `why` (not XML, no root element).
+// The list, or nullopt with the reason in `why` (larger than kMaxBytes, not XML, no root
+// element). Safe on any thread.
 std::optional<SlideshowList> parseSlideshowList(std::string_view xml, std::string* why);
 
 // An attribute read as a number: nullopt when absent, empty, not wholly a

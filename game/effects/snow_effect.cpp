@@ -205,6 +205,9 @@ void SnowEffect::update() {
 }
 
 void SnowEffect::moveFlakes(double fx, double fy) {
+  // Every flake moves: the effect changes as one, and the flakes' own moves
+  // need no tracking of their own.
+  changing();
   // Locals: the setters below are opaque calls, after which members would be read again.
   const double w = width_, h = height_;
   for (int d = 0; d < kDepths; ++d) {
@@ -359,23 +362,32 @@ void SnowEffect::loadList(const std::string& address) {
   }
   if (listLoad_) pictures->cancel(listLoad_);
   rt::Handle<SnowEffect> self = handle<SnowEffect>();
-  listLoad_ = pictures->loadBytes(address, [self, address](rt::BytesResult result) {
+  // Parsed where the bytes are read, off the game's thread: a long list never stalls a frame.
+  auto parse = [address](const std::vector<uint8_t>& bytes, std::string& error) -> std::any {
+    std::string why;
+    std::optional<SlideshowList> list =
+        parseSlideshowList(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
+    if (!list) {
+      error = address + ": " + why;
+      return {};
+    }
+    return std::move(*list);
+  };
+  listLoad_ = pictures->loadPrepared(address, parse, [self, address](rt::PreparedResult result) {
     SnowEffect* effect = self.get();
     if (!effect) return;
     effect->listLoad_ = 0;
-    if (!result.ok()) {
+    auto* list = std::any_cast<SlideshowList>(&result.value);
+    if (!result.ok() || !list) {
       rt::debugLine("SnowEffect: " + result.error);
       return;
     }
-    std::string why;
-    std::optional<SlideshowList> list =
-        parseSlideshowList(std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size()), &why);
-    if (!list) {
-      rt::debugLine("SnowEffect: " + address + ": " + why);
-      return;
+    if (list->dropped) {
+      rt::debugLine("SnowEffect: " + address + ": kept the first " + std::to_string(list->entries.size()) + " of " +
+                    std::to_string(list->entries.size() + list->dropped) + " entries");
     }
     list->fromWeb = rt::isWebAddress(address);
-    effect->load(std::move(list));
+    effect->load(std::move(*list));
   });
 }
 

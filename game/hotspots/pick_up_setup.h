@@ -20,6 +20,7 @@ enum class PickUpExtra {
   CompanionBefore,  // `ss` hidden before anything else, and on later set-ups
   CompanionAfter,   // `ss` hidden after the item is added, and on later set-ups
   Hook,             // the examined item (hookItem) leaves the bar after eff
+  HookFirst,        // the examined item (hookItem) leaves the bar before eff
 };
 
 struct PickUpRow {
@@ -33,7 +34,7 @@ struct PickUpRow {
   const char* afterwards = nullptr;  // the label (or "2") the clip goes to once taken
 };
 
-// Every row, in item order.
+// Every row, in item order (the drag puzzle's knife ahead of its tokens).
 std::span<const PickUpRow> pickUpRows();
 
 // Sets up every pick-up that `owner` (known by its class name) shows on

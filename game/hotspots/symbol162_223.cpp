@@ -1,5 +1,6 @@
 #include "game/hotspots/symbol162_223.h"
 
+#include "game/inventory/combination_hooks.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 
@@ -28,7 +29,7 @@ Symbol162_223::Symbol162_223(rt::Runtime& runtime, const rt::Symbol& symbol) : H
       MyVar::greenpot_hit = true;
       consume();
       inputOff();
-      if (Ads* r = root()) r->inventory.takeOut(79);  // the clue note's part is done
+      if (Ads* r = root()) combine(*r, Hook::hintfun);  // the clue note has served its purpose
       gotoAndPlay(2);  // already on frame 2: it plays on
     });
   });

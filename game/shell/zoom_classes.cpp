@@ -7,8 +7,8 @@
 namespace game {
 
 void registerZoomClasses(rt::ClassRegistry& registry) {
-  for (auto [symbol, level] : {std::pair{"Symbol10_549", ZoomLevel::Outer}, std::pair{"Symbol79_747", ZoomLevel::Inner}})
-    registry.bind(symbol, [level = level](rt::Runtime& rt, const rt::Symbol& s, const rt::Placement* p) -> std::shared_ptr<rt::DisplayObject> {
+  for (auto wrapper : {std::pair{"Symbol10_549", ZoomLevel::Outer}, std::pair{"Symbol79_747", ZoomLevel::Inner}})
+    registry.bind(wrapper.first, [level = wrapper.second](rt::Runtime& rt, const rt::Symbol& s, const rt::Placement* p) -> std::shared_ptr<rt::DisplayObject> {
       return std::make_shared<ZoomWrapper>(rt, s, p, level);
     });
   for (const ZoomContainerRow& row : zoomContainers())

@@ -1,9 +1,10 @@
 // A zoom wrapper: holds one zoom container as its child `dor` and the zoom
 // back button `Down_btn`. Symbol10_549 wraps the outer containers (one per
-// room), Symbol79_747 the inner ones. The art names the container in the
-// wrapper's params ({"dor": "Symbol26_123"}); the wrapper builds it at the
-// end of its own build, so the back button is hidden before a restored zoom
-// shows it again.
+// room), Symbol79_747 the inner ones. One wrapper symbol serves several
+// places, so the art names the container in the placement's params
+// ({"dor": "Symbol26_123"}); the wrapper builds it at the end of its own
+// build, so the back button is hidden before a restored zoom shows it again.
+// (A container the art places as the child `dor` itself works as well.)
 //
 // Clips inside a zoomed place reach their wrapper and its back button by
 // role with the functions below, however deep the art nests them.

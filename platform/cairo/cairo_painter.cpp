@@ -38,12 +38,20 @@ cairo_surface_t* wrapPixels(uint32_t* pixels, int width, int height) {
 // draw the original's pixels.
 struct ImageSurface {
   cairo_surface_t* surface = nullptr;
+  pixman_image_t* image = nullptr;  // reads the pixels where they lie: nothing to refresh
   const uint32_t* pixels = nullptr;
   int width = 0, height = 0;
 
   ImageSurface(const uint32_t* p, int w, int h)
-      : surface(wrapPixels(const_cast<uint32_t*>(p), w, h)), pixels(p), width(w), height(h) {}
-  ~ImageSurface() { cairo_surface_destroy(surface); }
+      : surface(wrapPixels(const_cast<uint32_t*>(p), w, h)),
+        image(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, const_cast<uint32_t*>(p), w * 4)),
+        pixels(p),
+        width(w),
+        height(h) {}
+  ~ImageSurface() {
+    cairo_surface_destroy(surface);
+    if (image) pixman_image_unref(image);
+  }
   ImageSurface(const ImageSurface&) = delete;
   ImageSurface& operator=(const ImageSurface&) = delete;
 };
@@ -59,7 +67,9 @@ bool unscaled(const cairo_matrix_t& m) {
 
 }  // namespace
 
-cairo_surface_t* cairoSurfaceOf(const rt::BitmapData& image) {
+namespace {
+
+ImageSurface* cacheOf(const rt::BitmapData& image) {
   if (image.empty() || !image.pixels()) return nullptr;
   // The cache is the platform's slot on the bitmap; filling it does not change the pixels.
   auto& cache = const_cast<std::shared_ptr<void>&>(image.platformCache);
@@ -75,8 +85,22 @@ cairo_surface_t* cairoSurfaceOf(const rt::BitmapData& image) {
     cairo_surface_mark_dirty(entry->surface);
     cacheVersion = image.version();
   }
-  if (cairo_surface_status(entry->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return entry;
+}
+
+bool whole(double v) { return std::abs(v - std::round(v)) < 1e-9; }
+
+}  // namespace
+
+cairo_surface_t* cairoSurfaceOf(const rt::BitmapData& image) {
+  ImageSurface* entry = cacheOf(image);
+  if (!entry || cairo_surface_status(entry->surface) != CAIRO_STATUS_SUCCESS) return nullptr;
   return entry->surface;
+}
+
+pixman_image_t* pixmanImageOf(const rt::BitmapData& image) {
+  ImageSurface* entry = cacheOf(image);
+  return entry ? entry->image : nullptr;
 }
 
 CairoPainter::CairoPainter(rt::BitmapData& target, std::shared_ptr<CairoFonts> fonts)
@@ -84,6 +108,8 @@ CairoPainter::CairoPainter(rt::BitmapData& target, std::shared_ptr<CairoFonts> f
   cairo_surface_t* surface = wrapPixels(target.pixels(), target.width(), target.height());
   cr_ = cairo_create(surface);
   cairo_surface_destroy(surface);  // the context holds it
+  if (target.pixels() && !target.empty())
+    targetImage_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, target.width(), target.height(), target.pixels(), target.width() * 4);
 }
 
 CairoPainter::CairoPainter(cairo_t* cr, std::shared_ptr<CairoFonts> fonts)
@@ -92,6 +118,7 @@ CairoPainter::CairoPainter(cairo_t* cr, std::shared_ptr<CairoFonts> fonts)
 CairoPainter::~CairoPainter() {
   cairo_surface_flush(cairo_get_target(cr_));
   cairo_destroy(cr_);
+  if (targetImage_) pixman_image_unref(targetImage_);
   if (target_) target_->touch();
 }
 
@@ -181,6 +208,79 @@ void CairoPainter::clip() {
   if (state_.singular) return;
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
   cairo_clip_preserve(cr_);
+  // Remember it as whole pixels if it is that (the renderer's damage is).
+  state_.clipBoxes.reset();
+  state_.clipOther = true;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0 || !whole(m.x0) || !whole(m.y0)) return;
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr_);
+  if (list->status == CAIRO_STATUS_SUCCESS) {
+    auto boxes = std::make_shared<std::vector<pixman_box32_t>>();
+    bool pixels = true;
+    for (int i = 0; i < list->num_rectangles && pixels; ++i) {
+      const cairo_rectangle_t& r = list->rectangles[i];
+      double x = r.x + m.x0, y = r.y + m.y0;
+      pixels = whole(x) && whole(y) && whole(r.width) && whole(r.height);
+      boxes->push_back({int32_t(std::lround(x)), int32_t(std::lround(y)), int32_t(std::lround(x + r.width)),
+                        int32_t(std::lround(y + r.height))});
+    }
+    if (pixels) {
+      state_.clipBoxes = std::move(boxes);
+      state_.clipOther = false;
+    }
+  }
+  cairo_rectangle_list_destroy(list);
+}
+
+bool CairoPainter::blit(const rt::BitmapData& image, const rt::Rect& dst) {
+  if (!targetImage_ || state_.clipOther || dst.width != image.width() || dst.height != image.height()) return false;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0) return false;
+  double x = m.x0 + dst.x, y = m.y0 + dst.y;
+  if (!whole(x) || !whole(y) || std::abs(x) > 1e8 || std::abs(y) > 1e8) return false;
+  pixman_image_t* source = pixmanImageOf(image);
+  if (!source) return false;
+  pixman_image_t* mask = nullptr;
+  if (state_.alpha < 1) {
+    // The solid mask cairo's paint_with_alpha composites with.
+    pixman_color_t c{0, 0, 0, uint16_t(std::lround(state_.alpha * 0xffff))};
+    mask = pixman_image_create_solid_fill(&c);
+  }
+  const int32_t left = int32_t(std::lround(x)), top = int32_t(std::lround(y));
+  pixman_box32_t area{left, top, left + image.width(), top + image.height()};
+  pixman_box32_t frame{0, 0, target_->width(), target_->height()};
+  // Over opaque pixels OVER is a copy: the opaque middle of a backdrop goes as SRC.
+  pixman_box32_t solid{0, 0, 0, 0};
+  if (!mask) {
+    rt::Rect o = image.opaqueArea();
+    solid = {left + int32_t(o.x), top + int32_t(o.y), left + int32_t(o.right()), top + int32_t(o.bottom())};
+  }
+  auto piece = [&](pixman_op_t op, int32_t l, int32_t t, int32_t r, int32_t b) {
+    if (r > l && b > t) pixman_image_composite32(op, source, mask, targetImage_, l - left, t - top, 0, 0, l, t, r - l, b - t);
+  };
+  auto composite = [&](const pixman_box32_t& limit) {
+    int32_t l = std::max({area.x1, limit.x1, frame.x1}), t = std::max({area.y1, limit.y1, frame.y1});
+    int32_t r = std::min({area.x2, limit.x2, frame.x2}), b = std::min({area.y2, limit.y2, frame.y2});
+    if (r <= l || b <= t) return;
+    int32_t sl = std::max(l, solid.x1), st = std::max(t, solid.y1), sr = std::min(r, solid.x2), sb = std::min(b, solid.y2);
+    if (sr <= sl || sb <= st) {
+      piece(PIXMAN_OP_OVER, l, t, r, b);
+      return;
+    }
+    piece(PIXMAN_OP_SRC, sl, st, sr, sb);
+    piece(PIXMAN_OP_OVER, l, t, r, st);    // above
+    piece(PIXMAN_OP_OVER, l, sb, r, b);    // below
+    piece(PIXMAN_OP_OVER, l, st, sl, sb);  // left
+    piece(PIXMAN_OP_OVER, sr, st, r, sb);  // right
+  };
+  if (state_.clipBoxes)
+    for (const pixman_box32_t& box : *state_.clipBoxes) composite(box);
+  else
+    composite(frame);
+  if (mask) pixman_image_unref(mask);
+  return true;
 }
 
 void CairoPainter::fillText(const std::string& utf8, const rt::Font& font, const rt::Color& c, rt::TextAlign align,
@@ -219,6 +319,7 @@ rt::TextMetrics CairoPainter::measureText(const std::string& utf8, const rt::Fon
 
 void CairoPainter::drawImage(const rt::BitmapData& image, const rt::Rect& dst, bool smooth) {
   if (state_.singular || dst.empty() || !finite({dst.x, dst.y, dst.width, dst.height}) || state_.alpha <= 0) return;
+  if (blit(image, dst)) return;
   cairo_surface_t* surface = cairoSurfaceOf(image);
   if (!surface) return;
   double sx = dst.width / image.width(), sy = dst.height / image.height();

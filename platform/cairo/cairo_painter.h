@@ -6,6 +6,10 @@
 //   save/restore, fill/stroke/clip/text leave the path alone, a singular
 //   transform draws nothing (cairo would put the context into its error
 //   state for good), and an unmatched restore is ignored.
+// - Blits a picture that lands one to one on whole pixels of a bitmap target
+//   straight through pixman, the compositor under cairo's own paint, without
+//   the cost of a cairo paint per call: a scene of many small sprites (snow)
+//   is mostly such blits. The pixels are the ones cairo's paint gives.
 // - Caches a BitmapData's cairo surface in its platformCache, marked dirty
 //   when the bitmap's version moves on.
 #pragma once
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include "platform/cairo/cairo_fonts.h"
 #include "runtime/painter.h"
@@ -60,12 +65,19 @@ class CairoPainter final : public rt::Painter {
   struct State {
     double alpha = 1;
     bool singular = false;  // the transform collapses everything: draw nothing
+    // The clip as whole device pixels when it is a set of those (empty: none);
+    // a clip of any other shape keeps blits on cairo's own path.
+    std::shared_ptr<const std::vector<pixman_box32_t>> clipBoxes;
+    bool clipOther = false;
   };
 
   void setSource(const rt::Color& c);
+  // The pixman blit when `image` lands on whole pixels one to one; false: not such a draw.
+  bool blit(const rt::BitmapData& image, const rt::Rect& dst);
 
   cairo_t* cr_ = nullptr;
   rt::BitmapData* target_ = nullptr;
+  pixman_image_t* targetImage_ = nullptr;  // over target_'s pixels
   std::shared_ptr<CairoFonts> fonts_;
   State state_;
   std::vector<State> saved_;
@@ -74,5 +86,7 @@ class CairoPainter final : public rt::Painter {
 // The cairo surface over `image`'s pixels, made or refreshed on demand;
 // nullptr when the image has no pixels or cairo cannot wrap them.
 cairo_surface_t* cairoSurfaceOf(const rt::BitmapData& image);
+// The pixman image over the same pixels, kept beside the surface.
+pixman_image_t* pixmanImageOf(const rt::BitmapData& image);
 
 }  // namespace plat

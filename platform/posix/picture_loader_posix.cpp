@@ -11,16 +11,20 @@
 
 namespace plat {
 
+struct PosixPictureLoader::Callbacks {
+  std::function<void(rt::PictureResult)> picture;
+  std::function<void(rt::BytesResult)> bytes;
+  std::function<void(rt::PreparedResult)> prepared;
+};
+
 struct PosixPictureLoader::Shared {
   struct Job {
     Id id = 0;
     std::string url;
     bool decode = true;
+    Prepare prepare;  // set for loadPrepared
   };
-  struct Callbacks {
-    std::function<void(rt::PictureResult)> picture;
-    std::function<void(rt::BytesResult)> bytes;
-  };
+  using Callbacks = PosixPictureLoader::Callbacks;
 
   FetchOptions options;
   std::mutex mutex;
@@ -64,22 +68,26 @@ void PosixPictureLoader::setPost(Post post) {
 }
 
 rt::PictureLoader::Id PosixPictureLoader::load(const std::string& url, std::function<void(rt::PictureResult)> done) {
-  return enqueue(url, true, std::move(done), {});
+  return enqueue(url, true, {}, {std::move(done), {}, {}});
 }
 
 rt::PictureLoader::Id PosixPictureLoader::loadBytes(const std::string& url, std::function<void(rt::BytesResult)> done) {
-  return enqueue(url, false, {}, std::move(done));
+  return enqueue(url, false, {}, {{}, std::move(done), {}});
 }
 
-rt::PictureLoader::Id PosixPictureLoader::enqueue(const std::string& url, bool decode,
-                                                  std::function<void(rt::PictureResult)> picture,
-                                                  std::function<void(rt::BytesResult)> bytes) {
+rt::PictureLoader::Id PosixPictureLoader::loadPrepared(const std::string& url, Prepare prepare,
+                                                       std::function<void(rt::PreparedResult)> done) {
+  return enqueue(url, false, std::move(prepare), {{}, {}, std::move(done)});
+}
+
+rt::PictureLoader::Id PosixPictureLoader::enqueue(const std::string& url, bool decode, Prepare prepare,
+                                                  Callbacks callbacks) {
   Id id;
   {
     std::lock_guard<std::mutex> lock(shared_->mutex);
     id = shared_->next++;
-    shared_->waiting[id] = {std::move(picture), std::move(bytes)};
-    shared_->queue.push_back({id, url, decode});
+    shared_->waiting[id] = std::move(callbacks);
+    shared_->queue.push_back({id, url, decode, std::move(prepare)});
   }
   if (!worker_.joinable()) worker_ = std::thread(work, shared_);
   shared_->wake.notify_one();
@@ -104,8 +112,12 @@ void PosixPictureLoader::work(const std::shared_ptr<Shared>& shared) {
       if (!shared->waiting.count(job.id)) continue;
     }
     Fetched fetched = fetchAddress(job.url, shared->options, [&] { return !shared->wanted(job.id); });
-    std::variant<rt::PictureResult, rt::BytesResult> result;
-    if (!job.decode) {
+    std::variant<rt::PictureResult, rt::BytesResult, rt::PreparedResult> result;
+    if (job.prepare) {
+      rt::PreparedResult prepared{{}, std::move(fetched.error)};
+      if (prepared.error.empty()) prepared.value = job.prepare(fetched.bytes, prepared.error);
+      result = std::move(prepared);
+    } else if (!job.decode) {
       result = rt::BytesResult{std::move(fetched.bytes), std::move(fetched.error)};
     } else if (!fetched.error.empty()) {
       result = rt::PictureResult{nullptr, std::move(fetched.error)};
@@ -132,6 +144,8 @@ void PosixPictureLoader::work(const std::shared_ptr<Shared>& shared) {
       }
       if (auto* p = std::get_if<rt::PictureResult>(result.get()); p && callbacks.picture) callbacks.picture(std::move(*p));
       if (auto* b = std::get_if<rt::BytesResult>(result.get()); b && callbacks.bytes) callbacks.bytes(std::move(*b));
+      if (auto* r = std::get_if<rt::PreparedResult>(result.get()); r && callbacks.prepared)
+        callbacks.prepared(std::move(*r));
     };
     std::lock_guard<std::mutex> lock(shared->mutex);
     if (shared->stopping) return;

@@ -1,8 +1,9 @@
 // rt::PictureLoader for the desktop and headless programs.
 //
 // - One worker thread, started at the first load, reads files, downloads
-//   (libcurl) and decodes (stb_image) one address after the other, so the
-//   game's thread never waits on a disk, a network or a decoder.
+//   (libcurl) and decodes (stb_image) or prepares (a list's parser) one
+//   address after the other, so the game's thread never waits on a disk, a
+//   network, a decoder or a parser.
 // - Results reach the game through `post` (the runtime's
 //   Scheduler::postFromAnyThread), so they arrive between frames; a result
 //   for a cancelled load, or one still queued when this loader is gone, is
@@ -34,12 +35,14 @@ class PosixPictureLoader final : public rt::PictureLoader {
 
   Id load(const std::string& url, std::function<void(rt::PictureResult)> done) override;
   Id loadBytes(const std::string& url, std::function<void(rt::BytesResult)> done) override;
+  // `prepare` runs on the worker, right after the bytes are read.
+  Id loadPrepared(const std::string& url, Prepare prepare, std::function<void(rt::PreparedResult)> done) override;
   void cancel(Id id) override;
 
  private:
   struct Shared;
-  Id enqueue(const std::string& url, bool decode, std::function<void(rt::PictureResult)> picture,
-             std::function<void(rt::BytesResult)> bytes);
+  struct Callbacks;
+  Id enqueue(const std::string& url, bool decode, Prepare prepare, Callbacks callbacks);
   static void work(const std::shared_ptr<Shared>& shared);
 
   std::shared_ptr<Shared> shared_;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "apps/kestrin/driver.h"
+#include "apps/kestrin/options.h"
 #include "tests/support/inline_art.h"
 #include "tests/support/temp_dir.h"
 
@@ -67,9 +68,11 @@ TEST_F(DriverTest, TapNotesWhatReceivedItInstead) {
 }
 
 struct ErrorCase {
-  const char* script;
-  const char* output;
+  std::string script;
+  std::string output;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.script.substr(0, 40); }
 
 class DriverErrors : public DriverTest, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -91,8 +94,46 @@ INSTANTIATE_TEST_SUITE_P(
                   "error: line 1: unknown attribute \"colour\" (frame, label, playing, visible, x, y, alpha, text, class, "
                   "children, input)\n"},
         ErrorCase{"wait soon\n", "error: line 1: MS must be a number, not \"soon\"\n"},
-        ErrorCase{"frames 1.5\n", "error: line 1: frames takes a whole number of 0 or more\n"},
-        ErrorCase{"screenshot x.png 0 10\n", "error: line 1: a screenshot is 1 to 8192 pixels a side\n"}));
+        ErrorCase{"frames 1.5\n", "error: line 1: N must be a whole number from 0 to 2073600, not \"1.5\"\n"},
+        ErrorCase{"screenshot x.png 0 10\n",
+                  "error: line 1: the width must be a whole number from 1 to 8192, not \"0\"\n"}));
+
+// Numbers far out of range: refused before anything is cast or run, never a silent pass.
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, DriverErrors,
+    ::testing::Values(
+        ErrorCase{"wait 1e300\n", "error: line 1: wait takes a time from 0 to 86400000 ms (a day), not 1e300\n"},
+        ErrorCase{"wait 9.3e15\n", "error: line 1: wait takes a time from 0 to 86400000 ms (a day), not 9.3e15\n"},
+        ErrorCase{"wait 99999999999\n",
+                  "error: line 1: wait takes a time from 0 to 86400000 ms (a day), not 99999999999\n"},
+        ErrorCase{"wait 86400001\n", "error: line 1: wait takes a time from 0 to 86400000 ms (a day), not 86400001\n"},
+        ErrorCase{"frames 2073601\n", "error: line 1: N must be a whole number from 0 to 2073600, not \"2073601\"\n"},
+        ErrorCase{"wait -1\n", "error: line 1: wait takes a time from 0 to 86400000 ms (a day), not -1\n"},
+        ErrorCase{"frames 1e19\n", "error: line 1: N must be a whole number from 0 to 2073600, not \"1e19\"\n"},
+        ErrorCase{"print #99999999999 frame\n",
+                  "error: line 1: a #N segment must be a whole number from 0 to 2147483647, not \"99999999999\"\n"},
+        ErrorCase{"print #1e300 frame\n",
+                  "error: line 1: a #N segment must be a whole number from 0 to 2147483647, not \"1e300\"\n"},
+        ErrorCase{"screenshot x.png 1e10 1e10\n",
+                  "error: line 1: the width must be a whole number from 1 to 8192, not \"1e10\"\n"},
+        ErrorCase{"tap 1e300 5\n", "error: line 1: x must lie within ±1000000000, not \"1e300\"\n"},
+        ErrorCase{"wait 10\n" + std::string(70000, '\0'), "error: line 2: longer than 65536 characters\n"}));
+
+TEST_F(DriverTest, TheLongestLineStillRuns) {
+  EXPECT_EQ(run("expect score text 00:00" + std::string(65536 - 23, ' ') + "\n"), 0) << out.str();
+}
+
+TEST(DriverScripts, AFolderOrAMissingFileIsNoScript) {
+  testing_support::TempDir dir;
+  for (const std::string& script : {dir.str(), dir.str() + "/missing.txt"}) {
+    SCOPED_TRACE(script);
+    app::Options options;
+    options.headless = true;
+    options.artDir = KESTRIN_SOURCE_DIR "/examples/demo_art";
+    options.scriptFile = script;
+    EXPECT_EQ(app::runHeadless(options), 2);
+  }
+}
 
 TEST(DriverNumbers, PlainDecimalWithoutTrailingZeros) {
   EXPECT_EQ(app::Driver::formatNumber(420), "420");

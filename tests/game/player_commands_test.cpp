@@ -2,6 +2,7 @@
 // as the game keeps taps away; reveal scrolls the bar with a real drag.
 #include <gtest/gtest.h>
 
+#include "game/shell/ads.h"
 #include "tests/support/game_run.h"
 
 namespace {
@@ -37,11 +38,19 @@ TEST(PlayerCommands, RevealDragsTheBarUntilTheIconShowsWhole) {
   game.start();
   std::string script = std::string(GameRun::kIntoTheRooms) + "settle\n";
   for (int id : {1, 2, 3, 4, 6, 8, 9, 12, 13, 15}) script += "call subtakeInv " + std::to_string(id) + "\nsettle\n";
-  EXPECT_EQ(game.run(script + "expect pannals.content.md1 input false\n"
-                              "reveal pannals.content.md1\nexpect pannals.content.md1 input true\n"
-                              "tap pannals.content.md1\nexpect selected 1\n"
-                              "reveal pannals.content.md15\nexpect pannals.content.md15 visible true\n"),
-            "");
+  ASSERT_EQ(game.run(script), "");
+  auto& root = dynamic_cast<game::Ads&>(*game.platform().runtime().root());
+  const rt::Rect window = root.inventory.bar()->childByName("view")->bounds();
+  auto whollyShown = [&](int id) {
+    rt::Rect icon = root.inventory.icon(id)->bounds();
+    return icon.y >= window.y && icon.bottom() <= window.bottom();
+  };
+  ASSERT_FALSE(whollyShown(1));  // the oldest item lies below the window
+  EXPECT_EQ(game.run("reveal pannals.content.md1\n"), "");
+  EXPECT_TRUE(whollyShown(1));
+  EXPECT_FALSE(whollyShown(15));
+  EXPECT_EQ(game.run("tap pannals.content.md1\nexpect selected 1\nreveal pannals.content.md15\n"), "");
+  EXPECT_TRUE(whollyShown(15));
   for (const char* path : {"pannals.content.md5", "pannals.content.nn0", "pannals"}) {
     int status = 0;
     EXPECT_EQ(game.run(std::string("reveal ") + path + "\n", &status),

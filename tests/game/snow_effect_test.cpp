@@ -11,6 +11,7 @@
 #include <set>
 
 #include "game/effects/slideshow_list.h"
+#include "tests/support/log_capture.h"
 #include "game/effects/snow_depth.h"
 #include "game/game_classes.h"
 #include "platform/cairo/cairo_graphics.h"
@@ -456,6 +457,24 @@ TEST(SlideshowList, ReadsTheAttributesOfEveryElementWhateverItsName) {
   EXPECT_FALSE(parseSlideshowList("", &why));
 }
 
+TEST(SlideshowList, ALongListIsCutAndAnOversizedOneRefused) {
+  std::string why;
+  std::string many = "<l>";
+  for (int i = 0; i < 1500; ++i) many += "<p url='" + std::to_string(i) + ".png'/>";
+  many += "</l>";
+  auto list = parseSlideshowList(many, &why);
+  ASSERT_TRUE(list) << why;
+  ASSERT_EQ(list->entries.size(), SlideshowList::kMaxEntries);
+  EXPECT_EQ(list->entries.back().url, "999.png");
+  EXPECT_EQ(list->dropped, 500u);
+
+  std::string huge = "<l>";
+  while (huge.size() <= SlideshowList::kMaxBytes) huge += "<a/>";
+  huge += "</l>";
+  EXPECT_FALSE(parseSlideshowList(huge, &why));
+  EXPECT_NE(why.find("more than the 1048576 a list may have"), std::string::npos) << why;
+}
+
 TEST(SlideshowList, AttributeNumbers) {
   struct Row {
     std::optional<std::string> text;
@@ -605,6 +624,25 @@ TEST_F(SnowTest, AListFromAnAddressIsReadAndAWebListMayNotNameLocalFiles) {
   deliver();
   EXPECT_EQ(pictures.asked.back(), "https://pictures.test/b.png");
   EXPECT_EQ(snow->status(), "OK");
+}
+
+TEST_F(SnowTest, ACutListSaysSoAndAnOversizedOneIsNoList) {
+  testing_support::LogCapture log;
+  place({{"numOfFlakes", 0}, {"slideshow", "slides/list.xml"}});
+  std::string many = "<l>";
+  for (int i = 0; i < 1001; ++i) many += "<p url='slides/a.png'/>";
+  pictures.files["slides/list.xml"] = many + "</l>";
+  pictures.pictures["slides/a.png"] = solid(4, 4, kRed);
+  deliver();
+  EXPECT_TRUE(log.has("SnowEffect: slides/list.xml: kept the first 1000 of 1001 entries")) << log.lines.size();
+  deliver();
+  EXPECT_EQ(snow->status(), "OK");
+
+  place({{"numOfFlakes", 0}, {"slideshow", "slides/huge.xml"}});
+  pictures.files["slides/huge.xml"] = std::string(SlideshowList::kMaxBytes + 1, ' ');
+  deliver();
+  EXPECT_TRUE(log.has("SnowEffect: slides/huge.xml: the list is 1048577 bytes")) << log.lines.back();
+  EXPECT_EQ(pictures.asked.back(), "slides/huge.xml") << "no picture is asked for";
 }
 
 TEST_F(SnowTest, AListFromALocalFileMayNameLocalPictures) {

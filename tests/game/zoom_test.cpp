@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "game/shell/zoom_container.h"
 #include "game/shell/zoom_table.h"
@@ -39,6 +40,44 @@ TEST(Zoom, EveryFlagOfTheTableIsABooleanProgressFlag) {
         EXPECT_TRUE(v && std::holds_alternative<bool>(*v)) << row.symbol << ": " << name;
       }
     }
+}
+
+// Every area of every place, in a new game: a tap on its look (nothing else
+// catches it) zooms it, and the back button brings the room view back.
+TEST(Zoom, EveryAreaOfTheHouseZoomsAndReturns) {
+  GameRun game;
+  game.start();
+  ASSERT_EQ(game.run(std::string(GameRun::kIntoTheRooms) + "settle\nset flag click15 true\n"), "");
+  const std::map<std::string, std::pair<std::string, std::string>> places = {
+      // container: the arrows from the room before, and the outer area an inner place lies in
+      {"Symbol26_123", {"", ""}},
+      {"Symbol42_831", {"tap Left_btn\n", ""}},
+      {"Symbol29_550", {"tap Right_btn\n", ""}},
+      {"Symbol39_653", {"tap Right_btn\n", ""}},
+      {"Symbol313_708", {"", "Symbol39_653.m4"}},
+      {"Symbol327_748", {"", "Symbol39_653.m8"}},
+      {"Symbol28_505", {"tap Right_btn\n", ""}},
+  };
+  for (const char* symbol : {"Symbol26_123", "Symbol42_831", "Symbol29_550", "Symbol39_653", "Symbol313_708",
+                             "Symbol327_748", "Symbol28_505"}) {
+    const auto& [arrive, host] = places.at(symbol);
+    const game::ZoomContainerRow* row = nullptr;
+    for (const game::ZoomContainerRow& r : game::zoomContainers())
+      if (r.symbol == symbol) row = &r;
+    ASSERT_NE(row, nullptr) << symbol;
+    std::string script = arrive + "settle\n";
+    std::string outer = host.empty() ? "" : "tap @" + host + "\nsettle\n";
+    std::string back = host.empty() ? "@Symbol10_549.Down_btn" : "@Symbol79_747.Down_btn";
+    for (size_t i = 1; i <= row->areas.size(); ++i) {
+      std::string area = "@" + std::string(symbol) + ".m" + std::to_string(i);
+      std::string index = host.empty() ? std::to_string(i) + " 0" : host.substr(host.size() - 1) + " " + std::to_string(i);
+      script += outer + "tap " + area + "\nsettle\nexpect zoom " + index + "\nexpect " + area + " frame 2\n" +
+                "tap " + back + "\nsettle\nexpect " + area + " frame 1\n";
+      if (!host.empty()) script += "tap @Symbol10_549.Down_btn\nsettle\n";
+      script += "expect zoom 0 0\n";
+    }
+    EXPECT_EQ(game.run(script), "") << symbol;
+  }
 }
 
 TEST(Zoom, AGameLeftZoomedContinuesZoomedAndReturnsNormally) {

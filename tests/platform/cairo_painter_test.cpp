@@ -480,3 +480,54 @@ TEST(CleanText, KeepsValidTextAndRepairsTheRest) {
 
 }  // namespace
 }  // namespace plat
+
+namespace plat {
+namespace {
+
+// A picture landing on whole pixels of a bitmap goes straight through pixman;
+// the same draws through a plain cairo context must give the same pixels,
+// clipped to pixel rectangles or not, faded or not, part off the edge or not.
+TEST_F(CairoPainterTest, WholePixelBlitsMatchCairosOwnPaint) {
+  BitmapData sprite(7, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) sprite.setPixel(x, y, BitmapData::premultiply(Color{x / 6.0, 0.5, y / 4.0, (x + y) / 10.0 + 0.1}));
+  auto scene = [&](rt::Painter& p) {
+    p.clear(Color::fromRgb(0x336699));
+    for (double alpha : {1.0, 0.5, 0.3}) {
+      p.setAlpha(alpha);
+      for (auto [x, y] : {std::pair{3, 4}, std::pair{-3, 30}, std::pair{36, 37}, std::pair{12, 12}}) {
+        p.setTransform(Matrix::translation(x + alpha * 10, y));
+        p.drawImage(sprite, {0, 0, 7, 5}, false);
+      }
+    }
+  };
+  for (bool clipped : {false, true}) {
+    BitmapData fast(40, 40), plain(40, 40);
+    auto draw = [&](rt::Painter& p) {
+      if (clipped) {
+        p.beginPath();
+        rect(p, 0, 0, 20, 40);
+        rect(p, 25, 10, 10, 10);
+        p.clip();
+        p.beginPath();
+      }
+      scene(p);
+    };
+    draw(*graphics.painterFor(fast));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(plain.pixels()),
+                                                                   CAIRO_FORMAT_ARGB32, 40, 40, 160);
+    cairo_t* cr = cairo_create(surface);
+    {
+      CairoPainter p(cr, graphics.fonts());
+      draw(p);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x)
+        ASSERT_EQ(fast.pixel(x, y), plain.pixel(x, y)) << "at " << x << "," << y << (clipped ? ", clipped" : "");
+  }
+}
+
+}  // namespace
+}  // namespace plat

@@ -240,6 +240,31 @@ TEST_F(PictureLoaderTest, BytesComeAsTheyAre) {
   EXPECT_EQ(std::string(got->bytes.begin(), got->bytes.end()), "<list/>");
 }
 
+TEST_F(PictureLoaderTest, PreparingRunsOnTheWorkerAndItsRefusalIsTheError) {
+  std::string path = write("list.xml", "<list/>");
+  PosixPictureLoader loader(post());
+  const std::thread::id game = std::this_thread::get_id();
+  std::atomic<bool> onWorker{false};
+  std::optional<rt::PreparedResult> good, refused, missing;
+  auto prepare = [&](const std::vector<uint8_t>& bytes, std::string&) -> std::any {
+    onWorker = std::this_thread::get_id() != game;
+    return std::string(bytes.begin(), bytes.end());
+  };
+  loader.loadPrepared(path, prepare, [&](rt::PreparedResult r) { good = std::move(r); });
+  loader.loadPrepared(
+      path, [](const std::vector<uint8_t>&, std::string& error) { error = "too long"; return std::any(); },
+      [&](rt::PreparedResult r) { refused = std::move(r); });
+  loader.loadPrepared(path + ".missing", prepare, [&](rt::PreparedResult r) { missing = std::move(r); });
+  waitFor([&] { return good && refused && missing; });
+  ASSERT_TRUE(good && good->ok()) << (good ? good->error : "no answer");
+  EXPECT_EQ(std::any_cast<std::string>(good->value), "<list/>");
+  EXPECT_TRUE(onWorker);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->error, "too long");
+  ASSERT_TRUE(missing);
+  EXPECT_NE(missing->error.find("list.xml.missing"), std::string::npos) << missing->error;
+}
+
 TEST_F(PictureLoaderTest, HttpAnswersAndRefusals) {
   std::string picturePng = png();
   using A = TinyServer::Answer;

@@ -320,6 +320,64 @@ INSTANTIATE_TEST_SUITE_P(
                    {"name": "B", "layers": [{"placements": [{"rect": [0, 0, 1, 1], "fill": "#000"}, {"symbol": "A"}]}]}]})"),
                "a.json: symbol B, layer 1, placement 2, symbol: A contains itself: A > B > A"}));
 
+// ---- Hostile libraries: deep, wide or far-reaching art --------------------------
+
+std::string repeated(const std::string& part, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += part;
+  return s;
+}
+
+// Root > S1 > S2 > ... > Sn, each placing the next.
+Files symbolChain(int n) {
+  std::string s = R"({"symbols": [{"name": "Root", "layers": [{"placements": [{"symbol": "S1"}]}]})";
+  for (int i = 1; i < n; ++i)
+    s += R"(, {"name": "S)" + std::to_string(i) + R"(", "layers": [{"placements": [{"symbol": "S)" +
+         std::to_string(i + 1) + R"("}]}]})";
+  s += R"(, {"name": "S)" + std::to_string(n) + R"("}]})";
+  return withSymbols(s);
+}
+
+// Root places L1 ten times, L1 places L2 ten times ... down to `levels`.
+Files fanOut(int levels) {
+  std::string s = R"({"symbols": [)";
+  for (int i = 0; i < levels; ++i) {
+    std::string name = i == 0 ? "Root" : "L" + std::to_string(i);
+    std::string child = R"({"symbol": "L)" + std::to_string(i + 1) + R"("})";
+    s += R"({"name": ")" + name + R"(", "layers": [{"placements": [)" + child + repeated(", " + child, 9) + "]}]}, ";
+  }
+  s += R"({"name": "L)" + std::to_string(levels) + R"("}]})";
+  return withSymbols(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, BrokenLibrary,
+    testing::Values(
+        Broken{"params nested 40 deep",
+               withPlacements(R"({"symbol": "Button", "params": )" + repeated(R"({"a": )", 40) + "1" +
+                              repeated("}", 40) + "}"),
+               P + ", params" + repeated(".a", 32) + ": nested more than 32 deep"},
+        Broken{"params nested 20,000 deep",
+               withPlacements(R"({"symbol": "Button", "params": )" + repeated(R"({"a": )", 20000) + "1" +
+                              repeated("}", 20000) + "}"),
+               "a.json: not valid JSON: values nested more than 256 deep"},
+        Broken{"arrays nested 20,000 deep", withSymbols(R"({"symbols": )" + repeated("[", 20000) + repeated("]", 20000) + "}"),
+               "a.json: not valid JSON: values nested more than 256 deep"},
+        Broken{"a chain of 16,000 symbols", symbolChain(16000),
+               "a.json: symbol S63, layer 1, placement 1, symbol: symbols nest more than 64 deep here, from Root down to S64"},
+        Broken{"ten children a level over seven levels", fanOut(7), "would make more than 500000 objects",
+               Match::Contains},
+        Broken{"a path that adds up past the coordinates",
+               withPlacements(R"({"path": "M0 0 l9e5 0 9e5 0", "fill": "#000"})"),
+               P + ", path: segment 3 reaches 1800000, outside -1000000..1000000"},
+        Broken{"a path towards infinity", withPlacements(R"({"path": "M0 0 L1e308 0 Z", "fill": "#000"})"),
+               P + ", path: segment 2 reaches 1e+308, outside -1000000..1000000"}));
+
+TEST(ArtLoader, DeepAndWideArtWithinTheLimitsLoads) {
+  EXPECT_NO_THROW(load(symbolChain(63)));  // Root and 63 more: 64 deep
+  EXPECT_NO_THROW(load(fanOut(5)));        // 111,111 objects
+}
+
 // ---- What a good library loads into -----------------------------------------
 
 TEST(ArtLoader, ReadsStageRootPicturesAndSounds) {
@@ -622,6 +680,17 @@ TEST(FolderReader, ReadsFilesInsideTheFolderOnly) {
 
   auto lib = loadArt(read, fakeDecode);
   EXPECT_EQ(lib->symbol("Root")->frames, 2);
+
+  // Links are followed only while they stay inside the folder.
+  write("../outside-" + dir.filename().string(), "secret");
+  fs::create_symlink(dir / ("../outside-" + dir.filename().string()), dir / "symbols" / "leak.json");
+  fs::create_directory_symlink(dir.parent_path(), dir / "up");
+  fs::create_symlink("a.json", dir / "symbols" / "same.json");
+  EXPECT_THROW(read("symbols/leak.json"), ArtError);
+  EXPECT_THROW(read("up/outside-" + dir.filename().string()), ArtError);
+  EXPECT_TRUE(read("up/" + dir.filename().string() + "/library.json"));  // out and back in
+  EXPECT_TRUE(read("symbols/same.json"));
+  fs::remove(dir / ("../outside-" + dir.filename().string()));
   fs::remove_all(dir);
 }
 

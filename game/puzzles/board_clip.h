@@ -1,0 +1,80 @@
+// BoardClip: what the three boards share. Responsibilities:
+//  - the build: every cell to its start frame, its home position kept,
+//    its tap handler armed (MoveFun1);
+//  - the selection glow, and taking it off 50 ms after a cancel;
+//  - a move: both cells slide towards each other's places, input off, and
+//    when both slides are over (endFun) they go home and their contents
+//    change by frame;
+//  - the goal test (checkFun) against the row's goal and clue flag.
+// The board's own rules (what a tap does, what a move leaves behind, the
+// hand-over) are its subclass's. Nothing here outlives the board: a board
+// built again starts from its start layout.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/hotspots/hotspot_clip.h"
+#include "game/puzzles/board_tables.h"
+#include "runtime/geometry.h"
+#include "runtime/scheduler.h"
+
+namespace game {
+
+class BoardClip : public HotspotClip {
+ public:
+  BoardClip(rt::Runtime& runtime, const rt::Symbol& symbol, const BoardRow& row);
+  const BoardRow& row() const { return row_; }
+
+  void MoveFun1();
+  // A cell's tap handler.
+  virtual void fun1(int cell) = 0;
+  // A slide's completion; the second of a move finishes it.
+  void endFun();
+  // The goal test; on the goal, the hand-over.
+  void checkFun();
+
+  int selected() const { return selected_; }
+  bool moving() const { return moving_; }
+  rt::MovieClip* cell(int n) const;
+  int cellFrame(int n) const;
+
+ protected:
+  // The frame script of the board's frame.
+  void setUp();
+  virtual void onMoveFun1() {}
+  static constexpr double kSlideMs = 400;
+  // Frames of the two cells once a move is over, from their frames at its
+  // start: by default they trade contents.
+  virtual void exchange(int first, int firstFrame, int second, int secondFrame);
+  virtual void onGoal() = 0;
+
+  bool neighbours(int a, int b) const;
+  void glow(int n, bool on);
+  void select(int n);
+  // Slides `first` to `second`'s place over `firstMs` and `second` to
+  // `first`'s over `secondMs`, input off until both are done; `first`
+  // glows, and `second` too when `glowBoth`.
+  void startMove(int first, int second, double firstMs, double secondMs, bool glowBoth = true);
+  // Nothing selected; the glow comes off 50 ms later.
+  void cancel();
+  void removeHandlers();
+  // Input off now; after `ms`, input on and `then` (if the board still lives).
+  void handOverAfter(double ms, std::function<void()> then);
+
+  int selected_ = 0;
+
+ private:
+  void clearPendingGlow();
+
+  const BoardRow& row_;
+  std::vector<rt::Point> homes_;
+  bool moving_ = false;
+  int moveFirst_ = 0, moveSecond_ = 0;
+  int firstFrame_ = 0, secondFrame_ = 0;
+  int slidesDone_ = 0;
+  int glowOffCell_ = 0;
+  rt::Scheduler::Id glowOffTimer_ = 0;
+};
+
+}  // namespace game

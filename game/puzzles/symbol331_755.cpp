@@ -1,0 +1,152 @@
+#include "game/puzzles/symbol331_755.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "game/shell/ads.h"
+#include "game/state/my_var.h"
+#include "runtime/runtime.h"
+
+namespace game {
+namespace {
+constexpr int kSpanner = 38;
+constexpr double kBlinkMs = 500;
+constexpr double kHandOverMs = 600;
+// Pad: 1 normal, 2 lit. Targets: 2 normal, 1 lit.
+constexpr int kPadNormal = 1, kPadLit = 2;
+constexpr int kTargetNormal = 2, kTargetLit = 1;
+}  // namespace
+
+Symbol331_755::Symbol331_755(rt::Runtime& runtime, const rt::Symbol& symbol) : HotspotClip(runtime, symbol) {
+  addFrameScript(1, [this] { clickfun2(); });
+  addFrameScript(2, [this] { setUpBoard(); });
+}
+
+void Symbol331_755::clickfun2() {
+  stop();
+  if (MyVar::screwdriver_hit) {
+    gotoAndStop(2);
+    return;
+  }
+  arm("w2", [this] { w2_fun11(); });
+}
+
+void Symbol331_755::w2_fun11() {
+  if (!holding(kSpanner)) return;
+  MyVar::screwdriver_hit = true;
+  consume();
+  gotoAndPlay(2);  // frame 2 stops at once
+}
+
+void Symbol331_755::setUpBoard() {
+  stop();
+  show("mm", MyVar::hint6);
+  if (rt::MovieClip* pad = part("m1")) pad->gotoAndStop(kPadNormal);
+  for (const char* target : kPartners)
+    if (rt::MovieClip* t = part(target)) t->gotoAndStop(kTargetNormal);
+  touches_ = 0;
+  locked_ = false;
+  marks_ = {};
+  MoveFun1();
+}
+
+void Symbol331_755::MoveFun1() {
+  rt::MovieClip* pad = part("m1");
+  if (!pad) return;
+  pad->setButtonMode(true);
+  pad->setTabEnabled(false);
+  pad->on(rt::EventType::PointerDown, this, &Symbol331_755::fun1);
+}
+
+void Symbol331_755::follow(bool on) {
+  following_ = on;
+  rt::Stage& stage = runtime().stage();
+  if (on) {
+    stage.on(rt::EventType::PointerMove, this, &Symbol331_755::ms_mov);
+    stage.on(rt::EventType::PointerUp, this, &Symbol331_755::ms_up);
+  } else {
+    stage.off(rt::EventType::PointerMove, this, &Symbol331_755::ms_mov);
+    stage.off(rt::EventType::PointerUp, this, &Symbol331_755::ms_up);
+  }
+}
+
+void Symbol331_755::fun1(rt::PointerEvent&) {
+  // A press starts a new drag even when the last one's release never came
+  // (it went to another window): that drag is over.
+  locked_ = false;
+  rt::DisplayObject* ball = childByName("ball");
+  rt::DisplayObject* pad = childByName("m1");
+  if (ball && pad) ball->setPosition(pad->x(), pad->y());
+  follow(true);
+}
+
+void Symbol331_755::ms_mov(rt::PointerEvent& e) {
+  rt::DisplayObject* ball = childByName("ball");
+  if (!ball) return;
+  rt::Point p = globalToLocal(e.stagePoint);
+  ball->setPosition(p.x, p.y);
+  if (locked_) return;
+  for (size_t i = 0; i < kPartners.size(); ++i) {
+    rt::DisplayObject* target = childByName(kPartners[i]);
+    if (!target || !ball->hitTestObject(*target)) continue;
+    ++touches_;
+    locked_ = true;
+    touch(int(i));
+    return;
+  }
+}
+
+void Symbol331_755::ms_up(rt::PointerEvent&) {
+  locked_ = false;
+  follow(false);
+}
+
+void Symbol331_755::touch(int partner) {
+  const char* name = kPartners[size_t(partner)];
+  rt::MovieClip* target = part(name);
+  if (target && target->currentFrame() == kTargetNormal) {
+    for (size_t m = 0; m < kMarks.size(); ++m)
+      if (std::strcmp(kMarks[m].target, name) == 0 && kMarks[m].count == touches_) marks_[m] = true;
+    inputOff();
+    rt::MovieClip* pad = part("m1");
+    if (pad) pad->gotoAndStop(kPadLit);
+    target->gotoAndStop(kTargetLit);
+    rt::Handle<Symbol331_755> self = handle<Symbol331_755>();
+    runtime().clearTimeout(blinkTimer_);
+    blinkTimer_ = runtime().setTimeout(kBlinkMs, [self, name] {
+      Symbol331_755* board = self.get();
+      if (!board) return;
+      board->blinkTimer_ = 0;
+      board->inputOn();
+      if (rt::MovieClip* p = board->part("m1")) p->gotoAndStop(kPadNormal);
+      if (rt::MovieClip* t = board->part(name)) t->gotoAndStop(kTargetNormal);
+    });
+  }
+  checkfun();
+}
+
+void Symbol331_755::checkfun() {
+  bool allMarks = std::all_of(marks_.begin(), marks_.end(), [](bool m) { return m; });
+  if (touches_ != 4 || !MyVar::hint6 || !allMarks) return;
+  follow(false);
+  MyVar::done1 = true;
+  inputOff();
+  Ads* r = root();
+  rt::Handle<Ads> game = r ? r->handle<Ads>() : rt::Handle<Ads>();
+  rt::Handle<Symbol331_755> self = handle<Symbol331_755>();
+  runtime().setTimeout(kHandOverMs, [game, self] {
+    if (Ads* g = game.get()) g->EnabledFunc();  // also when the board went meanwhile
+    Symbol331_755* board = self.get();
+    if (!board) return;
+    auto keep = board->shared_from_this();  // the parent's frame 3 takes the board off the display
+    if (auto* holder = dynamic_cast<rt::MovieClip*>(board->parent())) holder->gotoAndStop(3);
+  });
+}
+
+void Symbol331_755::destroy() {
+  // The stage outlives the board: leave no listener of ours on it.
+  if (following_) follow(false);
+  HotspotClip::destroy();
+}
+
+}  // namespace game

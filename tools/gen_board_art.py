@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Writes art/symbols/boards.json: the three boards and the drag board.
+  Symbol1_661    the floor board, 5 x 5 stones with step budgets and markers
+  swapBoard      the token box's 3 x 3 board (the socket Symbol319_809 places
+                 it on its frame 2)
+  ringBoard      the round door's ring of six places round a hub (the socket
+                 Symbol77_639 places it on its frame 2)
+  Symbol331_755  the screwed panel (frame 1) and the drag board (frame 2)
+Every board draws in the zoomed view's own space (800 x 480, the bar on the
+left, the banner along the bottom 50 px), centred on the free part of it.
+Cells are named m1 ... row by row from the top left, the ring clockwise from
+the top, as the code's neighbour tables expect. Edit here, then run
+    tools/gen_board_art.py art/symbols/boards.json
+`--check FILE` exits 1 when FILE differs from what this writes."""
+import io, json, math, sys
+
+CX, CY = 445, 215        # middle of the free part of a zoomed view
+INK = "#2b2118"
+
+
+def stroke(c, w=2):
+    return {"color": c, "width": w}
+
+
+def label(t, size, color=INK, box=None):
+    box = box or [-30, -size * 0.62, 60, size * 1.24]
+    return {"text": t, "box": box, "font": {"size": size, "bold": True}, "color": color, "align": "center"}
+
+
+def disc(r, fill, line=None, w=2):
+    p = {"ellipse": [-r, -r, 2 * r, 2 * r], "fill": fill}
+    if line:
+        p["stroke"] = stroke(line, w)
+    return p
+
+
+def framed(placements, frames):
+    return [dict(p, frames=frames) for p in placements]
+
+
+symbols = []
+
+# --- the floor board: a carved plank, 56 px wells at a 64 px pitch ---
+PITCH5 = 62
+ORIGIN5 = (CX - 2 * PITCH5, CY - 3 - 2 * PITCH5)
+
+
+def cell5(n):
+    r, c = divmod(n - 1, 5)
+    return ORIGIN5[0] + c * PITCH5, ORIGIN5[1] + r * PITCH5
+
+
+stone = [{"roundRect": [-27, -27, 54, 54, 7], "fill": "#3b2a1c", "stroke": stroke("#1f150d", 2)}]
+stone += framed([disc(22, "#77736c", "#4f4b45", 3), disc(8, "#5a5650")], 1)  # spent
+for steps in range(1, 7):
+    stone += framed([disc(23, "#e4dccb", "#8a8171", 3), label(str(steps), 24)], steps + 1)
+symbols.append({"name": "BoardStone", "frames": 8, "layers": [{"name": "stone", "placements": stone}]})
+symbols.append({"name": "BoardMarker", "layers": [{"name": "marker", "placements": [
+    disc(11, "#7cfc8a55", "#7cfc8a", 3)]}]})
+plank = [{"roundRect": [ORIGIN5[0] - 40, ORIGIN5[1] - 40, 4 * PITCH5 + 80, 4 * PITCH5 + 80, 14],
+          "fill": "#8b5e34", "stroke": stroke("#4a2f18", 4)},
+         {"roundRect": [ORIGIN5[0] - 33, ORIGIN5[1] - 33, 4 * PITCH5 + 66, 4 * PITCH5 + 66, 10],
+          "fill": "#9c6b3e"}]
+symbols.append({"name": "Symbol1_661", "frames": 2, "layers": [
+    {"name": "plank", "placements": plank},
+    {"name": "cells", "placements": [dict({"symbol": "BoardStone", "name": f"m{n}", "frames": 1},
+                                          **dict(zip("xy", cell5(n)))) for n in range(1, 26)]},
+    # Above the cells, but a tap goes through to the cell beneath.
+    {"name": "markers", "placements": [dict({"symbol": "BoardMarker", "name": f"r{n}", "frames": 1,
+                                             "mouseEnabled": False}, **dict(zip("xy", cell5(n))))
+                                       for n in range(1, 26)]},
+]})
+
+# --- the swap board: five numbered tokens on a 3 x 3 tray ---
+PITCH3 = 96
+TOKEN_COLOURS = ["#f2c14e", "#e07a5f", "#81b29a", "#7aa2e3", "#c39bf0", "#f4a3c0"]
+
+
+def cell3(n):
+    r, c = divmod(n - 1, 3)
+    return CX + (c - 1) * PITCH3, CY + (r - 1) * PITCH3
+
+
+token = [{"roundRect": [-42, -42, 84, 84, 10], "fill": "#1f2a36", "stroke": stroke("#0f151c", 2)}]
+for t in range(1, 6):
+    token += framed([disc(34, TOKEN_COLOURS[t - 1], "#3a2c10", 3), label(str(t), 34)], t)
+symbols.append({"name": "SwapToken", "frames": 6, "layers": [{"name": "token", "placements": token}]})
+symbols.append({"name": "swapBoard", "layers": [
+    {"name": "tray", "placements": [{"roundRect": [CX - 156, CY - 156, 312, 312, 16], "fill": "#5b4636",
+                                     "stroke": stroke("#2e2219", 4)}]},
+    {"name": "cells", "placements": [dict({"symbol": "SwapToken", "name": f"m{n}"}, **dict(zip("xy", cell3(n))))
+                                     for n in range(1, 10)]},
+]})
+
+# --- the ring board: a stone disc, six places clockwise from the top, a hub ---
+RING = 130
+
+
+def ring_cell(n):
+    if n == 7:
+        return CX, CY
+    a = math.radians(60 * (n - 1))
+    return round(CX + RING * math.sin(a), 1), round(CY - RING * math.cos(a), 1)
+
+
+ring_token = [disc(40, "#263238", "#11181c", 3)]
+for t in range(1, 7):
+    ring_token += framed([disc(32, TOKEN_COLOURS[t - 1], "#3a2c10", 3), label(str(t), 30)], t + 1)
+symbols.append({"name": "RingToken", "frames": 7, "layers": [{"name": "token", "placements": ring_token}]})
+grooves = [{"line": [*ring_cell(7), *ring_cell(n)], "stroke": stroke("#39464d", 10)} for n in range(1, 7)]
+grooves += [{"ellipse": [CX - RING, CY - RING, 2 * RING, 2 * RING], "fill": "#00000000",
+             "stroke": stroke("#39464d", 10)}]
+symbols.append({"name": "ringBoard", "layers": [
+    {"name": "plate", "placements": [{"ellipse": [CX - 190, CY - 190, 380, 380], "fill": "#56656e",
+                                      "stroke": stroke("#2b3338", 5)}] + grooves},
+    {"name": "cells", "placements": [dict({"symbol": "RingToken", "name": f"m{n}"}, **dict(zip("xy", ring_cell(n))))
+                                     for n in range(1, 8)]},
+]})
+
+# --- the drag board: pad in the middle, targets up, right, down (the decoy), left ---
+REACH = 140
+PAD = (CX, CY)
+TARGETS = {"m2": (CX, CY - REACH + 10), "m3": (CX + REACH + 10, CY), "m4": (CX, CY + REACH - 10),
+           "m5": (CX - REACH - 10, CY)}
+symbols.append({"name": "DragPad", "frames": 2, "layers": [{"name": "pad", "placements":
+    framed([disc(34, "#3d4a52", "#9fb3bf", 4), disc(12, "#9fb3bf")], 1) +
+    framed([disc(34, "#f7e27a", "#fff8d0", 4), disc(12, "#fff8d0")], 2)}]})
+symbols.append({"name": "DragTarget", "frames": 2, "layers": [{"name": "target", "placements":
+    framed([disc(32, "#ffd84a", "#fff6c2", 4), disc(14, "#fff6c2")], 1) +
+    framed([disc(32, "#2a3439", "#c8a85a", 4), disc(14, "#c8a85a")], 2)}]})
+symbols.append({"name": "DragBall", "layers": [{"name": "ball", "placements": [
+    disc(16, "#d9462e", "#6e1f12", 3), {"ellipse": [-9, -11, 8, 6], "fill": "#ffffffaa"}]}]})
+symbols.append({"name": "DragClue", "layers": [{"name": "card", "placements": [
+    {"roundRect": [-62, -34, 124, 68, 8], "fill": "#efe2c0", "stroke": stroke("#6b5a3a", 2)},
+    label("↑ ← → ↑", 24, "#3a2c18", [-58, -17, 116, 34])]}]})
+symbols.append({"name": "DragPanelBolt", "layers": [{"name": "bolt", "placements": [
+    {"path": "M-34 0 L-17 -29 L17 -29 L34 0 L17 29 L-17 29 Z", "fill": "#b9bec4", "stroke": stroke("#5c6166", 3)},
+    disc(14, "#8d9298", "#5c6166", 2)]}]})
+plate = [{"roundRect": [CX - 210, CY - 190, 420, 380, 14], "fill": "#4a5058", "stroke": stroke("#2e3338", 4)}]
+plate += [dict(disc(9, "#c8ccd0", "#6a6e72", 2), x=CX + dx, y=CY + dy)
+          for dx in (-190, 190) for dy in (-170, 170)]
+paths = [{"line": [*PAD, *TARGETS[t]], "stroke": stroke("#363b42", 14), "frames": 2} for t in ("m2", "m3", "m4", "m5")]
+symbols.append({"name": "Symbol331_755", "frames": 2, "layers": [
+    {"name": "plate", "placements": plate},
+    {"name": "closed", "placements": [
+        {"roundRect": [CX - 170, CY - 150, 340, 300, 10], "fill": "#6b727b", "stroke": stroke("#2e3338", 3),
+         "frames": 1},
+        {"symbol": "DragPanelBolt", "name": "w2", "x": CX, "y": CY, "frames": 1}]},
+    {"name": "paths", "placements": paths},
+    {"name": "board", "placements": [{"symbol": "DragPad", "name": "m1", "x": PAD[0], "y": PAD[1], "frames": 2}] +
+        [{"symbol": "DragTarget", "name": t, "x": x, "y": y, "frames": 2} for t, (x, y) in TARGETS.items()]},
+    {"name": "clue", "placements": [{"symbol": "DragClue", "name": "mm", "x": 712, "y": 360, "frames": 2,
+                                     "mouseEnabled": False}]},
+    # On top, and no tap stops on it: a press on the pad under it reaches the pad.
+    {"name": "ball", "placements": [{"symbol": "DragBall", "name": "ball", "x": PAD[0], "y": PAD[1], "frames": 2,
+                                     "mouseEnabled": False}]},
+]})
+
+
+def write(f):
+    # One symbol per line, so that a change to one part reads as one line in a diff.
+    f.write('{"symbols": [\n')
+    f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
+    f.write("\n]}\n")
+
+
+if len(sys.argv) == 3 and sys.argv[1] == "--check":
+    want = io.StringIO()
+    write(want)
+    with open(sys.argv[2], encoding="utf-8") as f:
+        have = f.read()
+    if have != want.getvalue():
+        sys.exit(f"{sys.argv[2]} is not what tools/gen_board_art.py writes; run it again")
+elif len(sys.argv) == 2:
+    with open(sys.argv[1], "w", encoding="utf-8") as f:
+        write(f)
+else:
+    sys.exit("usage: gen_board_art.py OUT.json | --check FILE")
