@@ -185,8 +185,8 @@ void Renderer::layBackground(Painter& painter, const Rect& opaqueCover) {
   painter.restore();
 }
 
-void Renderer::drawStage(Stage& stage, Painter& painter, const BitmapData& target) {
-  Matrix toDevice = Matrix::scaling(target.width() / stage.stageWidth(), target.height() / stage.stageHeight());
+void Renderer::drawStage(Stage& stage, Painter& painter, int width, int height) {
+  Matrix toDevice = Matrix::scaling(width / stage.stageWidth(), height / stage.stageHeight());
   double deviceScale = toDevice.maxScale();
   // Drawing runs no scripts, so the tree holds still: no copies of child lists.
   for (const auto& kid : stage.children()) draw(*kid, painter, toDevice, 1.0, deviceScale);
@@ -194,10 +194,14 @@ void Renderer::drawStage(Stage& stage, Painter& painter, const BitmapData& targe
 }
 
 void Renderer::render(Stage& stage, const Color& background, BitmapData& target) {
-  AreaScope scope(area_, {Rect{0, 0, double(target.width()), double(target.height())}});
   auto painter = graphics_.painterFor(target);
-  background_ = {painter.get(), background, true};
-  drawStage(stage, *painter, target);
+  render(stage, background, *painter, target.width(), target.height());
+}
+
+void Renderer::render(Stage& stage, const Color& background, Painter& painter, int width, int height) {
+  AreaScope scope(area_, {Rect{0, 0, double(width), double(height)}});
+  background_ = {&painter, background, true};
+  drawStage(stage, painter, width, height);
 }
 
 std::vector<Rect> Renderer::deviceArea(const DamageRegion& damage, int w, int h) {
@@ -221,27 +225,35 @@ std::vector<Rect> Renderer::deviceArea(const DamageRegion& damage, int w, int h)
 }
 
 std::vector<Rect> Renderer::render(Stage& stage, const Color& background, BitmapData& target, const DamageRegion& damage) {
-  std::vector<Rect> area = deviceArea(damage, target.width(), target.height());
+  if (deviceArea(damage, target.width(), target.height()).empty()) return {};
+  auto painter = graphics_.painterFor(target);
+  return render(stage, background, *painter, target.width(), target.height(), damage);
+}
+
+std::vector<Rect> Renderer::render(Stage& stage, const Color& background, Painter& painter, int width, int height,
+                                   const DamageRegion& damage) {
+  std::vector<Rect> area = deviceArea(damage, width, height);
   if (area.empty()) return {};
-  Rect whole{0, 0, double(target.width()), double(target.height())};
+  Rect whole{0, 0, double(width), double(height)};
   if (background.a < 1 || (area.size() == 1 && containsRect(area[0], whole))) {
-    render(stage, background, target);
+    render(stage, background, painter, width, height);
     return {whole};
   }
   AreaScope scope(area_, area);
-  auto painter = graphics_.painterFor(target);
-  painter->beginPath();
+  painter.save();
+  painter.beginPath();
   for (const Rect& r : area) {
-    painter->moveTo(r.x, r.y);
-    painter->lineTo(r.right(), r.y);
-    painter->lineTo(r.right(), r.bottom());
-    painter->lineTo(r.x, r.bottom());
-    painter->closePath();
+    painter.moveTo(r.x, r.y);
+    painter.lineTo(r.right(), r.y);
+    painter.lineTo(r.right(), r.bottom());
+    painter.lineTo(r.x, r.bottom());
+    painter.closePath();
   }
-  painter->clip();
-  painter->beginPath();
-  background_ = {painter.get(), background, false};
-  drawStage(stage, *painter, target);
+  painter.clip();
+  painter.beginPath();
+  background_ = {&painter, background, false};
+  drawStage(stage, painter, width, height);
+  painter.restore();
   return area;
 }
 
