@@ -42,7 +42,8 @@ class Renderer {
   // An object (and its subtree) into a bitmap, placed by `m`; its own
   // transform, alpha and visibility are left out, as a bitmap's draw does.
   void drawInto(DisplayObject& object, BitmapData& target, const Matrix& m = {});
-  // One object (and its subtree) with a given stage-to-device transform.
+  // One object (and its subtree) with a given stage-to-device transform; the
+  // painter's transform and alpha are left as its last draw set them.
   void draw(DisplayObject& object, Painter& painter, const Matrix& toDevice, double alpha, double deviceScale);
 
   // Largest raster side; larger shapes draw as vectors each time.
@@ -58,6 +59,7 @@ class Renderer {
   void drawBitmap(const Bitmap& bitmap, Painter& painter, const Matrix& m, double alpha);
   void drawFiltered(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale);
   void drawChildren(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale);
+  static void blit(Painter& painter, const BitmapData& image, const Rect& dst, const Matrix& place, double alpha, bool smooth);
   // Whether device ink at `r` meets the area being drawn (always, when not culling).
   bool meets(const Rect& r) const;
   void drawStage(Stage& stage, Painter& painter, int width, int height);

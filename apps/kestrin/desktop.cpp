@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "apps/kestrin/art_folder.h"
-#include "apps/kestrin/house_ads.h"
+#include "apps/kestrin/house_ad_config.h"
 #include "apps/kestrin/options.h"
 #include "game/game_classes.h"
 #include "platform/cairo/cairo_graphics.h"
@@ -60,8 +60,8 @@ int runWindow(const Options& options) {
   plat::LinuxNetworkInfo network;
   plat::SdlBrowser browser;
   plat::PosixPictureLoader pictures;
-  plat::DesktopAds ads(!options.noAds, gameHouseAd(browser));
-  plat::DesktopVideoAds videoAds(!options.noAds, gameHouseAd(browser));
+  plat::DesktopAds ads(!options.noAds, houseAd(browser));
+  plat::DesktopVideoAds videoAds(!options.noAds, houseAd(browser));
   plat::DesktopRatingPrompt rating(browser, true);
   rating.setOnlineTest([&network] {
     for (const rt::NetworkInterfaceInfo& i : network.interfaces())

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "apps/kestrin/house_ad_config.h"
 #include "game/game_classes.h"
-#include "apps/kestrin/house_ads.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
 #include "platform/desktop/desktop_video_ads.h"
@@ -75,9 +75,8 @@ int main(int argc, char** argv) {
   // Relative picture addresses name files of the art package.
   if (chdir(kArtDir) != 0) rt::debugLine("kestrin: no art folder to work in");
 
-  // The ad layers as on the desktop: the placeholder services, drawn over the stage.
-  page->ads = std::make_unique<plat::DesktopAds>(!noAds, app::gameHouseAd(page->browser));
-  page->videoAds = std::make_unique<plat::DesktopVideoAds>(!noAds, app::gameHouseAd(page->browser));
+  page->ads = std::make_unique<plat::DesktopAds>(!noAds, app::houseAd(page->browser));
+  page->videoAds = std::make_unique<plat::DesktopVideoAds>(!noAds, app::houseAd(page->browser));
   page->rating = std::make_unique<plat::DesktopRatingPrompt>(page->browser, true);
   page->rating->setOnlineTest([] {
     for (const rt::NetworkInterfaceInfo& i : page->network.interfaces())

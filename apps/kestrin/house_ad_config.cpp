@@ -1,10 +1,10 @@
-#include "apps/kestrin/house_ads.h"
+#include "apps/kestrin/house_ad_config.h"
 
 #include "game/services/ad_config.h"
 
 namespace app {
 
-plat::HouseAd gameHouseAd(rt::Browser& browser) {
+plat::HouseAd houseAd(rt::Browser& browser) {
   namespace config = game::ad_config;
   plat::HouseAd ad;
   ad.headline = config::kHouseAdHeadline;
