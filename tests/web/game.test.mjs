@@ -225,3 +225,21 @@ test('a link opens in a new tab and the game stays where it was', async () => {
   assert.equal((await probe(page, '.')).label, 'playpage');
   await context.close();
 });
+
+test('by finger: into the flower bed, take the axe, select it in the bar', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  await intoTheRooms(page);
+  await frames(page, 48);
+  await tapObject(page, '@Symbol26_123.m1');
+  await frames(page, 48);
+  await tapObject(page, '@Symbol45_126.axe');
+  await frames(page, 48);
+  assert.equal((await probe(page, '@Symbol45_126')).frame, 2, 'the axe is gone from the bed');
+  const icon = await probe(page, 'pannals.content.md1');
+  assert.equal(icon.visible, true, 'the axe is in the bar');
+  await tapObject(page, 'pannals.content.md1');
+  assert.equal((await probe(page, 'pannals.content.md1')).frame, 2, 'and selected');
+  await page.screenshot({ path: join(site, '..', 'screens', 'axe-selected.png') });
+  await context.close();
+});
