@@ -25,6 +25,14 @@ void tracePath(Painter& painter, const PathData& path) {
   }
 }
 
+void traceRect(Painter& painter, const Rect& r) {
+  painter.moveTo(r.x, r.y);
+  painter.lineTo(r.right(), r.y);
+  painter.lineTo(r.right(), r.bottom());
+  painter.lineTo(r.x, r.bottom());
+  painter.closePath();
+}
+
 void traceRoundRect(Painter& painter, const Rect& r, double radius) {
   radius = std::max(0.0, std::min({radius, r.width / 2, r.height / 2}));
   const double k = 0.5522847498 * radius;  // cubic approximation of a quarter circle
@@ -73,11 +81,7 @@ void paintPrimitive(Painter& painter, const Primitive& p) {
   switch (p.kind) {
     case PrimitiveKind::Rect:
       painter.beginPath();
-      painter.moveTo(p.box.x, p.box.y);
-      painter.lineTo(p.box.right(), p.box.y);
-      painter.lineTo(p.box.right(), p.box.bottom());
-      painter.lineTo(p.box.x, p.box.bottom());
-      painter.closePath();
+      traceRect(painter, p.box);
       fillAndStroke(false);
       break;
     case PrimitiveKind::RoundRect:
@@ -173,13 +177,7 @@ void Renderer::layBackground(Painter& painter, const Rect& opaqueCover) {
   painter.setTransform({});
   painter.setAlpha(1);
   painter.beginPath();
-  for (const Rect& r : area_) {
-    painter.moveTo(r.x, r.y);
-    painter.lineTo(r.right(), r.y);
-    painter.lineTo(r.right(), r.bottom());
-    painter.lineTo(r.x, r.bottom());
-    painter.closePath();
-  }
+  for (const Rect& r : area_) traceRect(painter, r);
   painter.fill(background_.color);
   painter.beginPath();
   painter.restore();
@@ -242,13 +240,7 @@ std::vector<Rect> Renderer::render(Stage& stage, const Color& background, Painte
   AreaScope scope(area_, area);
   painter.save();
   painter.beginPath();
-  for (const Rect& r : area) {
-    painter.moveTo(r.x, r.y);
-    painter.lineTo(r.right(), r.y);
-    painter.lineTo(r.right(), r.bottom());
-    painter.lineTo(r.x, r.bottom());
-    painter.closePath();
-  }
+  for (const Rect& r : area) traceRect(painter, r);
   painter.clip();
   painter.beginPath();
   background_ = {&painter, background, false};
@@ -297,11 +289,7 @@ void Renderer::drawChildren(DisplayObject& object, Painter& painter, const Matri
     painter.save();
     painter.setTransform(m);
     painter.beginPath();
-    painter.moveTo(clip->x, clip->y);
-    painter.lineTo(clip->right(), clip->y);
-    painter.lineTo(clip->right(), clip->bottom());
-    painter.lineTo(clip->x, clip->bottom());
-    painter.closePath();
+    traceRect(painter, *clip);
     painter.clip();
     painter.beginPath();
   }
@@ -352,11 +340,7 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
     // Cut to the area a raster would cover, so that the ink stays where the
     // change tracking expects it (a sharp miter can pass the bounds).
     painter.beginPath();
-    painter.moveTo(area.x, area.y);
-    painter.lineTo(area.right(), area.y);
-    painter.lineTo(area.right(), area.bottom());
-    painter.lineTo(area.x, area.bottom());
-    painter.closePath();
+    traceRect(painter, area);
     painter.clip();
     layBackground(painter, {});
     paintParts(painter, alpha);

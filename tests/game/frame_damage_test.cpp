@@ -16,7 +16,7 @@ namespace {
 using testing_support::GameRun;
 
 // A player's evening: the intro, the snowy title, the instructions, every
-// room, items flying into the bar, the bar scrolled by a drag, the settings
+// room, a zoomed view, items flying into the bar, the bar scrolled by a drag, the settings
 // overlay that pauses the game, and an ad break.
 const char* kSession = R"(frames 3
 wait 5000
@@ -25,6 +25,10 @@ ads dismiss
 tap play_btn
 wait 800
 tap next_btn
+tap @Symbol26_123.m1
+settle
+tap @Symbol10_549.Down_btn
+settle
 tap Left_btn
 tap Right_btn
 tap Right_btn
