@@ -41,7 +41,11 @@ add_library(kestrin_platform_web STATIC ${WEB_SOURCES}
   ${CMAKE_SOURCE_DIR}/platform/cairo/clean_text.cpp
   ${CMAKE_SOURCE_DIR}/platform/posix/store_format.cpp
   ${CMAKE_SOURCE_DIR}/platform/posix/picture_loader_decode.cpp
-  ${CMAKE_SOURCE_DIR}/platform/desktop/desktop_ads.cpp)
+)
+# The placeholder ad layers of the desktop draw with the runtime alone.
+file(GLOB DESKTOP_OVERLAY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/desktop/*.cpp)
+list(FILTER DESKTOP_OVERLAY_SOURCES EXCLUDE REGEX ".*/(sdl_[a-z_]*|window_events)\\.cpp$")
+target_sources(kestrin_platform_web PRIVATE ${DESKTOP_OVERLAY_SOURCES})
 target_link_libraries(kestrin_platform_web PUBLIC kestrin_runtime)
 # stb is not ours: its warnings are not either.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/web/stb_library.cpp PROPERTIES COMPILE_OPTIONS "-w")
@@ -53,7 +57,8 @@ file(GLOB_RECURSE ART_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*)
 list(FILTER ART_FILES EXCLUDE REGEX "\\.md$")
 
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/web/*.cpp)
-add_executable(kestrin ${WEB_APP_SOURCES} ${CMAKE_SOURCE_DIR}/apps/kestrin/object_path.cpp)
+add_executable(kestrin ${WEB_APP_SOURCES} ${CMAKE_SOURCE_DIR}/apps/kestrin/object_path.cpp
+  ${CMAKE_SOURCE_DIR}/apps/kestrin/house_ad_config.cpp)
 target_link_libraries(kestrin PRIVATE kestrin_game kestrin_platform_web)
 set_target_properties(kestrin PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
   LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js;${ART_FILES}")

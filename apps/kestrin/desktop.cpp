@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "apps/kestrin/art_folder.h"
+#include "apps/kestrin/house_ad_config.h"
 #include "apps/kestrin/options.h"
 #include "game/game_classes.h"
-#include "game/services/ad_config.h"
 #include "platform/cairo/cairo_graphics.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
@@ -32,19 +32,6 @@ std::string userDataDir() {
   std::string dir(path);
   SDL_free(path);
   return dir;
-}
-
-// The house ads of the desktop's ad services: the maker's other escape games,
-// from the game's one place of addresses.
-plat::HouseAd houseAd(rt::Browser& browser) {
-  namespace config = game::ad_config;
-  plat::HouseAd ad;
-  ad.headline = config::kHouseAdHeadline;
-  ad.games.assign(config::kHouseAdGames.begin(), config::kHouseAdGames.end());
-  ad.buttonText = "See the games";
-  ad.url = std::string(config::address(config::kHouseAdPage));
-  ad.browser = &browser;
-  return ad;
 }
 
 // Everything that holds SDL resources lives in here, so that all of it is

@@ -9,8 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "apps/kestrin/house_ad_config.h"
 #include "game/game_classes.h"
 #include "platform/desktop/desktop_ads.h"
+#include "platform/desktop/desktop_rating_prompt.h"
+#include "platform/desktop/desktop_video_ads.h"
 #include "platform/web/web_app.h"
 #include "platform/web/web_browser.h"
 #include "platform/web/web_graphics.h"
@@ -38,6 +41,8 @@ struct Game {
   plat::WebBrowser browser;
   std::unique_ptr<plat::WebPictureLoader> pictures;
   std::unique_ptr<plat::DesktopAds> ads;
+  std::unique_ptr<plat::DesktopVideoAds> videoAds;
+  std::unique_ptr<plat::DesktopRatingPrompt> rating;
   rt::ClassRegistry classes;
   std::unique_ptr<rt::Runtime> runtime;
   std::unique_ptr<plat::WebApp> app;
@@ -70,7 +75,14 @@ int main(int argc, char** argv) {
   // Relative picture addresses name files of the art package.
   if (chdir(kArtDir) != 0) rt::debugLine("kestrin: no art folder to work in");
 
-  page->ads = std::make_unique<plat::DesktopAds>(!noAds);
+  page->ads = std::make_unique<plat::DesktopAds>(!noAds, app::houseAd(page->browser));
+  page->videoAds = std::make_unique<plat::DesktopVideoAds>(!noAds, app::houseAd(page->browser));
+  page->rating = std::make_unique<plat::DesktopRatingPrompt>(page->browser, true);
+  page->rating->setOnlineTest([] {
+    for (const rt::NetworkInterfaceInfo& i : page->network.interfaces())
+      if (i.active) return true;
+    return false;
+  });
   game::registerGameClasses(page->classes);
   rt::Services services;
   services.sound = &page->sound;
@@ -79,6 +91,8 @@ int main(int argc, char** argv) {
   services.browser = &page->browser;
   services.graphics = &page->graphics;
   services.ads = page->ads.get();
+  services.videoAds = page->videoAds.get();
+  services.rating = page->rating.get();
   // The loader posts to the runtime made just below; nothing loads before it exists.
   page->pictures = std::make_unique<plat::WebPictureLoader>([](std::function<void()> task) { page->runtime->post(std::move(task)); });
   services.pictures = page->pictures.get();
@@ -86,6 +100,8 @@ int main(int argc, char** argv) {
   // A phone is what the game is made for: it saves when sent away, as on ARM phones.
   page->runtime->application().setArchitecture("ARM");
   page->ads->attach(page->runtime.get());
+  page->videoAds->attach(page->runtime.get());
+  page->rating->attach(page->runtime.get());
   for (const auto& [name, bytes] : page->runtime->library().art().sounds) page->sound.add(name, bytes);
 
   page->app = std::make_unique<plat::WebApp>(*page->runtime, page->graphics, page->network, page->stores);
