@@ -298,13 +298,21 @@ json parseJson(const std::vector<uint8_t>& bytes, const Where& where) {
     where.fail(std::string("not valid JSON: ") + e.what());
   }
   // nlohmann keeps only the last value of a repeated key; the mark keeps the fact for Fields.
+  // An object inside a value that a repeated key replaced is gone from the document: its path
+  // leads nowhere, and the object that repeated the key carries the mark instead.
   for (const ShapeCheck::Duplicate& d : check.duplicates) {
     json* at = &doc;
     for (const ShapeCheck::Step& step : d.path) {
-      if (const std::string* key = std::get_if<std::string>(&step)) at = &(*at)[*key];
-      else at = &(*at)[std::get<size_t>(step)];
+      if (!at) break;
+      if (const std::string* key = std::get_if<std::string>(&step)) {
+        auto it = at->is_object() ? at->find(*key) : at->end();
+        at = at->is_object() && it != at->end() ? &*it : nullptr;
+      } else {
+        size_t i = std::get<size_t>(step);
+        at = at->is_array() && i < at->size() ? &(*at)[i] : nullptr;
+      }
     }
-    (*at)[kDuplicateMark] = d.key;
+    if (at && at->is_object()) (*at)[kDuplicateMark] = d.key;
   }
   return doc;
 }

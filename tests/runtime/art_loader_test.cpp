@@ -370,6 +370,10 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"a path that adds up past the coordinates",
                withPlacements(R"({"path": "M0 0 l9e5 0 9e5 0", "fill": "#000"})"),
                P + ", path: segment 3 reaches 1800000, outside -1000000..1000000"},
+        Broken{"a key twice inside a value that a repeated key replaces",
+               withManifest(R"({"format": 1, "stage": {"fps": 24, "fps": 30}, "root": "Root", "symbols": ["a.json"],
+                               "stage": "gone"})"),
+               "library.json: key \"stage\" is given twice"},
         Broken{"a path towards infinity", withPlacements(R"({"path": "M0 0 L1e308 0 Z", "fill": "#000"})"),
                P + ", path: segment 2 reaches 1e+308, outside -1000000..1000000"}));
 
