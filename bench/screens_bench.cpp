@@ -14,7 +14,11 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -374,6 +378,101 @@ void idleWindow(benchmark::State& state) {
   state.counters["frames_drawn_per_s"] = wall > 0 ? double(drawn) / wall : 0;
 }
 
+// ------------------------------------------------------------ peak memory
+
+// Runs `argv` with `env` added for `seconds`, and returns its peak resident
+// size in KiB (0 when it could not be read). A program that prints a number
+// and ends on its own (the empty window) gives that number instead.
+long peakOf(std::vector<std::string> argv, const std::vector<std::string>& env, double seconds) {
+  std::vector<char*> args, envp;
+  for (std::string& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  for (char** e = environ; *e; ++e) envp.push_back(*e);  // ours first: the first of a name wins
+  envp.push_back(nullptr);
+  int out[2];
+  if (pipe(out) != 0) return 0;
+  // Spawned, not forked: a forked copy of this process would count our own
+  // memory until it runs the program.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  pid_t pid = 0;
+  int failed = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (failed) {
+    close(out[0]);
+    return 0;
+  }
+  long peak = 0;
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) {
+      pid = 0;
+      break;
+    }
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind("VmHWM:", 0) == 0) peak = std::max(peak, std::atol(line.c_str() + 6));
+    usleep(100000);
+  }
+  if (pid) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  char buf[64] = {};
+  ssize_t n = read(out[0], buf, sizeof buf - 1);
+  close(out[0]);
+  if (n > 0 && std::atol(buf) > 0) peak = std::atol(buf);
+  return peak;
+}
+
+// Both programs in the same X server: the one in DISPLAY, or an Xvfb of our own.
+struct MemoryFigures {
+  long empty = 0, game = 0;
+  std::string display;
+};
+
+MemoryFigures measureMemory() {
+  MemoryFigures m;
+  pid_t xvfb = 0;
+  if (const char* d = getenv("DISPLAY"); d && *d) {
+    m.display = d;
+  } else {
+    int fds[2];
+    if (pipe(fds) != 0) return m;
+    xvfb = fork();
+    if (xvfb == 0) {
+      close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", (char*)nullptr);
+      _exit(127);
+    }
+    close(fds[1]);
+    char buf[16] = {};
+    ssize_t n = read(fds[0], buf, sizeof buf - 1);
+    close(fds[0]);
+    if (n <= 0) {
+      waitpid(xvfb, nullptr, 0);
+      return m;
+    }
+    m.display = ":" + std::to_string(std::atoi(buf));
+  }
+  testing_support::TempDir data("kestrin-memory");
+  std::vector<std::string> env = {"DISPLAY=" + m.display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                  "XDG_DATA_HOME=" + data.str()};
+  m.empty = peakOf({KESTRIN_BINARY_DIR "/bench/empty_window", "800", "480", "8"}, env, 12);
+  // Nine seconds: the intro, then the snowy title.
+  m.game = peakOf({KESTRIN_BINARY_DIR "/apps/kestrin", "--data", data.str()}, env, 9);
+  if (xvfb) {
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+  }
+  return m;
+}
+
 // ------------------------------------------------------------ the summary
 
 // Keeps the median (or, without repetitions, the only) time and counters of each benchmark.
@@ -402,7 +501,7 @@ class Summary final : public benchmark::ConsoleReporter {
   std::map<std::string, Figure> figures;
 };
 
-void printSummary(const Summary& s) {
+void printSummary(const Summary& s, const MemoryFigures& memory) {
   std::printf("\nFrame cost: medians, each beside baselines of the same size measured in this run\n");
   for (const Size& size : kSizes) {
     const Summary::Figure* copy = s.get("memcpy/" + size.str());
@@ -442,6 +541,12 @@ void printSummary(const Summary& s) {
     std::printf("idle desktop window on f4: %.2f%% of a core, %.1f frames drawn a second (goal < 2%%: %s)\n",
                 w->counters.at("cpu_percent"), w->counters.at("frames_drawn_per_s"),
                 w->counters.at("cpu_percent") < 2 ? "ok" : "MISS");
+  if (memory.empty > 0 && memory.game > 0)
+    std::printf("peak memory in X server %s: the game %ld KiB, an empty SDL window %ld KiB: %.2fx (goal <= 1.3x: %s)\n",
+                memory.display.c_str(), memory.game, memory.empty, double(memory.game) / double(memory.empty),
+                double(memory.game) <= 1.3 * double(memory.empty) ? "ok" : "MISS");
+  else
+    std::printf("peak memory: not measured (no X server: DISPLAY unset and no Xvfb)\n");
 }
 
 void registerAll() {
@@ -470,8 +575,11 @@ int main(int argc, char** argv) {
   rt::setLogSink([](const std::string&) {});  // the game's debug lines are not figures
   std::vector<char*> args(argv, argv + argc);
   std::string repetitions = "--benchmark_repetitions=5", aggregates = "--benchmark_report_aggregates_only=true";
-  bool given = false;
-  for (int i = 1; i < argc; ++i) given |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+  bool given = false, skipMemory = false;
+  for (int i = 1; i < argc; ++i) {
+    given |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+    skipMemory |= std::strncmp(argv[i], "--benchmark_filter", 18) == 0;  // a part of the run: no memory figure
+  }
   if (!given) {
     args.push_back(repetitions.data());
     args.push_back(aggregates.data());
@@ -481,7 +589,9 @@ int main(int argc, char** argv) {
   registerAll();
   Summary summary;
   benchmark::RunSpecifiedBenchmarks(&summary);
-  printSummary(summary);
+  MemoryFigures memory;
+  if (!skipMemory) memory = measureMemory();
+  printSummary(summary, memory);
   benchmark::Shutdown();
   return 0;
 }

@@ -41,12 +41,11 @@ add_library(kestrin_platform_web STATIC ${WEB_SOURCES}
   ${CMAKE_SOURCE_DIR}/platform/cairo/clean_text.cpp
   ${CMAKE_SOURCE_DIR}/platform/posix/store_format.cpp
   ${CMAKE_SOURCE_DIR}/platform/posix/picture_loader_decode.cpp
-  ${CMAKE_SOURCE_DIR}/platform/desktop/desktop_ads.cpp
-  ${CMAKE_SOURCE_DIR}/platform/desktop/desktop_video_ads.cpp
-  ${CMAKE_SOURCE_DIR}/platform/desktop/desktop_rating_prompt.cpp
-  ${CMAKE_SOURCE_DIR}/platform/desktop/house_ad.cpp
-  ${CMAKE_SOURCE_DIR}/platform/desktop/overlay_drawing.cpp
-  ${CMAKE_SOURCE_DIR}/platform/desktop/stage_overlay.cpp)
+)
+# The placeholder ad layers of the desktop draw with the runtime alone.
+file(GLOB DESKTOP_OVERLAY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/desktop/*.cpp)
+list(FILTER DESKTOP_OVERLAY_SOURCES EXCLUDE REGEX ".*/(sdl_[a-z_]*|window_events)\\.cpp$")
+target_sources(kestrin_platform_web PRIVATE ${DESKTOP_OVERLAY_SOURCES})
 target_link_libraries(kestrin_platform_web PUBLIC kestrin_runtime)
 # stb is not ours: its warnings are not either.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/web/stb_library.cpp PROPERTIES COMPILE_OPTIONS "-w")

@@ -20,6 +20,8 @@ class Bitmap : public DisplayObject {
   // Code that writes into the pixels shown sets them again to show the change.
   void setBitmapData(std::shared_ptr<const BitmapData> data);
   const Rect& box() const { return box_; }
+  // Off: a sprite, blitted on whole pixels; drawn at another scale, from a
+  // copy the renderer makes once for that scale (snow flakes on a large window).
   bool smoothing() const { return smoothing_; }
   void setSmoothing(bool on);
 

@@ -36,6 +36,15 @@ class BitmapData {
   uint64_t version() const { return version_; }
   void touch() { ++version_; }
 
+  // The renderer's copy of these pixels at another scale, for a sprite drawn
+  // there over and over; remade when the scale or the pixels change.
+  struct Scaled {
+    double sx = 0, sy = 0;
+    uint64_t version = 0;
+    std::shared_ptr<BitmapData> pixels;
+  };
+  mutable Scaled scaled;
+
   // A platform's own cached form of these pixels (a cairo surface, a canvas).
   mutable std::shared_ptr<void> platformCache;
   mutable uint64_t platformCacheVersion = 0;

@@ -141,6 +141,15 @@ Rect Renderer::opaqueCover(const BitmapData& pixels, const Matrix& place, double
   return o.empty() ? Rect{} : Rect{o.x + place.tx, o.y + place.ty, o.width, o.height};
 }
 
+void Renderer::blit(Painter& painter, const BitmapData& image, const Rect& dst, const Matrix& place, double alpha,
+                    bool smooth) {
+  // Every draw sets the transform and alpha it needs, so none is saved and
+  // restored around a blit (a cairo save costs more than a small sprite).
+  painter.setTransform(place);
+  painter.setAlpha(alpha);
+  painter.drawImage(image, dst, smooth);
+}
+
 bool Renderer::meets(const Rect& r) const {
   if (area_.empty()) return true;
   Rect ink = grown(r, kInkSlack);
@@ -176,8 +185,8 @@ void Renderer::layBackground(Painter& painter, const Rect& opaqueCover) {
   painter.restore();
 }
 
-void Renderer::drawStage(Stage& stage, Painter& painter, const BitmapData& target) {
-  Matrix toDevice = Matrix::scaling(target.width() / stage.stageWidth(), target.height() / stage.stageHeight());
+void Renderer::drawStage(Stage& stage, Painter& painter, int width, int height) {
+  Matrix toDevice = Matrix::scaling(width / stage.stageWidth(), height / stage.stageHeight());
   double deviceScale = toDevice.maxScale();
   // Drawing runs no scripts, so the tree holds still: no copies of child lists.
   for (const auto& kid : stage.children()) draw(*kid, painter, toDevice, 1.0, deviceScale);
@@ -185,10 +194,14 @@ void Renderer::drawStage(Stage& stage, Painter& painter, const BitmapData& targe
 }
 
 void Renderer::render(Stage& stage, const Color& background, BitmapData& target) {
-  AreaScope scope(area_, {Rect{0, 0, double(target.width()), double(target.height())}});
   auto painter = graphics_.painterFor(target);
-  background_ = {painter.get(), background, true};
-  drawStage(stage, *painter, target);
+  render(stage, background, *painter, target.width(), target.height());
+}
+
+void Renderer::render(Stage& stage, const Color& background, Painter& painter, int width, int height) {
+  AreaScope scope(area_, {Rect{0, 0, double(width), double(height)}});
+  background_ = {&painter, background, true};
+  drawStage(stage, painter, width, height);
 }
 
 std::vector<Rect> Renderer::deviceArea(const DamageRegion& damage, int w, int h) {
@@ -212,27 +225,35 @@ std::vector<Rect> Renderer::deviceArea(const DamageRegion& damage, int w, int h)
 }
 
 std::vector<Rect> Renderer::render(Stage& stage, const Color& background, BitmapData& target, const DamageRegion& damage) {
-  std::vector<Rect> area = deviceArea(damage, target.width(), target.height());
+  if (deviceArea(damage, target.width(), target.height()).empty()) return {};
+  auto painter = graphics_.painterFor(target);
+  return render(stage, background, *painter, target.width(), target.height(), damage);
+}
+
+std::vector<Rect> Renderer::render(Stage& stage, const Color& background, Painter& painter, int width, int height,
+                                   const DamageRegion& damage) {
+  std::vector<Rect> area = deviceArea(damage, width, height);
   if (area.empty()) return {};
-  Rect whole{0, 0, double(target.width()), double(target.height())};
+  Rect whole{0, 0, double(width), double(height)};
   if (background.a < 1 || (area.size() == 1 && containsRect(area[0], whole))) {
-    render(stage, background, target);
+    render(stage, background, painter, width, height);
     return {whole};
   }
   AreaScope scope(area_, area);
-  auto painter = graphics_.painterFor(target);
-  painter->beginPath();
+  painter.save();
+  painter.beginPath();
   for (const Rect& r : area) {
-    painter->moveTo(r.x, r.y);
-    painter->lineTo(r.right(), r.y);
-    painter->lineTo(r.right(), r.bottom());
-    painter->lineTo(r.x, r.bottom());
-    painter->closePath();
+    painter.moveTo(r.x, r.y);
+    painter.lineTo(r.right(), r.y);
+    painter.lineTo(r.right(), r.bottom());
+    painter.lineTo(r.x, r.bottom());
+    painter.closePath();
   }
-  painter->clip();
-  painter->beginPath();
-  background_ = {painter.get(), background, false};
-  drawStage(stage, *painter, target);
+  painter.clip();
+  painter.beginPath();
+  background_ = {&painter, background, false};
+  drawStage(stage, painter, width, height);
+  painter.restore();
   return area;
 }
 
@@ -366,11 +387,7 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
     place.ty = std::round(place.ty);
   }
   layBackground(painter, opaqueCover(*raster->pixels, place, alpha));
-  painter.save();
-  painter.setTransform(place);
-  painter.setAlpha(alpha);
-  painter.drawImage(*raster->pixels, {0, 0, double(raster->pixels->width()), double(raster->pixels->height())}, true);
-  painter.restore();
+  blit(painter, *raster->pixels, {0, 0, double(raster->pixels->width()), double(raster->pixels->height())}, place, alpha, true);
 }
 
 void Renderer::drawText(const TextField& field, Painter& painter, const Matrix& m, double alpha) {
@@ -407,33 +424,48 @@ void Renderer::drawText(const TextField& field, Painter& painter, const Matrix& 
     }
     cached = TextField::Raster{phase, field.text(), field.style().color, std::move(pixels), {x0, y0}};
   }
-  painter.save();
-  painter.setTransform(Matrix::translation(ix + cached->at.x, iy + cached->at.y));
-  painter.setAlpha(alpha);
-  painter.drawImage(*cached->pixels, {0, 0, double(cached->pixels->width()), double(cached->pixels->height())}, false);
-  painter.restore();
+  blit(painter, *cached->pixels, {0, 0, double(cached->pixels->width()), double(cached->pixels->height())},
+       Matrix::translation(ix + cached->at.x, iy + cached->at.y), alpha, false);
 }
 
 void Renderer::drawBitmap(const Bitmap& bitmap, Painter& painter, const Matrix& m, double alpha) {
   if (!bitmap.bitmapData() || bitmap.bitmapData()->empty()) return;
-  const BitmapData& pixels = *bitmap.bitmapData();
+  const BitmapData* source = bitmap.bitmapData().get();
   Matrix place = m;
+  Rect box = bitmap.box();
+  const bool whole = box.width == source->width() && box.height == source->height();
+  const bool axisAligned = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+  if (whole && axisAligned && !bitmap.smoothing() && (std::abs(m.a - 1) > 1e-9 || std::abs(m.d - 1) > 1e-9)) {
+    // A sprite at another scale: drawn from a copy made once at that scale.
+    BitmapData::Scaled& copy = source->scaled;
+    int w = std::max(1, int(std::lround(source->width() * m.a))), h = std::max(1, int(std::lround(source->height() * m.d)));
+    if (w <= kMaxRaster && h <= kMaxRaster) {
+      if (!copy.pixels || copy.sx != m.a || copy.sy != m.d || copy.version != source->version()) {
+        auto pixels = std::make_shared<BitmapData>(w, h);
+        {
+          auto p = graphics_.painterFor(*pixels);
+          p->setTransform(Matrix::scaling(double(w) / source->width(), double(h) / source->height()));
+          p->drawImage(*source, {0, 0, double(source->width()), double(source->height())}, true);
+        }
+        copy = {m.a, m.d, source->version(), std::move(pixels)};
+      }
+      place = Matrix::translation(m.tx + box.x * m.a, m.ty + box.y * m.d);
+      source = copy.pixels.get();
+      box = {0, 0, double(w), double(h)};
+    }
+  }
   // One to one: land on whole pixels, as a nearest sample there would, so the
   // painter can blit it straight (snow flakes are mostly such).
-  const Rect& box = bitmap.box();
-  if (box.width == pixels.width() && box.height == pixels.height() && std::abs(m.a - 1) < 1e-9 &&
-      std::abs(m.d - 1) < 1e-9 && m.b == 0 && m.c == 0) {
-    place.tx = std::round(m.tx + box.x) - box.x;
-    place.ty = std::round(m.ty + box.y) - box.y;
+  if (box.width == source->width() && box.height == source->height() && std::abs(place.a - 1) < 1e-9 &&
+      std::abs(place.d - 1) < 1e-9 && place.b == 0 && place.c == 0) {
+    place.tx = std::round(place.tx + box.x) - box.x;
+    place.ty = std::round(place.ty + box.y) - box.y;
   }
+  const BitmapData& pixels = *source;
   layBackground(painter, box.width == pixels.width() && box.height == pixels.height()
                              ? opaqueCover(pixels, place * Matrix::translation(box.x, box.y), alpha)
                              : Rect{});
-  painter.save();
-  painter.setTransform(place);
-  painter.setAlpha(alpha);
-  painter.drawImage(pixels, box, bitmap.smoothing());
-  painter.restore();
+  blit(painter, pixels, box, place, alpha, bitmap.smoothing());
 }
 
 void Renderer::drawFiltered(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale) {
@@ -454,11 +486,7 @@ void Renderer::drawFiltered(DisplayObject& object, Painter& painter, const Matri
   }
   for (const Filter& f : object.filters()) applyFilter(layer, f, deviceScale);
   layBackground(painter, {});
-  painter.save();
-  painter.setTransform({});
-  painter.setAlpha(alpha);
-  painter.drawImage(layer, {x0, y0, double(w), double(h)}, false);
-  painter.restore();
+  blit(painter, layer, {x0, y0, double(w), double(h)}, {}, alpha, false);
 }
 
 }  // namespace rt

@@ -31,13 +31,19 @@ class Renderer {
   // Returns the device rectangles it drew (a platform uploads just those).
   // A background that is not opaque has no cheaper way than a full render.
   std::vector<Rect> render(Stage& stage, const Color& background, BitmapData& target, const DamageRegion& damage);
+  // The same two onto a painter whose surface is width x height device pixels
+  // (a browser's canvas); the damaged form needs the frame drawn before there.
+  void render(Stage& stage, const Color& background, Painter& painter, int width, int height);
+  std::vector<Rect> render(Stage& stage, const Color& background, Painter& painter, int width, int height,
+                           const DamageRegion& damage);
   // The whole-pixel device rectangles that cover `damage` on a target of
   // w x h: a few pieces, or their bounding box when that costs about the same.
   static std::vector<Rect> deviceArea(const DamageRegion& damage, int w, int h);
   // An object (and its subtree) into a bitmap, placed by `m`; its own
   // transform, alpha and visibility are left out, as a bitmap's draw does.
   void drawInto(DisplayObject& object, BitmapData& target, const Matrix& m = {});
-  // One object (and its subtree) with a given stage-to-device transform.
+  // One object (and its subtree) with a given stage-to-device transform; the
+  // painter's transform and alpha are left as its last draw set them.
   void draw(DisplayObject& object, Painter& painter, const Matrix& toDevice, double alpha, double deviceScale);
 
   // Largest raster side; larger shapes draw as vectors each time.
@@ -53,9 +59,10 @@ class Renderer {
   void drawBitmap(const Bitmap& bitmap, Painter& painter, const Matrix& m, double alpha);
   void drawFiltered(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale);
   void drawChildren(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale);
+  static void blit(Painter& painter, const BitmapData& image, const Rect& dst, const Matrix& place, double alpha, bool smooth);
   // Whether device ink at `r` meets the area being drawn (always, when not culling).
   bool meets(const Rect& r) const;
-  void drawStage(Stage& stage, Painter& painter, const BitmapData& target);
+  void drawStage(Stage& stage, Painter& painter, int width, int height);
   // Lays the background under the area before the first draw into the frame,
   // unless that draw's opaque pixels (device rectangle `opaqueCover`) hide it all.
   void layBackground(Painter& painter, const Rect& opaqueCover);

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth xdotool x11-apps python3
+  clang-16 libclang-rt-16-dev
   emscripten chromium
 )
 # node and npm may come from elsewhere than Debian (a newer node ships its own npm).

@@ -5,7 +5,7 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/setup.sh"
 
-jobs="$(nproc)"
+jobs="${KESTRIN_JOBS:-$(nproc)}"  # KESTRIN_JOBS caps the build on a shared machine
 export SDL_AUDIODRIVER=dummy
 # The desktop program's saved games go to a throwaway folder, never the user's.
 scratch="$(mktemp -d)"
@@ -23,6 +23,8 @@ echo "== tests"
 run_suite "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== tests under address and undefined-behaviour sanitizers"
 ASAN_OPTIONS=detect_leaks=1 run_suite "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKESTRIN_SANITIZE=ON -DKESTRIN_BENCH=OFF
+echo "== fuzz targets, a fixed number of runs each (clang 16 with libFuzzer)"
+CC=clang-16 CXX=clang++-16 run_suite "$top/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIN_FUZZ=ON
 echo "== the game in a browser: web build and chromium tests"
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$top" -B "$top/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -14,7 +14,7 @@ the top, as the code's neighbour tables expect. Edit here, then run
 `--check FILE` exits 1 when FILE differs from what this writes."""
 import io, json, math, sys
 
-CX, CY = 445, 215        # middle of the free part of a zoomed view
+CX, CY = 446, 212        # middle of the free part of a zoomed view, which is about 620 x 310
 INK = "#2b2118"
 
 
@@ -93,7 +93,7 @@ symbols.append({"name": "swapBoard", "layers": [
 ]})
 
 # --- the ring board: a stone disc, six places clockwise from the top, a hub ---
-RING = 130
+RING = 112
 
 
 def ring_cell(n):
@@ -111,17 +111,15 @@ grooves = [{"line": [*ring_cell(7), *ring_cell(n)], "stroke": stroke("#39464d", 
 grooves += [{"ellipse": [CX - RING, CY - RING, 2 * RING, 2 * RING], "fill": "#00000000",
              "stroke": stroke("#39464d", 10)}]
 symbols.append({"name": "ringBoard", "layers": [
-    {"name": "plate", "placements": [{"ellipse": [CX - 190, CY - 190, 380, 380], "fill": "#56656e",
+    {"name": "plate", "placements": [{"ellipse": [CX - 164, CY - 164, 328, 328], "fill": "#56656e",
                                       "stroke": stroke("#2b3338", 5)}] + grooves},
     {"name": "cells", "placements": [dict({"symbol": "RingToken", "name": f"m{n}"}, **dict(zip("xy", ring_cell(n))))
                                      for n in range(1, 8)]},
 ]})
 
 # --- the drag board: pad in the middle, targets up, right, down (the decoy), left ---
-REACH = 140
 PAD = (CX, CY)
-TARGETS = {"m2": (CX, CY - REACH + 10), "m3": (CX + REACH + 10, CY), "m4": (CX, CY + REACH - 10),
-           "m5": (CX - REACH - 10, CY)}
+TARGETS = {"m2": (CX, CY - 112), "m3": (CX + 150, CY), "m4": (CX, CY + 112), "m5": (CX - 150, CY)}
 symbols.append({"name": "DragPad", "frames": 2, "layers": [{"name": "pad", "placements":
     framed([disc(34, "#3d4a52", "#9fb3bf", 4), disc(12, "#9fb3bf")], 1) +
     framed([disc(34, "#f7e27a", "#fff8d0", 4), disc(12, "#fff8d0")], 2)}]})
@@ -136,20 +134,20 @@ symbols.append({"name": "DragClue", "layers": [{"name": "card", "placements": [
 symbols.append({"name": "DragPanelBolt", "layers": [{"name": "bolt", "placements": [
     {"path": "M-34 0 L-17 -29 L17 -29 L34 0 L17 29 L-17 29 Z", "fill": "#b9bec4", "stroke": stroke("#5c6166", 3)},
     disc(14, "#8d9298", "#5c6166", 2)]}]})
-plate = [{"roundRect": [CX - 210, CY - 190, 420, 380, 14], "fill": "#4a5058", "stroke": stroke("#2e3338", 4)}]
+plate = [{"roundRect": [CX - 215, CY - 158, 430, 316, 14], "fill": "#4a5058", "stroke": stroke("#2e3338", 4)}]
 plate += [dict(disc(9, "#c8ccd0", "#6a6e72", 2), x=CX + dx, y=CY + dy)
-          for dx in (-190, 190) for dy in (-170, 170)]
+          for dx in (-195, 195) for dy in (-138, 138)]
 paths = [{"line": [*PAD, *TARGETS[t]], "stroke": stroke("#363b42", 14), "frames": 2} for t in ("m2", "m3", "m4", "m5")]
 symbols.append({"name": "Symbol331_755", "frames": 2, "layers": [
     {"name": "plate", "placements": plate},
     {"name": "closed", "placements": [
-        {"roundRect": [CX - 170, CY - 150, 340, 300, 10], "fill": "#6b727b", "stroke": stroke("#2e3338", 3),
+        {"roundRect": [CX - 175, CY - 122, 350, 244, 10], "fill": "#6b727b", "stroke": stroke("#2e3338", 3),
          "frames": 1},
         {"symbol": "DragPanelBolt", "name": "w2", "x": CX, "y": CY, "frames": 1}]},
     {"name": "paths", "placements": paths},
     {"name": "board", "placements": [{"symbol": "DragPad", "name": "m1", "x": PAD[0], "y": PAD[1], "frames": 2}] +
         [{"symbol": "DragTarget", "name": t, "x": x, "y": y, "frames": 2} for t, (x, y) in TARGETS.items()]},
-    {"name": "clue", "placements": [{"symbol": "DragClue", "name": "mm", "x": 712, "y": 360, "frames": 2,
+    {"name": "clue", "placements": [{"symbol": "DragClue", "name": "mm", "x": 570, "y": 114, "frames": 2,
                                      "mouseEnabled": False}]},
     # On top, and no tap stops on it: a press on the pad under it reaches the pad.
     {"name": "ball", "placements": [{"symbol": "DragBall", "name": "ball", "x": PAD[0], "y": PAD[1], "frames": 2,

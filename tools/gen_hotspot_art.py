@@ -373,13 +373,18 @@ def marks(box, colour, span):
     return [{"rect": [x + 4, y + 4, w - 8, h - 8], "fill": colour, "frames": span}]
 
 AREA_LOOKS = {
-    "Symbol14_564": {"frames": 4, "placements": marks([108, 116, 96, 219], "#1a0e0888", [3, 4]) + [
-        {"path": "M112 150 L200 176 M112 230 L200 206", "stroke": stroke("#8b5a2b", 8), "frames": 3},
+    # The boarded door: broken open (frame 3), and the way through once the board is solved (frame 4).
+    "Symbol14_564": {"frames": 4, "placements": [
+        {"rect": [116, 124, 80, 203], "fill": "#0c0a08", "frames": [3, 4]},
+        {"path": "M112 150 L140 160 M200 150 L176 166 M112 300 L136 292 M200 306 L178 296",
+         "stroke": stroke("#8b5a2b", 9), "frames": [3, 4]},
+        text("\u2192", [116, 200, 80, 50], 40, "#f6e7c1") | {"frames": 4},
         {"symbol": "TapArea", "name": "mm", "frames": 4, "x": 156, "y": 226, "scaleX": 0.44, "scaleY": 1.0}]},
     "Symbol15_572": {"frames": 3, "placements": marks([420, 76, 82, 82], "#3a2a1888", 3)},
     "Symbol18_596": {"frames": 3, "placements": marks([330, 186, 72, 66], "#1a1a1aaa", 3) + [
         copy(38, "spanner", 350, 220, 3), copy(39, "symbol", 384, 220, 3)]},
-    "Symbol22_684": {"frames": 3, "placements": [text("6 9", [320, 80, 62, 40], 24, "#f6e7c1", True) | {"frames": 3}]},
+    "Symbol22_684": {"frames": 3, "placements": [{"ellipse": [330, 66, 42, 70], "fill": "#e8f4fa", "frames": 3},
+                                                 text("6 9", [320, 80, 62, 40], 24, "#1d2233", True) | {"frames": 3}]},
     "Symbol259_506": {"frames": 3, "placements": marks([622, 196, 110, 60], "#1a0e08aa", 3) + [
         copy(17, "magnet", 654, 226, 3), copy(19, "letter", 702, 226, 3)]},
     "Symbol260_513": {"frames": 3, "placements": [copy(20, "knife", 410, 250, 3)]},
@@ -391,7 +396,8 @@ AREA_LOOKS = {
     "Symbol38_778": {"frames": 3, "placements": [{"line": [424, 250, 500, 170], "stroke": stroke("#8b5a2b", 6), "frames": 3}]},
     "Symbol4_162": {"frames": 3, "placements": marks([664, 150, 64, 112], "#1a1a1a66", 3)},
     "Symbol95_611": {"frames": 3, "placements": marks([420, 188, 112, 147], "#1a0e0888", 3) + [copy(23, "weight", 476, 262, 3)]},
-    "Symbol32_854": {"frames": 6, "placements":
+    # Frame 6 is drawn as the zoomed view beyond the gate, over no room look.
+    "Symbol32_854": {"frames": 6, "looks": (3, 5), "placements":
         [{"ellipse": [160, 250, 30, 20], "fill": "#4aa3df", "frames": [3, 5]},
          {"line": [250, 120, 250, 160], "stroke": stroke("#c9a13b", 6), "frames": [4, 5]},
          {"rect": [126, 82, 138, 245], "fill": "#0c0a08", "frames": 5}] +

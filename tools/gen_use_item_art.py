@@ -460,7 +460,7 @@ def exit_panel():
         layer("cover", span(rect(100, 40, 160, 180, "#7c8088", st("#4a4e54", 2)), [1, 2]),
               *[span(w, 1) for w in wheels],
               keys(span(rect(100, 40, 160, 180, "#7c8088", st("#4a4e54", 2)), [3, 5]), {"frame": 5, "scaleX": 0.1})),
-        layer("close-up", span(rect(-240, -40, 800, 480, "#1e1a18f0"), 2), child("Symbol170_172", "socket", 40, 20, 2),
+        layer("close-up", span(rect(-400, -200, 1400, 900, "#1e1a18f0"), 2), child("Symbol170_172", "socket", 40, 20, 2),
               child("UseTargetPad", "Down_btn", 440, 340, 2, scaleX=0.6, scaleY=0.6),
               span(path("M470 370 L490 390 L510 370", stroke=st("#f4ecd8", 5)), 2)),
         layer("socket", span(ell(150, 100, 60, 60, "#3a3a40", st(BRASS, 3)), [6, 33]),
@@ -531,7 +531,7 @@ def middle(s):
 PLACES = {
     # Hall
     "Symbol45_126": (140, 70, 1.15), "Symbol46_137": middle(1.15), "Symbol69_184": middle(1.15),
-    "Symbol51_189": (150, 60, 1.1), "Symbol52_154": middle(1.15), "Symbol53_163": (240, 40, 1),
+    "Symbol51_189": (150, 60, 1.1), "Symbol52_154": middle(1.15), "Symbol53_163": (288, 40.5, 0.875),
     "Symbol270_535": (404, 100, 1),
     # Workshop
     "Symbol90_898": middle(1.15), "Symbol340_838": (330, 250, 0.45), "Symbol288_834": (560, 80, 0.55),

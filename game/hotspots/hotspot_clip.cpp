@@ -24,6 +24,24 @@ void HotspotClip::disarm(const std::string& name) {
   target->setButtonMode(false);
 }
 
+void HotspotClip::armUse(const std::string& target, int item, bool& hit, std::function<void()> animate,
+                         const bool* precondition) {
+  arm(target, [this, item, &hit, animate = std::move(animate), precondition] {
+    if (!holding(item) || (precondition && !*precondition)) return;
+    hit = true;
+    consume();
+    inputOff();
+    animate();
+  });
+}
+
+void HotspotClip::armTap(const std::string& target, bool& tapped, std::function<void()> then) {
+  arm(target, [&tapped, then = std::move(then)] {
+    tapped = true;
+    then();
+  });
+}
+
 bool HotspotClip::holding(int id) const {
   Ads* r = root();
   return r && r->inventory.selected(id);

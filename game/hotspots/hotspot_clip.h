@@ -29,6 +29,14 @@ class HotspotClip : public rt::MovieClip {
   // The click handler of `name` detached, hand cursor off.
   void disarm(const std::string& name);
 
+  // A use of `item` at `target`: with the item selected (and `precondition`
+  // set, when one is given) `hit` is set, the item consumed, input turned off
+  // and `animate` run; any other tap does nothing.
+  void armUse(const std::string& target, int item, bool& hit, std::function<void()> animate,
+              const bool* precondition = nullptr);
+  // A plain tap at `target`: `tapped` is set, then `then` runs.
+  void armTap(const std::string& target, bool& tapped, std::function<void()> then);
+
   // Whether item `id`'s icon is the selected one.
   bool holding(int id) const;
   // The selected item leaves the bar.

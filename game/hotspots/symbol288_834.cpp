@@ -8,27 +8,14 @@ namespace game {
 Symbol288_834::Symbol288_834(rt::Runtime& runtime, const rt::Symbol& symbol) : HotspotClip(runtime, symbol) {
   addFrameScript(1, [this] {
     stop();
-    if (MyVar::green_hit) {
-      gotoAndStop("a3");
-      return;
-    }
-    arm("w2", [this] {
-      if (!holding(63) || !MyVar::hint4) return;
-      MyVar::green_hit = true;
-      consume();
-      inputOff();
-      gotoAndPlay(2);
-    });
+    if (MyVar::green_hit) return gotoAndStop("a3");
+    armUse("w2", 63, MyVar::green_hit, [this] { gotoAndPlay(2); }, &MyVar::hint4);
   });
   addFrameScript(9, [this] { inputOn(); });
   addFrameScript(10, [this] {
     stop();
-    if (MyVar::click6) {
-      gotoAndStop("a5");
-      return;
-    }
-    arm("w3", [this] {
-      MyVar::click6 = true;
+    if (MyVar::click6) return gotoAndStop("a5");
+    armTap("w3", MyVar::click6, [this] {
       inputOff();
       gotoAndPlay("a4");
     });

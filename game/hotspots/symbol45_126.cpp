@@ -12,17 +12,8 @@ Symbol45_126::Symbol45_126(rt::Runtime& runtime, const rt::Symbol& symbol) : Hot
   });
   addFrameScript(2, [this] {
     stop();
-    if (MyVar::shavel_hit) {
-      gotoAndStop("a3");
-      return;
-    }
-    arm("w2", [this] {
-      if (!holding(52)) return;
-      MyVar::shavel_hit = true;
-      consume();
-      inputOff();
-      gotoAndPlay(2);  // already on frame 2: it plays on
-    });
+    if (MyVar::shavel_hit) return gotoAndStop("a3");
+    armUse("w2", 52, MyVar::shavel_hit, [this] { gotoAndPlay(2); });  // already on frame 2: it plays on
   });
   addFrameScript(40, [this] { inputOn(); });
   addFrameScript(41, [this] {

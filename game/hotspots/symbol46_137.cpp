@@ -8,29 +8,14 @@ namespace game {
 Symbol46_137::Symbol46_137(rt::Runtime& runtime, const rt::Symbol& symbol) : HotspotClip(runtime, symbol) {
   addFrameScript(1, [this] {
     stop();
-    if (MyVar::sweet_hit) {
-      gotoAndStop("a3");
-      return;
-    }
-    arm("w2", [this] {
-      if (!holding(57)) return;
-      MyVar::sweet_hit = true;
-      consume();
-      inputOff();
-      gotoAndPlay(2);
-    });
+    if (MyVar::sweet_hit) return gotoAndStop("a3");
+    armUse("w2", 57, MyVar::sweet_hit, [this] { gotoAndPlay(2); });
   });
   addFrameScript(18, [this] { inputOn(); });
   addFrameScript(19, [this] {
     stop();
-    if (MyVar::click16) {
-      gotoAndStop("a5");
-      return;
-    }
-    arm("w3", [this] {
-      MyVar::click16 = true;
-      gotoAndPlay("a5");  // the lid is up at once; input stays on
-    });
+    if (MyVar::click16) return gotoAndStop("a5");
+    armTap("w3", MyVar::click16, [this] { gotoAndPlay("a5"); });  // the lid is up at once; input stays on
   });
   addFrameScript(20, [this] {
     stop();

@@ -13,10 +13,7 @@ Symbol53_163::Symbol53_163(rt::Runtime& runtime, const rt::Symbol& symbol) : Hot
   };
   addFrameScript(1, [this, zoomBack] {
     stop();
-    if (MyVar::robert) {
-      gotoAndStop("a4");
-      return;
-    }
+    if (MyVar::robert) return gotoAndStop("a4");
     arm("w2", [this, zoomBack] {
       zoomBack(false);
       gotoAndPlay(2);
@@ -34,17 +31,8 @@ Symbol53_163::Symbol53_163(rt::Runtime& runtime, const rt::Symbol& symbol) : Hot
   addFrameScript(5, [this] { inputOn(); });  // the lock turned it off
   addFrameScript(6, [this] {
     stop();
-    if (MyVar::vall_hit) {
-      gotoAndStop("a3");
-      return;
-    }
-    arm("w3", [this] {
-      if (!holding(68)) return;
-      MyVar::vall_hit = true;
-      consume();
-      inputOff();
-      gotoAndPlay("a5");
-    });
+    if (MyVar::vall_hit) return gotoAndStop("a3");
+    armUse("w3", 68, MyVar::vall_hit, [this] { gotoAndPlay("a5"); });
   });
   addFrameScript(32, [this] { inputOn(); });
   addFrameScript(33, [this] { stop(); });

@@ -8,10 +8,7 @@ namespace game {
 Symbol61_655::Symbol61_655(rt::Runtime& runtime, const rt::Symbol& symbol) : HotspotClip(runtime, symbol) {
   addFrameScript(1, [this] {
     stop();
-    if (MyVar::lord_hit) {
-      gotoAndStop(2);
-      return;
-    }
+    if (MyVar::lord_hit) return gotoAndStop(2);
     arm("w2", [this] {
       if (!holding(50)) return;
       MyVar::lord_hit = true;
@@ -21,12 +18,8 @@ Symbol61_655::Symbol61_655(rt::Runtime& runtime, const rt::Symbol& symbol) : Hot
   });
   addFrameScript(2, [this] {
     stop();
-    if (MyVar::click1) {
-      gotoAndStop("a3");
-      return;
-    }
-    arm("cc", [this] {
-      MyVar::click1 = true;
+    if (MyVar::click1) return gotoAndStop("a3");
+    armTap("cc", MyVar::click1, [this] {
       inputOff();
       gotoAndPlay(3);
     });

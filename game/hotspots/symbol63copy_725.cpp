@@ -9,10 +9,7 @@ Symbol63copy_725::Symbol63copy_725(rt::Runtime& runtime, const rt::Symbol& symbo
   addFrameScript(1, [this] {
     stop();
     show("mm1", false);
-    if (MyVar::eduki1_hit) {
-      gotoAndStop("a3");
-      return;
-    }
+    if (MyVar::eduki1_hit) return gotoAndStop("a3");
     arm("w2", [this] {
       if (!holding(47)) return wrongTap();
       MyVar::eduki1_hit = true;
@@ -30,10 +27,7 @@ Symbol63copy_725::Symbol63copy_725(rt::Runtime& runtime, const rt::Symbol& symbo
   addFrameScript(17, [this] {
     stop();
     show("mm1", false);
-    if (MyVar::eduki2_hit) {
-      gotoAndStop("a5");
-      return;
-    }
+    if (MyVar::eduki2_hit) return gotoAndStop("a5");
     arm("w3", [this] {
       if (!holding(47)) return wrongTap();
       disarm("w3");

@@ -7,17 +7,8 @@ namespace game {
 Symbol66_686::Symbol66_686(rt::Runtime& runtime, const rt::Symbol& symbol) : HotspotClip(runtime, symbol) {
   addFrameScript(1, [this] {
     stop();
-    if (MyVar::cloth_hit) {
-      gotoAndStop("a3");
-      return;
-    }
-    arm("w2", [this] {
-      if (!holding(67)) return;
-      MyVar::cloth_hit = true;
-      consume();
-      inputOff();
-      gotoAndPlay(2);
-    });
+    if (MyVar::cloth_hit) return gotoAndStop("a3");
+    armUse("w2", 67, MyVar::cloth_hit, [this] { gotoAndPlay(2); });
   });
   addFrameScript(57, [this] { inputOn(); });
   // Tested on every entry: once the valve is in, each visit replays the clouding.

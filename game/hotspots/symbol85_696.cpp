@@ -8,22 +8,15 @@ namespace game {
 Symbol85_696::Symbol85_696(rt::Runtime& runtime, const rt::Symbol& symbol) : HotspotClip(runtime, symbol) {
   addFrameScript(1, [this] {
     stop();
-    if (MyVar::water_hit && MyVar::hole_hit) {
-      gotoAndStop(2);
-      return;
-    }
+    if (MyVar::water_hit && MyVar::hole_hit) return gotoAndStop(2);
     show("water", MyVar::water_hit);
     show("hole", MyVar::hole_hit);
     arm("w2", [this] { fitted(); });
   });
   addFrameScript(2, [this] {
     stop();
-    if (MyVar::click2) {
-      gotoAndStop("a3");
-      return;
-    }
-    arm("cc", [this] {
-      MyVar::click2 = true;
+    if (MyVar::click2) return gotoAndStop("a3");
+    armTap("cc", MyVar::click2, [this] {
       inputOff();
       gotoAndPlay(3);
     });
@@ -31,17 +24,8 @@ Symbol85_696::Symbol85_696(rt::Runtime& runtime, const rt::Symbol& symbol) : Hot
   addFrameScript(23, [this] { inputOn(); });
   addFrameScript(24, [this] {
     stop();
-    if (MyVar::waters_hit) {
-      gotoAndStop("a5");
-      return;
-    }
-    arm("w3", [this] {
-      if (!holding(4)) return;
-      MyVar::waters_hit = true;
-      consume();
-      inputOff();
-      gotoAndPlay("a4");
-    });
+    if (MyVar::waters_hit) return gotoAndStop("a5");
+    armUse("w3", 4, MyVar::waters_hit, [this] { gotoAndPlay("a4"); });
   });
   addFrameScript(42, [this] { inputOn(); });
   addFrameScript(43, [this] {

@@ -8,17 +8,8 @@ namespace game {
 Symbol92_858::Symbol92_858(rt::Runtime& runtime, const rt::Symbol& symbol) : HotspotClip(runtime, symbol) {
   addFrameScript(1, [this] {
     stop();
-    if (MyVar::mug_hit) {
-      gotoAndStop("a3");
-      return;
-    }
-    arm("w2", [this] {
-      if (!holding(45)) return;
-      MyVar::mug_hit = true;
-      consume();
-      inputOff();
-      gotoAndPlay(2);
-    });
+    if (MyVar::mug_hit) return gotoAndStop("a3");
+    armUse("w2", 45, MyVar::mug_hit, [this] { gotoAndPlay(2); });
   });
   addFrameScript(2, [this] { inputOff(); });
   addFrameScript(38, [this] { inputOn(); });
@@ -28,14 +19,9 @@ Symbol92_858::Symbol92_858(rt::Runtime& runtime, const rt::Symbol& symbol) : Hot
   });
   addFrameScript(40, [this] {
     stop();
-    if (MyVar::click8) {
-      gotoAndStop("a5");
-      return;
-    }
-    arm("w3", [this] {
-      MyVar::click8 = true;
-      gotoAndPlay("a5");  // "a5" is the last frame: the wrap to frame 1 chains back to it
-    });
+    if (MyVar::click8) return gotoAndStop("a5");
+    // "a5" is the last frame: the wrap to frame 1 chains back to it.
+    armTap("w3", MyVar::click8, [this] { gotoAndPlay("a5"); });
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/hotspots/bind_rows.h"
 #include "game/hotspots/symbol162_223.h"
 #include "game/hotspots/symbol288_834.h"
 #include "game/hotspots/symbol45_126.h"
@@ -46,10 +47,7 @@ constexpr std::array<SingleStepRow, 20> kSingleSteps = {{
 std::span<const SingleStepRow> singleStepRows() { return kSingleSteps; }
 
 void registerUseItemClasses(rt::ClassRegistry& registry) {
-  for (const SingleStepRow& row : kSingleSteps)
-    registry.bind(row.symbol, [&row](rt::Runtime& rt, const rt::Symbol& s, const rt::Placement*) -> std::shared_ptr<rt::DisplayObject> {
-      return std::make_shared<SingleStepUse>(rt, s, row);
-    });
+  bindRows<SingleStepUse>(registry, singleStepRows());
   registry.bind<Symbol45_126>("Symbol45_126");
   registry.bind<Symbol162_223>("Symbol162_223");
   registry.bind<Symbol288_834>("Symbol288_834");

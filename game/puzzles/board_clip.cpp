@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "game/shell/ads.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -136,21 +135,6 @@ void BoardClip::checkFun() {
 
 void BoardClip::removeHandlers() {
   for (int n = 1; n <= row_.cells; ++n) disarm(cellName(n));
-}
-
-void BoardClip::handOverAfter(double ms, std::function<void()> then) {
-  inputOff();
-  Ads* r = root();
-  rt::Handle<Ads> game = r ? r->handle<Ads>() : rt::Handle<Ads>();
-  rt::Handle<BoardClip> self = handle<BoardClip>();
-  runtime().setTimeout(ms, [game, self, then] {
-    // Input comes back even if the board went meanwhile.
-    if (Ads* g = game.get()) g->EnabledFunc();
-    if (BoardClip* board = self.get()) {
-      auto keep = board->shared_from_this();  // the hand-over may take the board off the display
-      then();
-    }
-  });
 }
 
 }  // namespace game

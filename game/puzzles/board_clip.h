@@ -11,7 +11,6 @@
 // built again starts from its start layout.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "game/hotspots/hotspot_clip.h"
@@ -59,8 +58,6 @@ class BoardClip : public HotspotClip {
   // Nothing selected; the glow comes off 50 ms later.
   void cancel();
   void removeHandlers();
-  // Input off now; after `ms`, input on and `then` (if the board still lives).
-  void handOverAfter(double ms, std::function<void()> then);
 
   int selected_ = 0;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/puzzles/input_hold.h"
 #include "game/shell/zoom_container.h"
 
 namespace game {
@@ -52,7 +53,7 @@ void MoveBudgetBoard::exchange(int first, int firstFrame, int second, int second
 
 void MoveBudgetBoard::onGoal() {
   *row().solved = true;
-  handOverAfter(row().handOverMs, [this] { gotoAndStop(2); });
+  holdInput(*this, row().handOverMs, [this] { gotoAndStop(2); });
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/puzzles/swap_board.h"
 
+#include "game/puzzles/input_hold.h"
+
 namespace game {
 namespace {
 constexpr int kHolderLevels = 2;  // the socket, then the clip that holds it
@@ -26,7 +28,7 @@ void SwapBoard::fun1(int n) {
 void SwapBoard::onGoal() {
   removeHandlers();
   *row().solved = true;
-  handOverAfter(row().handOverMs, [this] {
+  holdInput(*this, row().handOverMs, [this] {
     if (auto* holder = dynamic_cast<rt::MovieClip*>(ancestor(kHolderLevels))) holder->gotoAndPlay(3);
   });
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/shell/ads.h"
+#include "game/puzzles/input_hold.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 
@@ -107,19 +107,13 @@ void Symbol331_755::touch(int partner) {
   if (target && target->currentFrame() == kTargetNormal) {
     for (size_t m = 0; m < kMarks.size(); ++m)
       if (std::strcmp(kMarks[m].target, name) == 0 && kMarks[m].count == touches_) marks_[m] = true;
-    inputOff();
-    rt::MovieClip* pad = part("m1");
-    if (pad) pad->gotoAndStop(kPadLit);
+    if (rt::MovieClip* pad = part("m1")) pad->gotoAndStop(kPadLit);
     target->gotoAndStop(kTargetLit);
-    rt::Handle<Symbol331_755> self = handle<Symbol331_755>();
     runtime().clearTimeout(blinkTimer_);
-    blinkTimer_ = runtime().setTimeout(kBlinkMs, [self, name] {
-      Symbol331_755* board = self.get();
-      if (!board) return;
-      board->blinkTimer_ = 0;
-      board->inputOn();
-      if (rt::MovieClip* p = board->part("m1")) p->gotoAndStop(kPadNormal);
-      if (rt::MovieClip* t = board->part(name)) t->gotoAndStop(kTargetNormal);
+    blinkTimer_ = holdInput(*this, kBlinkMs, [this, name] {
+      blinkTimer_ = 0;
+      if (rt::MovieClip* p = part("m1")) p->gotoAndStop(kPadNormal);
+      if (rt::MovieClip* t = part(name)) t->gotoAndStop(kTargetNormal);
     });
   }
   checkfun();
@@ -130,16 +124,8 @@ void Symbol331_755::checkfun() {
   if (touches_ != 4 || !MyVar::hint6 || !allMarks) return;
   follow(false);
   MyVar::done1 = true;
-  inputOff();
-  Ads* r = root();
-  rt::Handle<Ads> game = r ? r->handle<Ads>() : rt::Handle<Ads>();
-  rt::Handle<Symbol331_755> self = handle<Symbol331_755>();
-  runtime().setTimeout(kHandOverMs, [game, self] {
-    if (Ads* g = game.get()) g->EnabledFunc();  // also when the board went meanwhile
-    Symbol331_755* board = self.get();
-    if (!board) return;
-    auto keep = board->shared_from_this();  // the parent's frame 3 takes the board off the display
-    if (auto* holder = dynamic_cast<rt::MovieClip*>(board->parent())) holder->gotoAndStop(3);
+  holdInput(*this, kHandOverMs, [this] {
+    if (auto* holder = dynamic_cast<rt::MovieClip*>(parent())) holder->gotoAndStop(3);
   });
 }
 

@@ -6,21 +6,12 @@
 #include <string>
 #include <utility>
 
+#include "platform/cairo/painter_values.h"
 #include "runtime/log.h"
 
 namespace plat {
 
 namespace {
-
-bool finite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
-bool finite(const rt::Matrix& m) { return finite({m.a, m.b, m.c, m.d, m.tx, m.ty}); }
-
-double channel(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
 
 cairo_matrix_t toCairo(const rt::Matrix& m) {
   cairo_matrix_t cm;

@@ -333,15 +333,20 @@ void SdlApp::draw() {
     std::vector<rt::Rect> drawn = renderer_.render(runtime_.stage(), runtime_.stageInfo().background, frame_, damage);
     runtime_.clearDamage();
     ++framesDrawn_;
-    if (!drawn.empty() && !uploadAll_ && presenter_->upload(frame_, drawn)) presentPending_ = true;
+    if (!drawn.empty() && !uploadAll_ && presenter_->upload(frame_, drawn)) {
+      for (const rt::Rect& r : drawn) pixelsUploaded_ += uint64_t(rt::area(r));
+      presentPending_ = true;
+    }
   }
   if (uploadAll_ && presenter_->upload(frame_)) {
+    pixelsUploaded_ += uint64_t(w) * uint64_t(h);
     uploadAll_ = false;
     presentPending_ = true;
   }
   if (!presentPending_) return;
   presentPending_ = false;
   presenter_->present();
+  ++framesPresented_;
 }
 
 }  // namespace plat

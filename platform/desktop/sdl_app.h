@@ -103,6 +103,8 @@ class SdlApp final : public rt::ApplicationHost {
   SDL_Window* window() const { return window_; }
   const rt::BitmapData& frame() const { return frame_; }
   uint64_t framesDrawn() const { return framesDrawn_; }
+  uint64_t framesPresented() const { return framesPresented_; }
+  uint64_t pixelsUploaded() const { return pixelsUploaded_; }
   bool handCursorShown() const { return handShown_; }
 
  private:
@@ -128,7 +130,7 @@ class SdlApp final : public rt::ApplicationHost {
   bool hosting_ = false;
 
   rt::BitmapData frame_;
-  uint64_t framesDrawn_ = 0;
+  uint64_t framesDrawn_ = 0, framesPresented_ = 0, pixelsUploaded_ = 0;
   bool uploadAll_ = false;  // the texture lost what it held
   bool presentPending_ = false;
 

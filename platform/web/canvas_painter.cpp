@@ -6,22 +6,13 @@
 #include <initializer_list>
 #include <memory>
 
+#include "platform/cairo/painter_values.h"
 #include "platform/cairo/clean_text.h"
 #include "platform/web/web_js.h"
 
 namespace plat {
 
 namespace {
-
-bool finite(std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
-bool finite(const rt::Matrix& m) { return finite({m.a, m.b, m.c, m.d, m.tx, m.ty}); }
-
-double channel(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
 
 bool usableSize(double size) { return std::isfinite(size) && size > 0 && size < 1e5; }
 

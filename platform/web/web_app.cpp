@@ -52,13 +52,14 @@ void WebApp::frame(double nowMs) {
 }
 
 void WebApp::advanceFrames(int frames) {
+  network_.pump();
   if (frames > 0) runtime_.advanceFrames(uint64_t(frames));
   draw();
 }
 
 void WebApp::redraw(int times) {
   for (int i = 0; i < times; ++i) {
-    drawnGeneration_ = 0;
+    wholePending_ = true;
     draw();
   }
 }
@@ -66,18 +67,24 @@ void WebApp::redraw(int times) {
 void WebApp::deliverNow() { runtime_.advanceTo(runtime_.now()); }
 
 void WebApp::draw() {
-  if (!screen_ || width_ <= 0 || height_ <= 0 || !active_) return;
-  if (drawnGeneration_ != runtime_.generation()) {
-    rt::Stage& stage = runtime_.stage();
+  if (!screen_ || width_ <= 0 || height_ <= 0 || !active_) return;  // hidden: the damage waits until it shows again
+  rt::Stage& stage = runtime_.stage();
+  const rt::Color& background = runtime_.stageInfo().background;
+  if (wholePending_) {
     CanvasPainter painter(screen_);
-    painter.clear(runtime_.stageInfo().background);
-    rt::Matrix toDevice = rt::Matrix::scaling(width_ / stage.stageWidth(), height_ / stage.stageHeight());
-    for (const auto& kid : stage.children()) renderer_.draw(*kid, painter, toDevice, 1.0, toDevice.maxScale());
-    drawnGeneration_ = runtime_.generation();
+    renderer_.render(stage, background, painter, width_, height_);
+    runtime_.clearDamage();
+    wholePending_ = false;
+    ++framesDrawn_;
+  } else if (const rt::DamageRegion& damage = runtime_.damage(); !damage.empty()) {
+    // The canvas keeps the last frame: only what changed is drawn again.
+    CanvasPainter painter(screen_);
+    renderer_.render(stage, background, painter, width_, height_, damage);
+    runtime_.clearDamage();
     ++framesDrawn_;
   }
   if (mouseOver_) {
-    bool hand = runtime_.stage().handCursorAt(mouse_);
+    bool hand = stage.handCursorAt(mouse_);
     if (hand != handShown_) kw_cursor(hand);
     handShown_ = hand;
   }
@@ -103,7 +110,7 @@ void WebApp::setActive(bool active) {
     app.raise(rt::AppEvent::Activate);
     app.raise(rt::AppEvent::StageActivate);
     lastClock_ = -1;  // the time away is not played through
-    drawnGeneration_ = 0;
+    wholePending_ = true;
   } else {
     app.raise(rt::AppEvent::Deactivate);
     app.raise(rt::AppEvent::StageDeactivate);
@@ -127,7 +134,7 @@ void WebApp::backKey() {
 void WebApp::resized(int width, int height) {
   width_ = width;
   height_ = height;
-  drawnGeneration_ = 0;  // a resized canvas has lost its pixels
+  wholePending_ = true;  // a resized canvas has lost its pixels
 }
 
 void WebApp::exit() {

@@ -3,8 +3,8 @@
 //
 // - frame() runs from the browser's animation callback: the network watch,
 //   the clock (real time, but never more than kMaxStepMs a frame, as on the
-//   desktop), then drawing. The screen canvas is drawn only when the
-//   runtime's generation or the canvas size moved.
+//   desktop), then drawing. The screen canvas keeps its pixels, so only the
+//   runtime's damage is drawn again; all of it after a resize or a return.
 // - The stage is stretched over the whole canvas, which the page sizes to the
 //   viewport at the device's pixel ratio, so text stays sharp.
 // - Pointer events arrive already as one stream (the page keeps only the
@@ -63,7 +63,7 @@ class WebApp final : public rt::ApplicationHost {
   rt::StoreProvider& stores_;
   int screen_ = 0;
   int width_ = 0, height_ = 0;
-  uint64_t drawnGeneration_ = 0;
+  bool wholePending_ = true;
   uint64_t framesDrawn_ = 0;
   double lastClock_ = -1;
   bool active_ = true;

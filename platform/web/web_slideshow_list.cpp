@@ -42,6 +42,11 @@ std::vector<std::string> split(const std::string& s, char at) {
 namespace game {
 
 std::optional<SlideshowList> parseSlideshowList(std::string_view xml, std::string* why) {
+  if (xml.size() > SlideshowList::kMaxBytes) {
+    if (why) *why = "the list is " + std::to_string(xml.size()) + " bytes, more than the " +
+                    std::to_string(SlideshowList::kMaxBytes) + " a list may have";
+    return std::nullopt;
+  }
   char* raw = kw_parse_slideshow(xml.data(), int(xml.size()));
   std::string text = raw ? raw : "!the browser could not read the list";
   std::free(raw);
@@ -54,6 +59,10 @@ std::optional<SlideshowList> parseSlideshowList(std::string_view xml, std::strin
   for (const std::string& line : split(text, '\n')) {
     std::vector<std::string> f = split(line, '\x1f');
     if (f.size() != 4) continue;
+    if (list.entries.size() == SlideshowList::kMaxEntries) {
+      ++list.dropped;
+      continue;
+    }
     auto value = [](const std::string& v) -> std::optional<std::string> {
       if (v == "\x1e") return std::nullopt;
       return v;

@@ -207,4 +207,14 @@ TEST_F(DragBoard, LeavingTheViewMidDragLeavesNothingListening) {
   EXPECT_FALSE(stage().hasEventListener(rt::EventType::PointerMove));
 }
 
+TEST_F(DragBoard, ABoardThatGoesDuringItsBlinkStillGivesInputBack) {
+  openBoard();
+  drag(at("m2"));
+  ASSERT_FALSE(play->root().inputOn());
+  play->revisit();
+  wait(500);
+  EXPECT_TRUE(play->root().inputOn());
+  EXPECT_FALSE(lit("m2"));  // the new board never blinked
+}
+
 }  // namespace

@@ -76,14 +76,14 @@ TEST(UseItemHouse, AGameSavedByAnOlderBuildDuringTheSequenceGoesOnToTheScore) {
   GameRun game;
   game.start();
   // What an older build wrote when the phone went to the background during the sequence.
-  ASSERT_EQ(game.run(kIntoTheRooms + kReadyForTheWayOut +
+  ASSERT_EQ(game.run(kIntoTheRooms + "tap Left_btn\nsettle\ntap @Symbol42_831.m3\nsettle\n" + kReadyForTheWayOut +
                      "set flag val_taken true\nset flag vall_hit true\nset flag val1_hit true\n"
-                     "call saveFun\nexpect store val1_hit true\n"),
+                     "call saveFun\nexpect store val1_hit true\nexpect store lastFrame 5\nexpect store TopCount 3\n"),
             "");
   game.start();
-  // The gate shows its look beyond, which holds the sequence clip: on to the score.
-  EXPECT_EQ(game.run(kContinue + "expect . label main\ntap Left_btn\nexpect . label finalpages\n"
-                                 "expect again_btn visible true\nexpect store lastFrame missing\n"),
+  // It reopens zoomed on the gate, whose look beyond holds the sequence clip: on to the score.
+  EXPECT_EQ(game.run(kContinue + "expect . label finalpages\nexpect again_btn visible true\n"
+                                 "expect store lastFrame missing\n"),
             "");
   EXPECT_EQ(game.run("tap again_btn\nexpect . label playpage\n"), "");
 }

@@ -97,16 +97,23 @@ TEST_P(SingleStep, TheRightItemPlaysToTheRestingFrameWithInputOffUntilItsInputOn
   }
 }
 
-TEST_P(SingleStep, ALaterVisitShowsTheRestingFrameAtOnce) {
+TEST_P(SingleStep, ALaterVisitAndAContinuedGameShowTheRestingFrameAtOnce) {
   const SingleStepRow& row = GetParam();
   HotspotGame game(row.symbol, artFor(row));
   MyVar::setFlag(row.hitFlag, true);
-  game.revisit();
-  EXPECT_EQ(game.spot().currentFrame(), restingOf(row));
-  EXPECT_FALSE(game.spot().isPlaying());
-  EXPECT_TRUE(game.root().inputOn());
-  game.frames(3);
-  EXPECT_EQ(game.spot().currentFrame(), restingOf(row));
+  for (const char* how : {"a later visit", "a continued game"}) {
+    if (std::strcmp(how, "a continued game") == 0) {
+      game.root().saveFun();
+      MyVar::reset_fun();
+      game.root().loadFun();
+    }
+    game.revisit();
+    EXPECT_EQ(game.spot().currentFrame(), restingOf(row)) << how;
+    EXPECT_FALSE(game.spot().isPlaying()) << how;
+    EXPECT_TRUE(game.root().inputOn()) << how;
+    game.frames(3);
+    EXPECT_EQ(game.spot().currentFrame(), restingOf(row)) << how;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, SingleStep, ::testing::ValuesIn(game::singleStepRows().begin(), game::singleStepRows().end()),

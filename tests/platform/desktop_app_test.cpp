@@ -220,6 +220,37 @@ TEST_F(DesktopApp, ATouchIsOneTapAndOnlyTheFirstFingerCounts) {
   EXPECT_EQ(clicks, 4);
 }
 
+TEST_F(DesktopApp, UploadsOnlyWhatChangedAndPresentsOnlyWhenThereIsSomethingNew) {
+  app->step();
+  ASSERT_EQ(app->pixelsUploaded(), 800u * 480u);
+  uint64_t presented = app->framesPresented(), uploaded = app->pixelsUploaded(), drawn = app->framesDrawn();
+  // A still screen: ticks go by, nothing is drawn, uploaded or presented.
+  for (int i = 0; i < 30; ++i) {
+    clock += 16;
+    app->step();
+  }
+  EXPECT_EQ(app->framesDrawn(), drawn);
+  EXPECT_EQ(app->pixelsUploaded(), uploaded);
+  EXPECT_EQ(app->framesPresented(), presented);
+  // A move uploads the button's old and new place, not the frame.
+  button->setX(120);
+  clock += 16;
+  app->step();
+  EXPECT_EQ(app->framesPresented(), presented + 1);
+  uint64_t moved = app->pixelsUploaded() - uploaded;
+  EXPECT_GE(moved, 320u * 200u);
+  EXPECT_LT(moved, 800u * 480u / 4);
+  EXPECT_EQ(app->frame().pixel(410, 150), kGreen);
+  EXPECT_EQ(app->frame().pixel(110, 150), kRed);
+  // Exposed, the window shows the kept frame again without drawing it.
+  window(SDL_WINDOWEVENT_EXPOSED);
+  clock += 16;
+  app->step();
+  EXPECT_EQ(app->framesPresented(), presented + 2);
+  EXPECT_EQ(app->framesDrawn(), drawn + 1);
+  EXPECT_EQ(app->pixelsUploaded(), uploaded + moved);
+}
+
 TEST_F(DesktopApp, PointerPositionsAndTheHandCursorFollowTheWindowsScale) {
   SDL_SetWindowSize(app->window(), 1600, 960);
   app->step();

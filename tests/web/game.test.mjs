@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { frames, launch, openGame, phone, probe, site, startServer, tapObject, untilLabel } from './harness.mjs';
+import { frames, intoTheRooms, launch, openGame, phone, probe, site, startServer, tapObject, untilLabel } from './harness.mjs';
 
 let server, browser;
 before(async () => {
@@ -118,12 +118,10 @@ test('in portrait the page asks to turn the phone', async () => {
 test('music and effects through Web Audio, and the mute switch silences them', async () => {
   const context = await browser.newContext(phone);
   const page = await openGame(context, server.url);
-  await untilLabel(page, 'playpage');
-  await tapObject(page, 'play_btn');
-  await frames(page, 20);
-  await tapObject(page, 'next_btn');
+  await intoTheRooms(page);
   await frames(page, 24);
-  assert.deepEqual((await probe(page, '.')).sounds, ['bgSound']);
+  // The title's button click ends on the audio clock, which is real time.
+  await page.waitForFunction(() => window.kestrin.probe('.').sounds.join() === 'bgSound', null, { timeout: 5000 });
   await tapObject(page, 'Left_btn');
   assert.deepEqual((await probe(page, '.')).sounds, ['bgSound', 'Button']);
   await tapObject(page, 'mute_btn');
@@ -158,10 +156,7 @@ test('installable: a manifest with icons, and after one visit the game starts of
 test('leaving the page by reload saves through the same path as being sent away', async () => {
   const context = await browser.newContext(phone);
   const page = await openGame(context, server.url);
-  await untilLabel(page, 'playpage');
-  await tapObject(page, 'play_btn');
-  await frames(page, 20);
-  await tapObject(page, 'next_btn');
+  await intoTheRooms(page);
   await tapObject(page, 'Left_btn');
   await page.reload();
   await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
@@ -185,10 +180,7 @@ for (const [kind, error, line] of [
     page.on('console', (m) => lines.push(m.text()));
     await page.goto(server.url + '?manualclock&nosw&noads');
     await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
-    await untilLabel(page, 'playpage');
-    await tapObject(page, 'play_btn');
-    await frames(page, 20);
-    await tapObject(page, 'next_btn');
+    await intoTheRooms(page);
     // Sent away twice: the game saves each time; the failure is told once.
     for (const hidden of [true, false, true, false]) {
       await page.evaluate((h) => {
@@ -202,3 +194,34 @@ for (const [kind, error, line] of [
     await context.close();
   });
 }
+
+test('offline in the rooms: the notice shows, and goes when the phone is back online', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  await intoTheRooms(page);
+  await frames(page, 24);
+  await context.setOffline(true);
+  await page.waitForFunction(() => !navigator.onLine);
+  await frames(page, 24 * 2 + 1);  // the notice waits two seconds
+  assert.equal((await probe(page, 'popUp')).visible, true);
+  await context.setOffline(false);
+  await page.waitForFunction(() => navigator.onLine);
+  await frames(page, 1);
+  assert.equal((await probe(page, 'popUp')).visible, false);
+  await context.close();
+});
+
+test('a link opens in a new tab and the game stays where it was', async () => {
+  const context = await browser.newContext(phone);
+  // The tab goes nowhere: the test has no network beyond the page's server.
+  await context.route('https://kestrin-games.example/**', (route) => route.fulfill({ body: 'home page' }));
+  const page = await openGame(context, server.url);
+  await untilLabel(page, 'playpage');
+  const opened = context.waitForEvent('page');
+  await tapObject(page, '@gamesite_458.more_btn');
+  const tab = await opened;
+  await tab.waitForLoadState();
+  assert.equal(tab.url(), 'https://kestrin-games.example/');
+  assert.equal((await probe(page, '.')).label, 'playpage');
+  await context.close();
+});

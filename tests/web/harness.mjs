@@ -68,3 +68,11 @@ export async function tapObject(page, path) {
   const view = page.viewportSize();
   await page.touchscreen.tap(o.tap[0] * view.width / sw, o.tap[1] * view.height / sh);
 }
+
+// From the start through the title and the instructions into the Hall, by touch.
+export async function intoTheRooms(page) {
+  await untilLabel(page, 'playpage');
+  await tapObject(page, 'play_btn');
+  await frames(page, 20);  // the instructions' next button waits 800 ms
+  await tapObject(page, 'next_btn');
+}
