@@ -28,6 +28,32 @@ void PlaceholderRatingPrompt::create(const RatingPromptSetup& setup) {
   setup_ = setup;
   created_ = true;
   due_ = setup.launchesBefore;
+  load();
+}
+
+void PlaceholderRatingPrompt::load() {
+  if (!store_) return;
+  auto whole = [this](const char* key, int& to) {
+    if (auto v = store_->get(key))
+      if (auto* n = std::get_if<int64_t>(&*v)) to = int(*n);
+  };
+  auto flag = [this](const char* key, bool& to) {
+    if (auto v = store_->get(key))
+      if (auto* b = std::get_if<bool>(&*v)) to = *b;
+  };
+  whole("launches", launches_);
+  whole("due", due_);
+  flag("rated", rated_);
+  flag("never", never_);
+}
+
+void PlaceholderRatingPrompt::keep() {
+  if (!store_) return;
+  store_->set("launches", int64_t(launches_));
+  store_->set("due", int64_t(due_));
+  store_->set("rated", rated_);
+  store_->set("never", never_);
+  store_->flush();
 }
 
 void PlaceholderRatingPrompt::setListener(std::function<void(RatingEvent)> listener) { *listener_ = std::move(listener); }
@@ -48,6 +74,7 @@ void PlaceholderRatingPrompt::setShowing(bool on) {
 void PlaceholderRatingPrompt::launched() {
   if (!created_) return;
   ++launches_;
+  keep();
   if (never_ || rated_ || showing_ || launches_ < due_) return;
   if (online_ && !online_()) return deliver(RatingEvent::NoNetwork);
   setShowing(true);
@@ -73,6 +100,7 @@ bool PlaceholderRatingPrompt::answer(RatingEvent choice) {
     case RatingEvent::NoNetwork:
     case RatingEvent::Shown: return false;
   }
+  keep();
   deliver(choice);
   return true;
 }

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/store.h"
+
 namespace rt {
 
 class Browser;
@@ -48,9 +50,10 @@ class NullRatingPrompt : public RatingPrompt {
   void rateNow() override {}
 };
 
-// Our own rating prompt: counts launch notices in this run, shows its prompt
-// when the conditions are met (a subclass draws it; headless it is only
-// recorded), and opens the setup's ratings page through the browser for "rate".
+// Our own rating prompt: counts launch notices, shows its prompt when the
+// conditions are met (a subclass draws it; headless it is only recorded), and
+// opens the setup's ratings page through the browser for "rate". Given a
+// store, it keeps its count and the player's answer across runs there.
 class PlaceholderRatingPrompt : public RatingPrompt {
  public:
   using Schedule = std::function<void(std::function<void()> task)>;
@@ -67,6 +70,8 @@ class PlaceholderRatingPrompt : public RatingPrompt {
   bool answer(RatingEvent choice);
   // Whether the device is online when the prompt is due; offline, it reports no network instead.
   void setOnlineTest(std::function<bool()> online) { online_ = std::move(online); }
+  // Where the count and the answer outlive the run; set before create().
+  void setStore(std::shared_ptr<Store> store) { store_ = std::move(store); }
 
   bool created() const { return created_; }
   const RatingPromptSetup& setup() const { return setup_; }
@@ -80,6 +85,8 @@ class PlaceholderRatingPrompt : public RatingPrompt {
  private:
   void deliver(RatingEvent e);
   void setShowing(bool on);
+  void load();
+  void keep();
 
   Schedule schedule_;
   Browser& browser_;
@@ -88,6 +95,7 @@ class PlaceholderRatingPrompt : public RatingPrompt {
   int launches_ = 0, due_ = 0, rateNow_ = 0;
   RatingPromptSetup setup_;
   std::function<bool()> online_;
+  std::shared_ptr<Store> store_;
   std::shared_ptr<std::function<void(RatingEvent)>> listener_;
 };
 

@@ -63,6 +63,7 @@ int runWindow(const Options& options) {
   plat::DesktopAds ads(!options.noAds, houseAd(browser));
   plat::DesktopVideoAds videoAds(!options.noAds, houseAd(browser));
   plat::DesktopRatingPrompt rating(browser, true);
+  rating.setStore(stores->open("kestrin-rating"));  // one launch a run: the count lives across runs
   rating.setOnlineTest([&network] {
     for (const rt::NetworkInterfaceInfo& i : network.interfaces())
       if (i.active) return true;

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   page->ads = std::make_unique<plat::DesktopAds>(!noAds, app::houseAd(page->browser));
   page->videoAds = std::make_unique<plat::DesktopVideoAds>(!noAds, app::houseAd(page->browser));
   page->rating = std::make_unique<plat::DesktopRatingPrompt>(page->browser, true);
+  page->rating->setStore(page->stores.open("kestrin-rating"));
   page->rating->setOnlineTest([] {
     for (const rt::NetworkInterfaceInfo& i : page->network.interfaces())
       if (i.active) return true;

@@ -230,3 +230,32 @@ TEST(DesktopHouseAds, TheBannersButtonOpensThePageAndTheRestOfItTakesTheTap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RatingPrompt, WithAStoreTheCountAndTheAnswerOutliveTheRun) {
+  World w;
+  auto store = std::make_shared<rt::MemoryStore>();
+  rt::RatingPromptSetup setup;
+  setup.launchesBefore = 3;
+  auto run = [&](int launches) {
+    rt::PlaceholderRatingPrompt prompt([&w](std::function<void()> t) { w.runtime->post(std::move(t)); }, w.browser);
+    prompt.setStore(store);
+    prompt.create(setup);
+    for (int i = 0; i < launches; ++i) prompt.launched();
+    if (prompt.showing()) prompt.answer(rt::RatingEvent::Never);
+    return prompt.launches();
+  };
+  EXPECT_EQ(run(1), 1);  // one launch a run, as on the desktop
+  EXPECT_EQ(run(1), 2);
+  EXPECT_EQ(std::get<bool>(*store->get("never")), false);
+  EXPECT_EQ(run(1), 3);  // due: shown, and the player never wants it again
+  EXPECT_EQ(std::get<bool>(*store->get("never")), true);
+  rt::PlaceholderRatingPrompt later([&w](std::function<void()> t) { w.runtime->post(std::move(t)); }, w.browser);
+  later.setStore(store);
+  later.create(setup);
+  later.launched();
+  EXPECT_FALSE(later.showing());
+}
+
+}  // namespace
