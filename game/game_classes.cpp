@@ -6,6 +6,7 @@
 #include "game/hotspots/use_item_classes.h"
 #include "game/inventory/inventory_classes.h"
 #include "game/puzzles/board_classes.h"
+#include "game/puzzles/lock_classes.h"
 #include "game/services/ad_break.h"
 #include "game/services/outreach_classes.h"
 #include "game/shell/ads.h"
@@ -27,6 +28,7 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerHintClasses(registry);
   registerOutreachClasses(registry);
   registerBoardClasses(registry);
+  registerLockClasses(registry);
   registry.bind<SnowEffect>("SnowEffect");
   registerPickUpClasses(registry);
   registerStateClipClasses(registry);

@@ -172,8 +172,6 @@ PLACEHOLDERS = [
     "Symbol187_165",
     # Workshop
     "Symbol60_552",
-    # Gallery
-    "Symbol96_613", "Symbol54_597",
     # Study
     "Symbol83_779", "Symbol329_768",
 ]

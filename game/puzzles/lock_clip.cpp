@@ -1,0 +1,168 @@
+#include "game/puzzles/lock_clip.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/shell/ads.h"
+#include "game/shell/zoom_container.h"
+#include "game/state/my_var.h"
+#include "runtime/runtime.h"
+
+namespace game {
+namespace {
+constexpr int kClueItem = 78;  // the clue that cluefun takes out of the bar
+}
+
+LockClip::LockClip(rt::Runtime& runtime, const rt::Symbol& symbol, const LockRow& row)
+    : HotspotClip(runtime, symbol), row_(row) {}
+
+bool LockClip::solved() const { return MyVar::flag(row_.solved); }
+
+void LockClip::NumberFun() {
+  for (int n = 1; n <= row_.wheels(); ++n) {
+    show(wheelName(n), true);
+    arm(wheelName(n), [this, n] { FunCall(n); });
+  }
+}
+
+void LockClip::FunCall(int n) {
+  rt::MovieClip* w = wheel(n);
+  if (!w) return;
+  w->gotoAndStop(std::min(w->currentFrame() + 1, w->totalFrames()));
+  NumberFunDone();
+}
+
+void LockClip::NumberFunDone() {
+  for (int n = 1; n <= row_.wheels(); ++n) {
+    rt::MovieClip* w = wheel(n);
+    if (!w || w->currentFrame() != row_.solution[size_t(n - 1)]) return;
+  }
+  if (!row_.ready()) return;
+  inputOff();
+  if (row_.clearsClue)
+    if (Ads* r = root()) r->inventory.takeOut(kClueItem);
+  for (int n = 1; n <= row_.wheels(); ++n) disarm(wheelName(n));
+  MyVar::setFlag(row_.solved, true);
+  rt::Handle<LockClip> self = handle<LockClip>();
+  runtime().setTimeout(kOpeningDelayMs, [self] {
+    if (LockClip* lock = self.get()) lock->open();
+  });
+}
+
+void LockClip::offerRewards() {
+  stop();
+  for (const LockReward& reward : row_.rewards) {
+    rt::DisplayObject* item = childByName(reward.name);
+    if (!item) continue;
+    item->setTabEnabled(false);
+    const std::string taken = std::string(reward.name) + "_taken";
+    if (MyVar::flag(taken)) {
+      item->setVisible(false);
+      item->setButtonMode(false);
+      continue;
+    }
+    item->setButtonMode(true);
+    rt::Handle<LockClip> self = handle<LockClip>();
+    rt::Handle<rt::DisplayObject> target = item->handle();
+    const int id = reward.item;
+    item->addEventListener(rt::EventType::PointerDown, {this, reward.name}, [self, target, taken, id, name = reward.name](rt::PointerEvent&) {
+      LockClip* lock = self.get();
+      rt::DisplayObject* o = target.get();
+      if (!lock || !o) return;
+      MyVar::setFlag(taken, true);
+      o->removeEventListener(rt::EventType::PointerDown, {lock, name});
+      o->setButtonMode(false);
+      if (Ads* r = lock->root()) {
+        r->inventory.eff(*o);
+        r->inventory.subtakeInv(id);
+      } else {
+        o->setVisible(false);
+      }
+    });
+  }
+}
+
+CloseUpLock::CloseUpLock(rt::Runtime& runtime, const rt::Symbol& symbol, const LockRow& r)
+    : LockClip(runtime, symbol, r) {
+  addFrameScript(1, [this] {
+    stop();
+    if (solved()) {
+      gotoAndStop("a3");
+      return;
+    }
+    clickfun2();
+  });
+  addFrameScript(2, [this] {
+    stop();
+    if (solved()) {
+      gotoAndStop("a3");
+      return;
+    }
+    NumberFun();
+    arm("Down_btn", [this] { Down_btn_fun(); });
+  });
+  addFrameScript(row().inputOffFrame, [this] { inputOff(); });
+  addFrameScript(row().inputOnFrame, [this] { inputOn(); });
+  addFrameScript(row().endFrame, [this] { offerRewards(); });
+}
+
+void CloseUpLock::clickfun2() { arm("w2", [this] { w2_fun11(); }); }
+
+void CloseUpLock::w2_fun11() {
+  showZoomBack(false);
+  gotoAndPlay(2);
+}
+
+void CloseUpLock::Down_btn_fun() {
+  showZoomBack(true);
+  gotoAndStop(1);
+}
+
+void CloseUpLock::showZoomBack(bool on) const {
+  if (rt::DisplayObject* back = zoomBackButton(row().wrapperLevels)) back->setVisible(on);
+}
+
+void CloseUpLock::open() {
+  showZoomBack(true);
+  gotoAndPlay(3);
+}
+
+AreaLock::AreaLock(rt::Runtime& runtime, const rt::Symbol& symbol, const LockRow& r) : LockClip(runtime, symbol, r) {
+  addFrameScript(1, [this] {
+    stop();
+    if (solved()) gotoAndStop(4);
+  });
+  addFrameScript(2, [this] {
+    if (row().clueShownBy) show("mm", MyVar::flag(row().clueShownBy));
+    stop();
+    if (solved()) {
+      gotoAndStop("a3");
+      return;
+    }
+    NumberFun();
+  });
+  addFrameScript(3, [this] {
+    stop();
+    if (auto* zoom = dynamic_cast<ZoomContainer*>(parent())) zoom->endFun();
+  });
+  addFrameScript(4, [this] { offerRewards(); });
+}
+
+void AreaLock::open() {
+  inputOn();
+  gotoAndPlay(3);
+}
+
+SocketStageLock::SocketStageLock(rt::Runtime& runtime, const rt::Symbol& symbol, const LockRow& r)
+    : LockClip(runtime, symbol, r) {
+  addFrameScript(2, [this] {
+    stop();
+    if (!solved()) NumberFun();
+  });
+}
+
+void SocketStageLock::open() {
+  if (auto* holder = dynamic_cast<rt::MovieClip*>(parent())) holder->gotoAndPlay(3);
+}
+
+}  // namespace game

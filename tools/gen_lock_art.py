@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Writes art/symbols/locks.json: the close-up locks and their wheels.
+  LockDigit      a digit wheel: frame k shows the digit k - 1, large
+  LockCell       a smaller digit cell, for the twenty-cell lock
+  Symbol54_597   the gallery safe: closed door (w2), close-up with d1-d4,
+                 the door swinging open, the open safe with spanner and symbol
+  Symbol96_613   the cabinet panel: closed panel (w2), close-up with d1-d20
+                 five to a row, the panel lifting, the weight inside
+The locks draw in the zoomed view's space (800 x 480). Edit here, then run
+    tools/gen_lock_art.py art/symbols/locks.json
+`--check FILE` exits 1 when FILE differs from what this writes."""
+import io, json, sys
+
+INK = "#2b2118"
+
+
+def stroke(c, w=2):
+    return {"color": c, "width": w}
+
+
+def wheel(name, w, h, size):
+    layers = [{"name": "face", "placements": [
+        {"roundRect": [-w / 2, -h / 2, w, h, 6], "fill": "#f1e6c8", "stroke": stroke(INK, 3)},
+        {"rect": [-w / 2 + 3, -h / 2 + 3, w - 6, h * 0.18], "fill": "#00000022"},
+        {"rect": [-w / 2 + 3, h / 2 - 3 - h * 0.18, w - 6, h * 0.18], "fill": "#00000022"}]},
+        {"name": "digit", "placements": [
+            {"text": str(k - 1), "box": [-w / 2, -size * 0.62, w, size * 1.24], "font": {"size": size, "bold": True},
+             "color": INK, "align": "center", "frames": k} for k in range(1, 11)]}]
+    return {"name": name, "frames": 10, "layers": layers}
+
+
+def door(name, w, h, fill, knob):
+    return {"name": name, "layers": [{"name": "door", "placements": [
+        {"roundRect": [0, 0, w, h, 8], "fill": fill, "stroke": stroke("#1c1c1c", 4)},
+        {"roundRect": [12, 12, w - 24, h - 24, 6], "fill": "#00000000", "stroke": stroke("#ffffff33", 2)},
+        {"ellipse": [w - 44, h / 2 - 14, 28, 28], "fill": knob, "stroke": stroke("#1c1c1c", 2)}]}]}
+
+
+def close_up_lock(name, end, box, inner, door_symbol, wheels, wheel_symbol, rewards, backdrop):
+    x, y, w, h = box
+    on = [3, end - 1]
+    closed = [{"symbol": door_symbol, "name": "w2", "x": x, "y": y, "frames": 1}]
+    opening = [
+        {"rect": box, "fill": inner, "stroke": stroke("#1c1c1c", 4), "frames": [3, end]},
+        {"symbol": door_symbol, "x": x, "y": y, "frames": on, "keys": [{"frame": end - 1, "scaleX": 0.08}]},
+        {"symbol": door_symbol, "x": x, "y": y, "frames": end, "scaleX": 0.08}]
+    close_up = [{"rect": [0, 0, 800, 480], "fill": backdrop, "frames": 2},
+                {"rect": [0, 0, 800, 480], "fill": "#00000000", "stroke": stroke("#00000066", 30), "frames": 2}]
+    close_up += [{"symbol": wheel_symbol, "name": f"d{n}", "x": px, "y": py, "frames": 2} for n, (px, py) in
+                 enumerate(wheels, 1)]
+    back = [{"symbol": "CloseUpBack", "name": "Down_btn", "x": 446, "y": 430, "frames": 2}]
+    prizes = [{"symbol": art, "name": item, "x": px, "y": py, "frames": end} for item, art, px, py in rewards]
+    return {"name": name, "frames": end, "labels": {"a3": end}, "layers": [
+        {"name": "inside", "placements": opening}, {"name": "closed", "placements": closed},
+        {"name": "rewards", "placements": prizes}, {"name": "close-up", "placements": close_up},
+        {"name": "back", "placements": back}]}
+
+
+def row_of(count, y, step, cx=446):
+    return [(cx + step * (k - (count - 1) / 2), y) for k in range(count)]
+
+
+symbols = [
+    wheel("LockDigit", 76, 104, 60),
+    wheel("LockCell", 52, 52, 32),
+    door("SafeDoor", 200, 180, "#5b6066", "#c8a050"),
+    door("CabinetPanel", 180, 140, "#6b4a2e", "#d8c090"),
+]
+# The safe plate behind the four wheels.
+safe = close_up_lock("Symbol54_597", 10, [346, 150, 200, 180], "#141414", "SafeDoor",
+                     row_of(4, 220, 100), "LockDigit",
+                     [("spanner", "ItemArt38", 410, 250), ("symbol", "ItemArt39", 486, 250)], "#2c3036")
+safe["layers"][3]["placements"].insert(2, {"roundRect": [226, 140, 440, 160, 12], "fill": "#5b6066",
+                                           "stroke": stroke("#1c1c1c", 4), "frames": 2})
+cells = [(446 + 64 * (c - 2), 92 + 64 * r) for r in range(4) for c in range(5)]
+cabinet = close_up_lock("Symbol96_613", 9, [356, 170, 180, 140], "#24160c", "CabinetPanel", cells, "LockCell",
+                        [("weight", "ItemArt23", 446, 250)], "#3a2414")
+cabinet["layers"][3]["placements"].insert(2, {"roundRect": [272, 54, 348, 272, 12], "fill": "#6b4a2e",
+                                              "stroke": stroke("#1c1c1c", 4), "frames": 2})
+symbols += [safe, cabinet]
+
+
+def write(f):
+    # One symbol per line, so that a change to one part reads as one line in a diff.
+    f.write('{"symbols": [\n')
+    f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
+    f.write("\n]}\n")
+
+
+if len(sys.argv) == 3 and sys.argv[1] == "--check":
+    want = io.StringIO()
+    write(want)
+    with open(sys.argv[2], encoding="utf-8") as f:
+        have = f.read()
+    if have != want.getvalue():
+        sys.exit(f"{sys.argv[2]} is not what tools/gen_lock_art.py writes; run it again")
+elif len(sys.argv) == 2:
+    with open(sys.argv[1], "w", encoding="utf-8") as f:
+        write(f)
+else:
+    sys.exit("usage: gen_lock_art.py OUT.json | --check FILE")
