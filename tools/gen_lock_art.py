@@ -8,8 +8,8 @@
                  five to a row, the panel lifting, the weight inside
 The locks draw in the zoomed view's space (800 x 480). Edit here, then run
     tools/gen_lock_art.py art/symbols/locks.json
-`--check FILE` exits 1 when FILE differs from what this writes."""
-import io, json, sys
+A test checks that the committed file is what this writes."""
+import json, sys
 
 INK = "#2b2118"
 
@@ -80,22 +80,10 @@ cabinet["layers"][3]["placements"].insert(2, {"roundRect": [272, 54, 348, 272, 1
 symbols += [safe, cabinet]
 
 
-def write(f):
-    # One symbol per line, so that a change to one part reads as one line in a diff.
+# One symbol per line, so that a change to one part reads as one line in a diff.
+if len(sys.argv) != 2:
+    sys.exit("usage: gen_lock_art.py OUT.json")
+with open(sys.argv[1], "w", encoding="utf-8") as f:
     f.write('{"symbols": [\n')
     f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
     f.write("\n]}\n")
-
-
-if len(sys.argv) == 3 and sys.argv[1] == "--check":
-    want = io.StringIO()
-    write(want)
-    with open(sys.argv[2], encoding="utf-8") as f:
-        have = f.read()
-    if have != want.getvalue():
-        sys.exit(f"{sys.argv[2]} is not what tools/gen_lock_art.py writes; run it again")
-elif len(sys.argv) == 2:
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        write(f)
-else:
-    sys.exit("usage: gen_lock_art.py OUT.json | --check FILE")

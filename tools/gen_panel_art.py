@@ -3,8 +3,7 @@
 its close button and its fourteen close-ups. Every close-up shares one card,
 so the frames are described below in a few lines each and generated; edit
 here, then run
-    tools/gen_panel_art.py art/symbols/panel.json
-`--check FILE` exits 1 when FILE differs from what this writes."""
+    tools/gen_panel_art.py art/symbols/panel.json"""
 import json, math, sys
 
 # The card every close-up shows: above the rooms, right of the bar, clear of
@@ -256,16 +255,7 @@ def write(f):
     f.write("\n]}\n")
 
 
-if len(sys.argv) == 3 and sys.argv[1] == "--check":
-    import io
-    want = io.StringIO()
-    write(want)
-    with open(sys.argv[2], encoding="utf-8") as f:
-        have = f.read()
-    if have != want.getvalue():
-        sys.exit(f"{sys.argv[2]} is not what tools/gen_panel_art.py writes; run it again")
-elif len(sys.argv) == 2:
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        write(f)
-else:
-    sys.exit("usage: gen_panel_art.py OUT.json | --check FILE")
+if len(sys.argv) != 2:
+    sys.exit("usage: gen_panel_art.py OUT.json")
+with open(sys.argv[1], "w", encoding="utf-8") as f:
+    write(f)

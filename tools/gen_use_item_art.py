@@ -3,8 +3,7 @@
 final sequence. Every spot repeats the same pieces (an invisible target pad,
 an item flying in, a lid or door on keyframes), so they are written from the
 short descriptions below; edit here, then run
-    tools/gen_use_item_art.py art/symbols/use_items.json
-With --check FILE it writes nothing and exits 1 when FILE differs."""
+    tools/gen_use_item_art.py art/symbols/use_items.json"""
 import json, sys
 
 # ---------------------------------------------------------------- pieces
@@ -577,11 +576,6 @@ def render():
 
 if __name__ == "__main__":
     args = sys.argv[1:]
-    if len(args) == 2 and args[0] == "--check":
-        with open(args[1], encoding="utf-8") as f:
-            same = f.read() == render()
-        if not same: print(f"{args[1]} is not what tools/gen_use_item_art.py writes; run it again", file=sys.stderr)
-        sys.exit(0 if same else 1)
     if len(args) != 1:
         sys.exit(__doc__)
     with open(args[0], "w", encoding="utf-8") as f:
