@@ -40,6 +40,11 @@ struct SlideshowList {
 // element). Safe on any thread.
 std::optional<SlideshowList> parseSlideshowList(std::string_view xml, std::string* why);
 
+// `url` as the list at `listAddress` means it: a relative path or web address
+// is read from the list's own folder; an absolute one, or one with a scheme,
+// stays as written.
+std::string resolveSlideshowAddress(std::string_view listAddress, std::string_view url);
+
 // An attribute read as a number: nullopt when absent, empty, not wholly a
 // number, or not finite.
 std::optional<double> attributeNumber(const std::optional<std::string>& text);

@@ -387,6 +387,7 @@ void SnowEffect::loadList(const std::string& address) {
                     std::to_string(list->entries.size() + list->dropped) + " entries");
     }
     list->fromWeb = rt::isWebAddress(address);
+    for (SlideshowEntry& entry : list->entries) entry.url = resolveSlideshowAddress(address, entry.url);
     effect->load(std::move(*list));
   });
 }

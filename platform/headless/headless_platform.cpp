@@ -34,7 +34,7 @@ HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std:
   services.pictures = &pictures_;
   runtime_ = std::make_unique<rt::Runtime>(std::move(art), classes, services);
   clock_ = runtime_.get();
-  pictures_.setPost([this](std::function<void()> done) { clock_->scheduler().postFromAnyThread(std::move(done)); });
+  pictures_.setClock(&runtime_->scheduler());
   if (!arch.empty()) runtime_->application().setArchitecture(arch);
   runtime_->application().setHost(this);
 }
@@ -42,7 +42,7 @@ HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std:
 HeadlessPlatform::~HeadlessPlatform() {
   // Values set and not yet written reach the device when the run ends, as on a phone.
   stores_.flushAll();
-  pictures_.setPost({});
+  pictures_.setClock(nullptr);
   runtime_.reset();
   clock_ = nullptr;
 }

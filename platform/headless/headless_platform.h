@@ -14,7 +14,7 @@
 #include "platform/headless/headless_network.h"
 #include "platform/headless/headless_sound.h"
 #include "platform/posix/file_store.h"
-#include "platform/posix/picture_loader_posix.h"
+#include "platform/headless/virtual_time_pictures.h"
 #include "runtime/rating_prompt.h"
 #include "runtime/runtime.h"
 #include "runtime/video_ads.h"
@@ -53,7 +53,7 @@ class HeadlessPlatform : public rt::ApplicationHost {
   rt::PlaceholderVideoAds videoAds_;  // requests wait for the driver's `video fill|nofill`
   rt::PlaceholderRatingPrompt rating_;
   FileStoreProvider stores_;
-  PosixPictureLoader pictures_;
+  VirtualTimePictures pictures_;
   std::unique_ptr<rt::Runtime> runtime_;
   bool exitRequested_ = false;
   bool keepAwake_ = false;

@@ -1,4 +1,4 @@
-// How long a WAV or Ogg Vorbis sound lasts, read from its headers without decoding it.
+// How long a WAV or Ogg Vorbis sound lasts, as SDL's WAV reader and libvorbisfile read it.
 //
 // Used where no audio device decodes the sound: the headless virtual clock, and a desktop run
 // without audio, which still wants to know that a sound file is readable.

@@ -613,24 +613,45 @@ TEST_F(SnowTest, AMissingPictureKeepsThePreviousBackgroundAndTheShowGoesOn) {
 TEST_F(SnowTest, AListFromAnAddressIsReadAndAWebListMayNotNameLocalFiles) {
   place({{"numOfFlakes", 0}, {"slideshow", "https://pictures.test/list.xml"}});
   pictures.files["https://pictures.test/list.xml"] =
-      R"(<list><p url="/home/player/secret.png"/><p url="https://pictures.test/b.png" duration="5"/></list>)";
+      R"(<list><p url="file:///home/player/secret.png"/><p url="/b.png" duration="5"/></list>)";
   pictures.pictures["https://pictures.test/b.png"] = solid(4, 4, kRed);
-  pictures.pictures["/home/player/secret.png"] = solid(4, 4, kWhite);
+  pictures.pictures["file:///home/player/secret.png"] = solid(4, 4, kWhite);
   deliver();  // the list
   deliver();  // the refusal
   EXPECT_NE(snow->status().find("web addresses only"), std::string::npos) << snow->status();
   EXPECT_EQ(pictures.asked, std::vector<std::string>{"https://pictures.test/list.xml"});
   frames(241);
   deliver();
-  EXPECT_EQ(pictures.asked.back(), "https://pictures.test/b.png");
+  EXPECT_EQ(pictures.asked.back(), "https://pictures.test/b.png") << "a path in a web list is on the list's host";
   EXPECT_EQ(snow->status(), "OK");
+}
+
+TEST(SlideshowAddress, ARelativeAddressIsReadFromTheListsFolder) {
+  struct Row {
+    const char *list, *url, *want;
+  };
+  for (const Row& r : {
+           Row{"slides/list.xml", "a.png", "slides/a.png"},
+           Row{"/srv/show/list.xml", "../b.png", "/srv/show/../b.png"},
+           Row{"list.xml", "a.png", "a.png"},
+           Row{"slides/list.xml", "/abs/a.png", "/abs/a.png"},
+           Row{"slides/list.xml", "https://x.test/a.png", "https://x.test/a.png"},
+           Row{"file:///srv/show/list.xml", "a.png", "file:///srv/show/a.png"},
+           Row{"https://x.test/show/list.xml?v=2#top", "a.png", "https://x.test/show/a.png"},
+           Row{"https://x.test/show/list.xml", "/a.png", "https://x.test/a.png"},
+           Row{"https://x.test/show/list.xml", "//cdn.test/a.png", "https://cdn.test/a.png"},
+           Row{"https://x.test", "a.png", "https://x.test/a.png"},
+           Row{"https://x.test?list", "a.png", "https://x.test/a.png"},
+           Row{"slides/list.xml", "", ""},
+       })
+    EXPECT_EQ(resolveSlideshowAddress(r.list, r.url), r.want) << r.list << " + " << r.url;
 }
 
 TEST_F(SnowTest, ACutListSaysSoAndAnOversizedOneIsNoList) {
   testing_support::LogCapture log;
   place({{"numOfFlakes", 0}, {"slideshow", "slides/list.xml"}});
   std::string many = "<l>";
-  for (int i = 0; i < 1001; ++i) many += "<p url='slides/a.png'/>";
+  for (int i = 0; i < 1001; ++i) many += "<p url='a.png'/>";
   pictures.files["slides/list.xml"] = many + "</l>";
   pictures.pictures["slides/a.png"] = solid(4, 4, kRed);
   deliver();
@@ -647,7 +668,7 @@ TEST_F(SnowTest, ACutListSaysSoAndAnOversizedOneIsNoList) {
 
 TEST_F(SnowTest, AListFromALocalFileMayNameLocalPictures) {
   place({{"numOfFlakes", 0}, {"slideshow", "slides/list.xml"}});
-  pictures.files["slides/list.xml"] = R"(<list><p url="slides/a.png"/></list>)";
+  pictures.files["slides/list.xml"] = R"(<list><p url="a.png"/></list>)";
   pictures.pictures["slides/a.png"] = solid(4, 4, kRed);
   deliver();
   deliver();

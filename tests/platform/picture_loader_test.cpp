@@ -2,6 +2,7 @@
 // folder, http: from a tiny server on the loopback in this process, answers
 // delivered through a scheduler the test advances as the game's thread would.
 #include "platform/posix/picture_loader_posix.h"
+#include "platform/headless/virtual_time_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -354,6 +355,30 @@ TEST_F(PictureLoaderTest, AnswersWaitForAPost) {
   waitFor([&] { return got.has_value(); });
   ASSERT_TRUE(got);
   EXPECT_TRUE(got->ok()) << got->error;
+}
+
+// Headless answers come at a fixed virtual time, whatever the worker's speed: never before,
+// always then, and a cancel before then wins.
+TEST_F(PictureLoaderTest, HeadlessAnswersComeAtAFixedVirtualTime) {
+  std::string path = write("a.png", png());
+  for (int run = 0; run < 5; ++run) {
+    rt::Scheduler clock;
+    VirtualTimePictures loader;
+    loader.setClock(&clock);
+    std::optional<rt::PictureResult> got, dropped;
+    loader.load(path, [&](rt::PictureResult r) { got = std::move(r); });
+    rt::PictureLoader::Id gone = loader.load(path, [&](rt::PictureResult r) { dropped = std::move(r); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(run * 5));  // the worker may well be done
+    clock.advanceTo(VirtualTimePictures::kDelayMs - 1);
+    EXPECT_FALSE(got) << "run " << run;
+    loader.cancel(gone);
+    clock.advanceTo(VirtualTimePictures::kDelayMs);
+    ASSERT_TRUE(got) << "run " << run;
+    EXPECT_TRUE(got->ok()) << got->error;
+    EXPECT_EQ(got->picture->width(), 3);
+    clock.advanceTo(1000);
+    EXPECT_FALSE(dropped);
+  }
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ TEST(SoundLength, BadBytesAreRefusedWithAReason) {
   zeroRate[24] = zeroRate[25] = zeroRate[26] = zeroRate[27] = 0;
   auto shortFormat = wav(100);
   shortFormat[16] = 8;  // a format block too small to hold what it must
+  auto unknownCodec = wav(100);
+  unknownCodec[20] = 0x99;  // a format tag no decoder here knows
   auto notVorbis = artSound("bgSound.ogg");
   ASSERT_GT(notVorbis.size(), 40u);
   notVorbis[29] = 'X';  // "vorbis" in the first packet spoilt
@@ -99,6 +101,7 @@ TEST(SoundLength, BadBytesAreRefusedWithAReason) {
       {"no data", noData},
       {"zero rate", zeroRate},
       {"short format", shortFormat},
+      {"unknown codec", unknownCodec},
       {"bare OggS", {'O', 'g', 'g', 'S'}},
       {"Ogg not Vorbis", notVorbis},
       {"Ogg headers only", oggHeaderOnly},
