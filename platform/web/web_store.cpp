@@ -63,9 +63,9 @@ class WebStore : public rt::Store {
       return true;
     }
     if (status != failure_)
-      rt::debugLine(status == 1 ? "store: local storage is full; the game is not saved and goes on"
-                                : "store: local storage is switched off (a private window?); the game is not saved "
-                                  "and goes on");
+      rt::debugLine("store: local storage \"" + key_ + "\": " +
+                    (status == 1 ? "local storage is full; not saved, the game goes on"
+                                 : "local storage is switched off (a private window?); not saved, the game goes on"));
     failure_ = status;
     return false;
   }

@@ -190,7 +190,8 @@ for (const [kind, error, line] of [
     }
     await tapObject(page, 'Left_btn');
     assert.equal((await probe(page, '.')).label, 'f1', 'the game goes on');
-    assert.equal(lines.filter((l) => l.includes(line)).length, 1, JSON.stringify(lines));
+    // Told once for the saved game (the rating prompt keeps a store of its own, told apart by its key).
+    assert.equal(lines.filter((l) => l.includes('"kestrin.kestrin"') && l.includes(line)).length, 1, JSON.stringify(lines));
     await context.close();
   });
 }
