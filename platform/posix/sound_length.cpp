@@ -54,20 +54,20 @@ std::optional<double> oggLength(const std::vector<uint8_t>& bytes, std::string& 
 
 std::optional<double> wavLength(const std::vector<uint8_t>& bytes, std::string& why) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  SDL_AudioSpec spec;
+  SDL_AudioSpec audio;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length)) {
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &audio, &samples, &length)) {
     why = std::string("not a readable WAV sound (") + SDL_GetError() + ")";
     return std::nullopt;
   }
   SDL_FreeWAV(samples);
-  const double frameBytes = double(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  if (length == 0 || spec.freq <= 0 || frameBytes <= 0) {
+  const double frameBytes = double(SDL_AUDIO_BITSIZE(audio.format) / 8) * audio.channels;
+  if (length == 0 || audio.freq <= 0 || frameBytes <= 0) {
     why = "a WAV sound that holds no samples";
     return std::nullopt;
   }
-  return length / frameBytes / spec.freq * 1000;
+  return length / frameBytes / audio.freq * 1000;
 }
 
 }  // namespace

@@ -39,18 +39,18 @@ var kestrinWeb = {
       return 'rgba(' + k(r) + ',' + k(g) + ',' + k(b) + ',' + Math.min(1, Math.max(0, a)) + ')';
     },
     // "DejaVu Sans|12|1|0" as the page's CSS font shorthand.
-    font: function (spec) {
-      var f = KW.fonts[spec];
+    font: function (key) {
+      var f = KW.fonts[key];
       if (f) return f;
-      var p = spec.split('|');
+      var p = key.split('|');
       f = (p[3] === '1' ? 'italic ' : '') + (p[2] === '1' ? 'bold ' : '') + p[1] + 'px "' + p[0] + '"';
-      KW.fonts[spec] = f;
+      KW.fonts[key] = f;
       return f;
     },
-    setFont: function (e, spec) {
-      if (e.font === spec) return;
-      e.ctx.font = KW.font(spec);
-      e.font = spec;
+    setFont: function (e, key) {
+      if (e.font === key) return;
+      e.ctx.font = KW.font(key);
+      e.font = key;
     },
   },
 
