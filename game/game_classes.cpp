@@ -7,6 +7,7 @@
 #include "game/inventory/inventory_classes.h"
 #include "game/puzzles/board_classes.h"
 #include "game/puzzles/lock_classes.h"
+#include "game/puzzles/socket_classes.h"
 #include "game/services/ad_break.h"
 #include "game/services/outreach_classes.h"
 #include "game/shell/ads.h"
@@ -32,6 +33,7 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registry.bind<SnowEffect>("SnowEffect");
   registerPickUpClasses(registry);
   registerStateClipClasses(registry);
+  registerSocketClasses(registry);
 }
 
 }  // namespace game

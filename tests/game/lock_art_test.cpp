@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/hotspots/pick_up_setup.h"
 #include "game/puzzles/lock_tables.h"
 #include "runtime/movie_clip.h"
 #include "runtime/runtime.h"
@@ -57,7 +58,8 @@ TEST_F(LockArt, DrawnCloseUpLocksHaveWhatTheirRowsUse) {
       taken.push_back(b);
     }
     auto end = make(symbol, row->endFrame);
-    for (const game::LockReward& r : row->rewards) EXPECT_NE(end->childByName(r.name), nullptr) << symbol << "." << r.name;
+    for (const game::PickUpRow* r : game::pickUpsOn(symbol, row->rewardFrame()))
+      EXPECT_NE(end->childByName(r->object), nullptr) << symbol << "." << r->object;
   }
 }
 
