@@ -111,7 +111,7 @@ symbols.append({"name": "SmallBoxFront", "layers": [{"name": "front", "placement
 # The hammer head is flat: an invisible disc around it takes a finger's tap.
 symbols.append({"name": "LockPrize53", "layers": [{"name": "object", "placements": [
     {"ellipse": [-30, -30, 60, 60], "fill": "#00000000"}, {"symbol": "ItemArt53", "scaleX": 1.25, "scaleY": 1.25}]}]})
-small_box = close_up_lock("Symbol142_847", 6, SMALL_BOX, "#1a0e08", "SmallBoxFront", row_of(3, 220, 110), "LockDigit",
+small_box = close_up_lock("Symbol142_847", 6, SMALL_BOX, "#4a2e18", "SmallBoxFront", row_of(3, 220, 110), "LockDigit",
                           [("hammerhead", "LockPrize53", bx + bw / 2, by + bh / 2)], "#3a2414")
 small_box["layers"][3]["placements"].insert(2, {"roundRect": [256, 130, 380, 180, 14], "fill": "#8b5a2b",
                                                 "stroke": stroke("#2e1c0e", 5), "frames": 2})
