@@ -7,6 +7,7 @@
 #include "game/inventory/inventory_classes.h"
 #include "game/puzzles/board_classes.h"
 #include "game/puzzles/lock_classes.h"
+#include "game/puzzles/resting_clips.h"
 #include "game/puzzles/socket_classes.h"
 #include "game/services/ad_break.h"
 #include "game/services/outreach_classes.h"
@@ -30,6 +31,7 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerOutreachClasses(registry);
   registerBoardClasses(registry);
   registerLockClasses(registry);
+  registerRestingClips(registry);
   registry.bind<SnowEffect>("SnowEffect");
   registerPickUpClasses(registry);
   registerStateClipClasses(registry);
