@@ -69,7 +69,6 @@ class AreaLock : public LockClip {
 class SocketStageLock : public LockClip {
  public:
   SocketStageLock(rt::Runtime& runtime, const rt::Symbol& symbol, const LockRow& row);
-  Socket* socket() const { return socket_.get(); }
 
  protected:
   void open() override;

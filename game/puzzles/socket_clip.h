@@ -15,7 +15,6 @@ class SocketClip : public HotspotClip {
 
   SocketClip(rt::Runtime& runtime, const rt::Symbol& symbol, const SocketRow& row);
   const char* className() const override { return socket_.row().symbol; }
-  Socket& socket() { return socket_; }
 
  private:
   Socket socket_;

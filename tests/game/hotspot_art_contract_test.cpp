@@ -16,8 +16,6 @@
 #include "game/hotspots/pick_up_classes.h"
 #include "game/hotspots/pick_up_setup.h"
 #include "game/hotspots/state_clip_classes.h"
-#include "game/puzzles/lock_tables.h"
-#include "game/puzzles/socket_tables.h"
 #include "tests/support/game_art.h"
 
 namespace {
@@ -57,8 +55,6 @@ TEST(HotspotArt, EveryPickUpOfTheClipsDrawnSoFarLiesOnItsSetUpFrame) {
   for (const game::PlainTapRow& row : game::plainTapRows()) drawnHere.insert(row.symbol);
   for (const game::SubCloseUpRow& row : game::subCloseUpRows()) drawnHere.insert(row.symbol);
   for (const game::PickUpRow& row : game::pickUpRows()) {
-    // The rewards of locks and sockets are checked with the rest of their clips' art.
-    if (game::lockRow(row.clip) || game::socketRow(row.clip) || std::string(row.clip) == "Symbol60_552") continue;
     const rt::Symbol& clip = symbolNamed(row.clip);
     if (clip.items.empty() && !drawnHere.count(row.clip)) continue;
     Need n{row.clip, row.frame, {}, {{row.object, row.frame}}};

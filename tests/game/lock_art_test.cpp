@@ -56,7 +56,7 @@ class LockArt : public ::testing::Test {
   }
   void expectRewards(const game::LockRow& row, int frame) {
     auto clip = make(row.symbol, frame);
-    for (const game::PickUpRow* r : game::pickUpsOn(row.symbol, frame)) {
+    for (const game::PickUpRow* r : game::pickUpsOn(row.symbol, row.rewardFrame())) {
       SCOPED_TRACE(std::string(row.symbol) + "." + r->object);
       rt::DisplayObject* item = clip->childByName(r->object);
       ASSERT_NE(item, nullptr);
@@ -109,7 +109,7 @@ TEST_F(LockArt, AreaLocksHaveTheirFourLooks) {
     }
     expectWheels(*row, 2);
     expectRewards(*row, 4);
-    for (const game::PickUpRow* r : game::pickUpsOn(row->symbol, 4)) {
+    for (const game::PickUpRow* r : game::pickUpsOn(row->symbol, row->rewardFrame())) {
       const rt::Placement* p = testing_support::placementNamed(s, r->object);
       ASSERT_NE(p, nullptr) << r->object;
       EXPECT_EQ(p->firstFrame, 4) << r->object << ": offered on the solved look only";
