@@ -67,11 +67,24 @@ struct Fit {
   }
 };
 
+// Moves the clock a tick at a time until the game takes taps again or `until` (ms) has come.
+// Where the host makes the script wait, settling goes on from there when it resumes.
+void settleUntil(Driver& driver, game::Ads& root, double until, double limit) {
+  rt::Runtime& rt = driver.runtime();
+  std::optional<std::string> why = busy(rt, root);
+  while (why && rt.now() < until) {
+    driver.moveClockTo(std::min(rt.tickTime(rt.ticks() + 1), rt::Scheduler::toMicros(until)),
+                       [&driver, &root, until, limit] { settleUntil(driver, root, until, limit); });
+    why = busy(rt, root);
+  }
+  if (why) driver.note("settle gave up after " + Driver::formatNumber(limit) + " ms: " + *why);
+}
+
 }  // namespace
 
-void addPlayerCommands(Driver& driver, plat::HeadlessPlatform& platform, game::Ads& root) {
+void addPlayerCommands(Driver& driver, game::Ads& root) {
   using Args = Driver::Args;
-  rt::Runtime& rt = platform.runtime();
+  rt::Runtime& rt = driver.runtime();
 
   driver.addSubject("zoom", 0, [](const Args&) {
     return std::to_string(game::MyVar::TopCount) + " " + std::to_string(game::MyVar::TopCount1);
@@ -80,13 +93,7 @@ void addPlayerCommands(Driver& driver, plat::HeadlessPlatform& platform, game::A
   driver.addCommand("settle", [&rt, &root, &driver](const Args& a) {
     if (a.size() > 1) throw Driver::Error{"usage: settle [MS]"};
     double limit = a.empty() ? 10000 : wholeMs(a[0]);
-    double until = rt.now() + limit;
-    std::optional<std::string> why = busy(rt, root);
-    while (why && rt.now() < until) {
-      rt.advanceToMicros(std::min(rt.tickTime(rt.ticks() + 1), rt::Scheduler::toMicros(until)));
-      why = busy(rt, root);
-    }
-    if (why) driver.note("settle gave up after " + Driver::formatNumber(limit) + " ms: " + *why);
+    settleUntil(driver, root, rt.now() + limit, limit);
   });
 
   driver.addCommand("reveal", [&rt, &root, &driver](const Args& a) {
@@ -115,7 +122,7 @@ void addPlayerCommands(Driver& driver, plat::HeadlessPlatform& platform, game::A
       int steps = std::max(1, int(std::ceil(std::abs(dy) / 8.0)));
       for (int i = 1; i <= steps; ++i) rt.stage().pointerMove({from.x, from.y + dy * i / steps});
       rt.stage().pointerUp(to);
-      rt.advanceFrames(1);
+      driver.advanceFrames(1);
       if (std::abs(fit().shift() - shift) < 0.5) break;
     }
     if (fit().shift() != 0) throw Driver::Error{"the bar cannot bring " + a[0] + " wholly into view"};
