@@ -4,6 +4,7 @@
 import { spawn } from 'node:child_process';
 import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const site = process.env.KESTRIN_SITE;
@@ -34,6 +35,20 @@ export async function startServer() {
 export async function launch() {
   const root = process.getuid && process.getuid() === 0;
   return chromium.launch({ executablePath: chromiumPath(), args: root ? ['--no-sandbox'] : [] });
+}
+
+// The page's server and one browser for a test file: up before its first test, gone after its last.
+export function serverAndBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.server = await startServer();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.stop();
+  });
+  return shared;
 }
 
 // A phone in landscape: 844 x 390 CSS pixels at device scale 3, touch on.

@@ -3,26 +3,18 @@
 // picture loads: a slideshow's first picture shows at the same game frame as
 // headless, however long its files take to arrive.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { readFileSync } from 'node:fs';
-import { check, launch, openGame, phone, playScenario, run, startServer } from './harness.mjs';
+import { check, openGame, phone, playScenario, run, serverAndBrowser } from './harness.mjs';
 
 const scenarios = new URL('../scenarios/game/', import.meta.url);
 const scenario = (name) => readFileSync(new URL(name, scenarios), 'utf8');
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const shared = serverAndBrowser();
 
 test('the arrows scenario passes in the page, its taps by finger', async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, server.url);
+  const context = await shared.browser.newContext(phone);
+  const page = await openGame(context, shared.server.url);
   assert.equal(await playScenario(page, scenario('arrows.txt')), '');
   // The driver's screenshot stays in the page.
   await check(page, 'screenshot end.png 160 96');
@@ -33,8 +25,8 @@ test('the arrows scenario passes in the page, its taps by finger', async () => {
 });
 
 test('a command of the headless program says what the page has instead', async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, server.url);
+  const context = await shared.browser.newContext(phone);
+  const page = await openGame(context, shared.server.url);
   const said = await run(page, 'expect . frame 1\nnetwork off\nexpect . frame 1');
   assert.deepEqual([said.status, said.output],
                    [2, "error: line 2: network is a command of the headless program: the page has the browser's own\n"]);
@@ -45,7 +37,7 @@ test('a command of the headless program says what the page has instead', async (
 // game's 100 ms: the picture shows between the same two frames either way.
 for (const delayMs of [0, 400]) {
   test(`a slideshow's first picture at the same frame as headless, its files ${delayMs} ms away`, async () => {
-    const context = await browser.newContext(phone);
+    const context = await shared.browser.newContext(phone);
     const asked = [];
     await context.route('https://pictures.example/**', async (route) => {
       const name = new URL(route.request().url()).pathname.split('/').pop();
@@ -54,7 +46,7 @@ for (const delayMs of [0, 400]) {
       await route.fulfill({ body: readFileSync(new URL('slideshow/' + name, scenarios)),
                             headers: { 'Access-Control-Allow-Origin': '*' } });
     });
-    const page = await openGame(context, server.url, 'manualclock&nosw&noads&fixedpictures');
+    const page = await openGame(context, shared.server.url, 'manualclock&nosw&noads&fixedpictures');
     const script = scenario('slideshow_first_picture.txt')
       .replace(/^slideshow (\S+) slideshow\//m, 'slideshow $1 https://pictures.example/slideshow/');
     assert.match(script, /pictures\.example/);
