@@ -74,8 +74,8 @@ struct PageDriver {
 
 std::unique_ptr<PageDriver> page;
 
-char* answer(int status) {
-  nlohmann::json result = {{"status", status}, {"output", page ? page->out.str() : std::string()}};
+char* answer(int status, const std::string& said = {}) {
+  nlohmann::json result = {{"status", status}, {"output", said.empty() && page ? page->out.str() : said}};
   if (page) page->out.str("");
   std::string text = result.dump();
   char* copy = static_cast<char*>(std::malloc(text.size() + 1));
@@ -88,7 +88,7 @@ char* answer(int status) {
 // The lines of `script` from the first; JSON {"status", "output"}.
 extern "C" EMSCRIPTEN_KEEPALIVE char* kestrin_run(const char* script) {
   plat::WebApp* app = plat::currentWebApp();
-  if (!app) return answer(2);
+  if (!app) return answer(2, "error: the game is not running in this page\n");
   if (!page || page->app != app) {
     page = std::make_unique<PageDriver>(*app);
     page->app = app;
@@ -99,6 +99,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* kestrin_run(const char* script) {
 
 // Goes on with a script that was waiting; JSON as kestrin_run.
 extern "C" EMSCRIPTEN_KEEPALIVE char* kestrin_run_resume() {
-  if (!page || page->app != plat::currentWebApp()) return answer(2);
+  if (!page || page->app != plat::currentWebApp()) return answer(2, "error: no script is waiting to go on\n");
   return answer(page->driver.resume());
 }
