@@ -125,6 +125,11 @@ void Driver::moveClockTo(int64_t timeUs, std::function<void()> resume) {
   throw Waiting{};
 }
 
+void Driver::moveClockThen(int64_t timeUs, std::function<void()> then) {
+  moveClockTo(timeUs, [this, timeUs, then] { moveClockThen(timeUs, then); });
+  then();
+}
+
 std::string Driver::scriptFile(const std::string& name) const {
   if (scriptFolder_.empty() || name.empty() || name[0] == '/') return name;
   return (std::filesystem::path(scriptFolder_) / name).string();

@@ -70,6 +70,8 @@ class Driver {
   struct Waiting {};
   void moveClockTo(int64_t timeUs, std::function<void()> resume = {});
   void advanceFrames(uint64_t n) { moveClockTo(rt_.tickTime(rt_.ticks() + n)); }
+  // Moves the clock, then runs `then`: at once, or when the script resumes after waiting.
+  void moveClockThen(int64_t timeUs, std::function<void()> then);
   // Folder that relative file names of the script are read from; empty: the working folder.
   void setScriptFolder(std::string folder) { scriptFolder_ = std::move(folder); }
   std::string scriptFile(const std::string& name) const;
