@@ -171,7 +171,6 @@ CONTAINERS = [
 # empty clip of its class's name for now, showing nothing and catching no
 # taps. Replace a row with the real clip when it lands.
 PLACEHOLDERS = [
-    # Study
 ]
 
 # Inner containers: areas drawn here in full (they sit inside an enlarged
