@@ -15,6 +15,7 @@ import json, os, sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
 from gen_hotspot_art import AREA_LOOKS  # the areas' later looks, drawn with their state clips
+from gen_hotspot_art import frames as frames_of  # placements over one span of frames
 from lock_colours import CODE, colour, name as colour_name
 
 # Where a zoomed view puts its subject: the stage minus the bar on the left,
@@ -170,7 +171,6 @@ CONTAINERS = [
 # empty clip of its class's name for now, showing nothing and catching no
 # taps. Replace a row with the real clip when it lands.
 PLACEHOLDERS = [
-    # Study
 ]
 
 # Inner containers: areas drawn here in full (they sit inside an enlarged
@@ -444,9 +444,6 @@ def cabinet():
         {"name": "CabinetOpener", "layers": [{"name": "object", "placements": [
             {"ellipse": [-28, -28, 56, 56], "fill": "#00000000"},
             {"symbol": "ItemArt21", "scaleX": 1.3, "scaleY": 1.3}]}]}]
-
-def frames_of(parts, span):
-    return [dict(p, frames=span) for p in parts]
 
 # The cover of the gear machine's window (small look of Symbol81_767): `w2` on
 # frame 1 only; frames 2-5 it slides aside; frame 5 ("a3") shows the gears
