@@ -30,22 +30,6 @@ constexpr size_t kMaxPieces = 16;
 
 bool axisAligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
 
-// `r` less `hole`: at most four pieces (above, below, left, right).
-void subtract(const Rect& r, const Rect& hole, std::vector<Rect>& out) {
-  Rect h = r.intersected(hole);
-  if (h.empty()) {
-    out.push_back(r);
-    return;
-  }
-  auto put = [&](double l, double t, double rr, double b) {
-    if (rr > l && b > t) out.push_back({l, t, rr - l, b - t});
-  };
-  put(r.x, r.y, r.right(), h.y);
-  put(r.x, h.bottom(), r.right(), r.bottom());
-  put(r.x, h.y, h.x, h.bottom());
-  put(h.right(), h.y, r.right(), h.bottom());
-}
-
 }  // namespace
 
 void Runtime::walkForOccluders(DisplayObject& o, const Matrix& m, const std::optional<Rect>& clip, bool canOcclude,
