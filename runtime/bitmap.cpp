@@ -20,14 +20,14 @@ void Bitmap::setBitmapData(std::shared_ptr<const BitmapData> data) {
   drawnVersion_ = data_ ? data_->version() : 0;
 }
 
-Rect Bitmap::opaqueInk() const {
+void Bitmap::addOpaqueInk(std::vector<Rect>& out) const {
   // Pixels written since they were set have not been shown: nothing is sure of them.
-  if (!data_ || data_->empty() || data_->version() != drawnVersion_) return {};
+  if (!data_ || data_->empty() || data_->version() != drawnVersion_) return;
   Rect o = data_->opaqueArea();
-  if (o.empty()) return {};
+  if (o.empty()) return;
   // A pixel in from each side: a smoothed, scaled picture blends its edge with what lies beside it.
   double sx = box_.width / data_->width(), sy = box_.height / data_->height();
-  return {box_.x + (o.x + 1) * sx, box_.y + (o.y + 1) * sy, (o.width - 2) * sx, (o.height - 2) * sy};
+  out.push_back({box_.x + (o.x + 1) * sx, box_.y + (o.y + 1) * sy, (o.width - 2) * sx, (o.height - 2) * sy});
 }
 
 void Bitmap::setSmoothing(bool on) {

@@ -37,11 +37,11 @@ void Runtime::walkForOccluders(DisplayObject& o, const Matrix& m, const std::opt
   if (!o.visible_ || o.alpha_ <= 0 || o.destroyed()) return;  // not drawn, nor anything below it
   o.paintOrder_ = ++paintOrder_;
   canOcclude = canOcclude && o.damageEpoch_ != damageEpoch_ && o.alpha_ >= 1 && o.filters_.empty() && axisAligned(m);
-  if (canOcclude) {
-    Rect cover = o.opaqueInk();
-    if (!cover.empty()) {
-      Rect r = m.mapRect(cover);
-      r = {r.x + kOccluderMargin, r.y + kOccluderMargin, r.width - 2 * kOccluderMargin, r.height - 2 * kOccluderMargin};
+  if (canOcclude && o.look() != DisplayObject::Look::None) {
+    std::vector<Rect> covers;
+    o.addOpaqueInk(covers);
+    for (const Rect& cover : covers) {
+      Rect r = grown(m.mapRect(cover), -kOccluderMargin);
       if (clip) r = r.intersected(*clip);
       if (area(r) >= kMinOccluderArea) out.push_back({r, o.paintOrder_});
     }
@@ -76,14 +76,14 @@ void Runtime::settleDamage(const std::vector<Handle<DisplayObject>>& changedNow)
   for (const Pending& p : pending) reach = reach.united(p.rect);
   reach = reach.intersected(damage_.stage());
   // Only damage of some size is worth a walk of the display.
-  if (!cache.walked && area(reach) >= area(damage_.stage()) * kMinDamageShare) {
+  if (keyed && !cache.walked && area(reach) >= area(damage_.stage()) * kMinDamageShare) {
     cache.walked = true;
     cache.walkStart = paintOrder_;
     for (const auto& kid : stage_->children()) walkForOccluders(*kid, kid->localMatrix(), std::nullopt, true, cache.occluders);
   }
   std::vector<Occluder> occluders;
   for (const Occluder& o : cache.occluders)
-    if (o.rect.intersects(reach)) occluders.push_back(o);
+    if (keyed && o.rect.intersects(reach)) occluders.push_back(o);
   const uint64_t walkStart = cache.walkStart;
   std::vector<Rect> pieces, next;
   for (const Pending& p : pending) {

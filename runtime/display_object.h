@@ -114,9 +114,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Where this object's own drawing (not its children's) can put ink, in its
   // own space: a text's glyphs may reach past its box.
   virtual Rect ownInk() const { return {}; }
-  // Where this object's own drawing is surely opaque, in its own space (its
-  // alpha, filters and ancestors aside); empty when nowhere.
-  virtual Rect opaqueInk() const { return {}; }
+  // Appends boxes where this object's own drawing is surely opaque, in its
+  // own space (its alpha, filters and ancestors aside).
+  virtual void addOpaqueInk(std::vector<Rect>&) const {}
   // Bounds in the space of `space` (nullptr: the stage).
   Rect bounds(const DisplayObject* space = nullptr) const;
   // Stage bounds cut to the clip rectangles of its ancestors: the part that can show.
