@@ -14,6 +14,9 @@ the top, as the code's neighbour tables expect. Edit here, then run
 A test checks that the committed file is what this writes."""
 import json, math, sys
 
+sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from gen_inventory_art import button, scaled  # the ring buttons are the items 32 and 33 as the bar shows them
+
 CX, CY = 446, 212        # middle of the free part of a zoomed view, which is about 620 x 310
 INK = "#2b2118"
 
@@ -73,7 +76,6 @@ symbols.append({"name": "Symbol1_661", "frames": 2, "layers": [
 
 # --- the swap board: five numbered tokens on a 3 x 3 tray ---
 PITCH3 = 96
-TOKEN_COLOURS = ["#f2c14e", "#e07a5f", "#81b29a", "#7aa2e3", "#c39bf0", "#f4a3c0"]
 
 
 def cell3(n):
@@ -81,9 +83,13 @@ def cell3(n):
     return CX + (c - 1) * PITCH3, CY + (r - 1) * PITCH3
 
 
+# The tokens are the yellow tokens of the bar (items 73-75), numbered; the ring
+# round each number takes the colour of its tile in the mosaic that shows the goal.
+MOSAIC_COLOURS = ["#5a7a9a", "#9a5a5a", "#5a8a5a", "#8a7a3a", "#7a5a9a"]
 token = [{"roundRect": [-42, -42, 84, 84, 10], "fill": "#1f2a36", "stroke": stroke("#0f151c", 2)}]
 for t in range(1, 6):
-    token += framed([disc(34, TOKEN_COLOURS[t - 1], "#3a2c10", 3), label(str(t), 34)], t)
+    token += framed([disc(34, "#f2c230", "#9a7410", 3), disc(25, "#00000000", MOSAIC_COLOURS[t - 1], 5),
+                     label(str(t), 32)], t)
 symbols.append({"name": "SwapToken", "frames": 6, "layers": [{"name": "token", "placements": token}]})
 symbols.append({"name": "swapBoard", "layers": [
     {"name": "tray", "placements": [{"roundRect": [CX - 156, CY - 156, 312, 312, 16], "fill": "#5b4636",
@@ -103,9 +109,14 @@ def ring_cell(n):
     return round(CX + RING * math.sin(a), 1), round(CY - RING * math.cos(a), 1)
 
 
+# The tokens are round buttons like the two the player brings (token 2 the red
+# button, item 32; token 6 the blue one, item 33), numbered 1-6.
+RING_BUTTONS = [("#8a6a10", "#f2c14e", INK), ("#7a1f1f", "#d33b3b", "#fff6e0"), ("#1f5a2a", "#4caf50", "#fff6e0"),
+                ("#7a3a0a", "#e8892a", INK), ("#4a1f6a", "#9a5ad3", "#fff6e0"), ("#1f3a7a", "#3b6fd3", "#fff6e0")]
 ring_token = [disc(40, "#263238", "#11181c", 3)]
 for t in range(1, 7):
-    ring_token += framed([disc(32, TOKEN_COLOURS[t - 1], "#3a2c10", 3), label(str(t), 30)], t + 1)
+    dark, light, ink = RING_BUTTONS[t - 1]
+    ring_token += framed(scaled(button(dark, light), 2) + [label(str(t), 28, ink, [-30, -22, 60, 36])], t + 1)
 symbols.append({"name": "RingToken", "frames": 7, "layers": [{"name": "token", "placements": ring_token}]})
 grooves = [{"line": [*ring_cell(7), *ring_cell(n)], "stroke": stroke("#39464d", 10)} for n in range(1, 7)]
 grooves += [{"ellipse": [CX - RING, CY - RING, 2 * RING, 2 * RING], "fill": "#00000000",
@@ -156,9 +167,10 @@ symbols.append({"name": "Symbol331_755", "frames": 2, "layers": [
 
 
 # One symbol per line, so that a change to one part reads as one line in a diff.
-if len(sys.argv) != 2:
-    sys.exit("usage: gen_board_art.py OUT.json")
-with open(sys.argv[1], "w", encoding="utf-8") as f:
-    f.write('{"symbols": [\n')
-    f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
-    f.write("\n]}\n")
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit("usage: gen_board_art.py OUT.json")
+    with open(sys.argv[1], "w", encoding="utf-8") as f:
+        f.write('{"symbols": [\n')
+        f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
+        f.write("\n]}\n")

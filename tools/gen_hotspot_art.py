@@ -2,8 +2,8 @@
 """Writes art/symbols/hotspots.json: the scene clips that give objects and
 show the state of the rooms (pick-up clips, the close-ups behind a plain tap,
 the strongbox and token box with their own close-ups, the round door, the fuse
-box, the two-look clips, the clue markers), the pictures of the objects, and
-the empty placeholders of the puzzles that sit inside these clips.
+box, the two-look clips, the clue markers) and the pictures of the objects.
+The sockets these clips hold are drawn by tools/gen_socket_art.py.
 
 Every object lies where the player sees it drawn: its picture is the item's
 own icon art (ItemArt<id>, art/symbols/inventory.json) enlarged, over an
@@ -424,15 +424,12 @@ AREA_LOOKS = {
     "Symbol264_528": {"frames": 2, "placements": [copy(16, "hook", 192, 150, 1)]},
 }
 
-# ---------------------------------------------------------------- puzzles still to come
-PUZZLE_PLACEHOLDERS = ["Symbol215_546", "Symbol319_809", "Symbol77_639"]
-
 def all_symbols():
     clips = [{"name": n, "layers": [{"name": "objects", "placements": ps}]} for n, ps in PICK_UP_CLIPS.items()]
     clips += PLAIN_TAPS + USE_CLOSE_UPS + SUB_CLOSE_UPS + [ROUND_DOOR] + PASSAGE + [FUSE_BOX, PICTURE] + TWO_LOOKS + MARKERS
     # The picture of every object that a clip here or an area's later look offers.
     used = sorted({int(n) for n in re.findall(r'"PickUpItem(\d+)"', json.dumps([clips, AREA_LOOKS]))})
-    return [item_symbol(n) for n in used] + clips + PARTS + [{"name": n} for n in PUZZLE_PLACEHOLDERS]
+    return [item_symbol(n) for n in used] + clips + PARTS
 
 def text_of(symbols):
     # One symbol per line, so that a change to one clip reads as one line in a diff.

@@ -256,10 +256,11 @@ symbols.append({"name": "FlyingPicture", "frames": 82, "layers": [
     {"name": "picture", "placements": [{"symbol": f"ItemArt{n}", "frames": n} for n in range(1, 83)]}]})
 
 # One symbol per line, so that a change to one item reads as one line in a diff.
-if len(sys.argv) != 2:
-    sys.exit("usage: gen_inventory_art.py OUT.json")
-out = sys.argv[1]
-with open(out, "w") as f:
-    f.write('{"symbols": [\n')
-    f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
-    f.write("\n]}\n")
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit("usage: gen_inventory_art.py OUT.json")
+    out = sys.argv[1]
+    with open(out, "w") as f:
+        f.write('{"symbols": [\n')
+        f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
+        f.write("\n]}\n")

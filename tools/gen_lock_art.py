@@ -81,9 +81,10 @@ symbols += [safe, cabinet]
 
 
 # One symbol per line, so that a change to one part reads as one line in a diff.
-if len(sys.argv) != 2:
-    sys.exit("usage: gen_lock_art.py OUT.json")
-with open(sys.argv[1], "w", encoding="utf-8") as f:
-    f.write('{"symbols": [\n')
-    f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
-    f.write("\n]}\n")
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit("usage: gen_lock_art.py OUT.json")
+    with open(sys.argv[1], "w", encoding="utf-8") as f:
+        f.write('{"symbols": [\n')
+        f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
+        f.write("\n]}\n")

@@ -225,8 +225,9 @@ for name in sorted(SURFACES):
 
 DRAWN_WITH_HOTSPOTS = {"Symbol157copy_219", "Symbol158_221", "Symbol164_236", "Symbol167_248", "Symbol2copy5_252",
                        "Symbol199copy_254", "Symbol126copy_256"}
+DRAWN_WITH_SOCKETS = {"Symbol165_239"}  # tools/gen_socket_art.py
 for frame in sorted(CLOSEUPS):
-    if CLOSEUPS[frame][2] not in DRAWN_WITH_HOTSPOTS:
+    if CLOSEUPS[frame][2] not in DRAWN_WITH_HOTSPOTS | DRAWN_WITH_SOCKETS:
         symbols.append({"name": CLOSEUPS[frame][2]})  # placeholder: no layers, nothing to see or tap
 
 titles = {**{f: c[0] for f, c in CLOSEUPS.items()}, **{f: c[0] for f, c in CLUES.items()}}
@@ -255,7 +256,8 @@ def write(f):
     f.write("\n]}\n")
 
 
-if len(sys.argv) != 2:
-    sys.exit("usage: gen_panel_art.py OUT.json")
-with open(sys.argv[1], "w", encoding="utf-8") as f:
-    write(f)
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit("usage: gen_panel_art.py OUT.json")
+    with open(sys.argv[1], "w", encoding="utf-8") as f:
+        write(f)

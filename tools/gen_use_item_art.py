@@ -459,7 +459,9 @@ def exit_panel():
         layer("cover", span(rect(100, 40, 160, 180, "#7c8088", st("#4a4e54", 2)), [1, 2]),
               *[span(w, 1) for w in wheels],
               keys(span(rect(100, 40, 160, 180, "#7c8088", st("#4a4e54", 2)), [3, 5]), {"frame": 5, "scaleX": 0.1})),
-        layer("close-up", span(rect(-400, -200, 1400, 900, "#1e1a18f0"), 2), child("Symbol170_172", "socket", 40, 20, 2),
+        # The socket draws in stage space: its placement undoes the one PLACES gives this spot.
+        layer("close-up", span(rect(-400, -200, 1400, 900, "#1e1a18f0"), 2),
+              child("Symbol170_172", "socket", -288 / 0.875, -40.5 / 0.875, 2, scaleX=1 / 0.875, scaleY=1 / 0.875),
               child("UseTargetPad", "Down_btn", 440, 340, 2, scaleX=0.6, scaleY=0.6),
               span(path("M470 370 L490 390 L510 370", stroke=st("#f4ecd8", 5)), 2)),
         layer("socket", span(ell(150, 100, 60, 60, "#3a3a40", st(BRASS, 3)), [6, 33]),
@@ -467,13 +469,6 @@ def exit_panel():
                    {"frame": 30, "rotation": 180}),
               keys(span(glow(180, 130, 60, "#80ff9040"), [20, 33]), {"frame": 20, "alpha": 0}, {"frame": 32, "alpha": 1})),
         layer("targets", pad("w2", 100, 40, 160, 180, 1), pad("w3", 140, 90, 80, 80, 6)))
-
-def piece_socket():  # placeholder look of the exit panel's piece socket and its 6-9 wheels
-    return clip("Symbol170_172", 1, None,
-        layer("socket", rect(0, 0, 280, 300, "#4a4e54", st(IRON_D, 4)),
-              *[rect(30 + 60 * i, 30, 44, 44, "#2a2a30", st(BRASS, 2)) for i in range(4)],
-              rect(60, 150, 70, 90, "#2a2a30", st(BRASS, 3)), rect(150, 150, 70, 90, "#2a2a30", st(BRASS, 3)),
-              text("0", [60, 170, 70, 50], 40), text("0", [150, 170, 70, 50], 40)))
 
 # ---------------------------------------------------------------- the escape
 
@@ -517,7 +512,7 @@ def parts():
 SPOTS = [gear_box, gate_chain, key_door, skull_tray, emblem_slot, idol_niche, altar,
          drawer, sword_clamp, chess_table, statue, wall_frame, boarded_door, high_hook, cupboard, colour_basin,
          flower_bed, green_basin, green_stone, sweet_box, crate, idol_keys, mirror, sink, dark_niche, bowl, exit_panel,
-         piece_socket, escape]
+         escape]
 
 # ---------------------------------------------------------------- where each spot lies
 # Each spot is drawn in a 360 x 260 box from its own origin; its holder (a

@@ -173,7 +173,7 @@ PLACEHOLDERS = [
     # Workshop
     "Symbol60_552",
     # Study
-    "Symbol83_779", "Symbol329_768",
+    "Symbol329_768",
 ]
 
 # Inner containers: areas drawn here in full (they sit inside an enlarged

@@ -3,7 +3,11 @@
 // with its label ("main m1", "f3 m4.m2", "panel 4"), so an artist or a
 // reviewer checks the whole house in one look.
 //
-//   review_sheet ART_DIR OUT.png
+//   review_sheet ART_DIR OUT.png [SYMBOL@FRAME[,CHILD=FRAME|CHILD=hidden]... ...]
+//
+// Each further argument adds one view after the house's: a symbol on a frame
+// (a puzzle's later stage, say), with named children (dot paths) sent to a
+// frame or hidden, to show a socket half filled: `Symbol319_809@1,d2=1,d3=hidden`.
 //
 // Everything is found in the art itself: the room frames' wrappers name
 // their containers, containers hold areas m1, m2, ..., and an area whose
@@ -35,7 +39,60 @@ struct View {
   std::string label;
   std::string symbol;
   int frame;
+  std::vector<std::pair<std::string, std::string>> children;  // dot path, frame number or "hidden"
 };
+
+// SYMBOL@FRAME[,CHILD=VALUE]...; false when the argument does not read so.
+bool parseView(const std::string& arg, View& view) {
+  size_t at = arg.find('@');
+  if (at == 0 || at == std::string::npos) return false;
+  view = {arg, arg.substr(0, at), 0, {}};
+  std::string rest = arg.substr(at + 1);
+  size_t comma = rest.find(',');
+  try {
+    size_t used = 0;
+    view.frame = std::stoi(rest.substr(0, comma), &used);
+    if (used != rest.substr(0, comma).size() || view.frame < 1) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  while (comma != std::string::npos) {
+    size_t next = rest.find(',', comma + 1);
+    std::string item = rest.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
+    size_t eq = item.find('=');
+    if (eq == 0 || eq == std::string::npos || eq + 1 == item.size()) return false;
+    view.children.emplace_back(item.substr(0, eq), item.substr(eq + 1));
+    comma = next;
+  }
+  return true;
+}
+
+// Applies a view's child settings; the first that names no child, or a bad frame, is the error.
+std::string setChildren(rt::MovieClip& clip, const View& view) {
+  for (const auto& [path, value] : view.children) {
+    rt::DisplayObject* target = &clip;
+    for (size_t from = 0; from <= path.size();) {
+      size_t dot = std::min(path.find('.', from), path.size());
+      auto* holder = dynamic_cast<rt::Container*>(target);
+      target = holder ? holder->childByName(path.substr(from, dot - from)) : nullptr;
+      if (!target) return "no child " + path;
+      from = dot + 1;
+    }
+    if (value == "hidden") {
+      target->setVisible(false);
+      continue;
+    }
+    auto* child = dynamic_cast<rt::MovieClip*>(target);
+    int frame = 0;
+    try {
+      frame = std::stoi(value);
+    } catch (const std::exception&) {
+    }
+    if (!child || frame < 1 || frame > child->totalFrames()) return path + ": no frame " + value;
+    child->gotoAndStop(frame);
+  }
+  return "";
+}
 
 // The containers a symbol's frame places through a wrapper's params.
 std::vector<std::string> wrappedContainers(const rt::Symbol& s, int frame) {
@@ -65,7 +122,7 @@ void addPlace(const rt::ArtLibrary& art, const std::string& container, const std
   if (!c) return;
   for (const auto& [n, area] : areasOf(*c)) {
     std::string label = prefix + "m" + std::to_string(n);
-    views.push_back({label, area, 2});
+    views.push_back({label, area, 2, {}});
     if (const rt::Symbol* a = art.symbol(area))
       for (const std::string& inner : wrappedContainers(*a, 2)) addPlace(art, inner, label + ".", views);
   }
@@ -80,16 +137,25 @@ std::vector<View> collect(const rt::ArtLibrary& art) {
     for (const std::string& container : wrappedContainers(*root, frame)) addPlace(art, container, room + " ", views);
   }
   if (const rt::Symbol* panel = art.symbol("sdfdsfds_213"))
-    for (int frame = 1; frame <= panel->frames; ++frame) views.push_back({"panel " + std::to_string(frame), panel->name, frame});
+    for (int frame = 1; frame <= panel->frames; ++frame) views.push_back({"panel " + std::to_string(frame), panel->name, frame, {}});
   return views;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: review_sheet ART_DIR OUT.png\n";
+  if (argc < 3) {
+    std::cerr << "usage: review_sheet ART_DIR OUT.png [SYMBOL@FRAME[,CHILD=FRAME|CHILD=hidden]... ...]\n";
     return 2;
+  }
+  std::vector<View> extra;
+  for (int i = 3; i < argc; ++i) {
+    View v;
+    if (!parseView(argv[i], v)) {
+      std::cerr << "review_sheet: " << argv[i] << ": not SYMBOL@FRAME[,CHILD=FRAME|CHILD=hidden]...\n";
+      return 2;
+    }
+    extra.push_back(v);
   }
   plat::CairoGraphics graphics;
   std::unique_ptr<rt::ArtLibrary> art;
@@ -100,6 +166,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<View> views = collect(*art);
+  views.insert(views.end(), extra.begin(), extra.end());
   if (views.empty()) {
     std::cerr << "review_sheet: the art has no zoomed views and no panel\n";
     return 1;
@@ -123,7 +190,15 @@ int main(int argc, char** argv) {
       std::cerr << "review_sheet: " << views[i].label << ": no symbol " << views[i].symbol << "\n";
       return 1;
     }
+    if (views[i].frame > clip->totalFrames()) {
+      std::cerr << "review_sheet: " << views[i].label << ": " << views[i].symbol << " has no frame " << views[i].frame << "\n";
+      return 1;
+    }
     clip->gotoAndStop(views[i].frame);
+    if (std::string error = setChildren(*clip, views[i]); !error.empty()) {
+      std::cerr << "review_sheet: " << views[i].label << ": " << error << "\n";
+      return 1;
+    }
     clip->setPosition(x, y + kLabelH);
     clip->setScaleX(kScale);
     clip->setScaleY(kScale);
