@@ -12,6 +12,10 @@
 // whole-pixel snapping at any window size. A change of the stacking order in
 // the epoch leaves its damage whole: a source's place in drawing order might
 // then differ from where it was last drawn.
+//
+// Finding the occluders takes a walk of the display; its result is kept for
+// as long as each epoch changes the same set of objects, since then nothing
+// outside them can have moved, shown, hidden or changed its look.
 #include <algorithm>
 
 #include "runtime/container.h"
