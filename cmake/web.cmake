@@ -58,7 +58,12 @@ list(FILTER ART_FILES EXCLUDE REGEX "\\.md$")
 
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/web/*.cpp)
 add_executable(kestrin ${WEB_APP_SOURCES} ${CMAKE_SOURCE_DIR}/apps/kestrin/object_path.cpp
-  ${CMAKE_SOURCE_DIR}/apps/kestrin/house_ad_config.cpp)
+  ${CMAKE_SOURCE_DIR}/apps/kestrin/house_ad_config.cpp
+  # The driver's command language, as the headless program has it.
+  ${CMAKE_SOURCE_DIR}/apps/kestrin/driver.cpp
+  ${CMAKE_SOURCE_DIR}/apps/kestrin/game_commands.cpp
+  ${CMAKE_SOURCE_DIR}/apps/kestrin/inventory_commands.cpp
+  ${CMAKE_SOURCE_DIR}/apps/kestrin/player_commands.cpp)
 target_link_libraries(kestrin PRIVATE kestrin_game kestrin_platform_web)
 set_target_properties(kestrin PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
   LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js;${ART_FILES}")

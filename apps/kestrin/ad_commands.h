@@ -10,6 +10,7 @@
 #pragma once
 
 #include "apps/kestrin/driver.h"
+#include "platform/headless/headless_platform.h"
 
 namespace app {
 

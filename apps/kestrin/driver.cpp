@@ -6,14 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <sstream>
 
-#include "apps/kestrin/art_folder.h"
-#include "apps/kestrin/game_commands.h"
-#include "apps/kestrin/options.h"
-#include "game/game_classes.h"
 #include "runtime/bitmap.h"
 #include "runtime/movie_clip.h"
 #include "runtime/renderer.h"
@@ -90,15 +84,16 @@ void need(const Driver::Args& a, size_t n, const char* usage) {
 
 }  // namespace
 
-Driver::Driver(plat::HeadlessPlatform& platform, std::ostream& out) : platform_(platform), rt_(platform.runtime()), out_(out) {
+Driver::Driver(std::unique_ptr<DriverHost> host, std::ostream& out) : Driver(*host, out) {
+  ownHost_ = std::move(host);
+}
+
+Driver::~Driver() = default;
+
+Driver::Driver(DriverHost& host, std::ostream& out) : host_(host), rt_(host.runtime()), out_(out) {
   addSubject("sounds", 0, [this](const Args&) {
     std::string s;
     for (const std::string& name : rt_.sound().sounding()) s += (s.empty() ? "" : " ") + name;
-    return s;
-  });
-  addSubject("browser", 0, [this](const Args&) {
-    std::string s;
-    for (const std::string& url : platform_.browser().opened()) s += (s.empty() ? "" : " ") + url;
     return s;
   });
   addCommand("sounds", [this](const Args& a) {
@@ -121,11 +116,23 @@ Driver::Driver(plat::HeadlessPlatform& platform, std::ostream& out) : platform_(
     if (a.size() != 1 || a[0] != "back") throw Error{"usage: key back"};
     raise({rt::AppEvent::BackKey});
   });
-  addCommand("network", [this](const Args& a) {
-    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw Error{"usage: network on|off"};
-    platform_.network().setOnline(a[0] == "on");
-    rt_.advanceBy(0);
-  });
+}
+
+void Driver::moveClockTo(int64_t timeUs, std::function<void()> resume) {
+  if (std::string why = host_.clockRefusal(); !why.empty()) throw Error{why};
+  if (host_.moveClockTo(timeUs)) return;
+  pending_ = resume ? std::move(resume) : [this, timeUs] { moveClockTo(timeUs); };
+  throw Waiting{};
+}
+
+void Driver::moveClockThen(int64_t timeUs, std::function<void()> then) {
+  moveClockTo(timeUs, [this, timeUs, then] { moveClockThen(timeUs, then); });
+  then();
+}
+
+std::string Driver::scriptFile(const std::string& name) const {
+  if (scriptFolder_.empty() || name.empty() || name[0] == '/') return name;
+  return (std::filesystem::path(scriptFolder_) / name).string();
 }
 
 void Driver::addSubject(const std::string& name, size_t words, Subject read) { subjects_[name] = {words, std::move(read)}; }
@@ -249,12 +256,11 @@ void Driver::screenshot(const Args& a) {
     w = int(wholeNumber(a[1], "the width", 1, kMaxScreenshotSide));
     h = int(wholeNumber(a[2], "the height", 1, kMaxScreenshotSide));
   }
+  rt::Graphics* graphics = rt_.graphics();
+  if (!graphics) throw Error{"this platform has no graphics to draw a screenshot with"};
   rt::BitmapData frame(w, h);
-  rt::Renderer(platform_.graphics()).render(rt_.stage(), rt_.stageInfo().background, frame);
-  std::vector<uint8_t> png = platform_.graphics().encodePng(frame);
-  std::ofstream f(a[0], std::ios::binary);
-  f.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-  if (!f) throw Error{"cannot write " + a[0]};
+  rt::Renderer(*graphics).render(rt_.stage(), rt_.stageInfo().background, frame);
+  if (std::string why = host_.writeFile(a[0], graphics->encodePng(frame)); !why.empty()) throw Error{why};
 }
 
 void Driver::dump(rt::DisplayObject& o, int depth) {
@@ -283,11 +289,11 @@ void Driver::execute(const Args& w, const std::string& line) {
     if (ms < 0 || ms > kMaxWaitMs) {
       throw Error{"wait takes a time from 0 to " + formatNumber(kMaxWaitMs) + " ms (a day), not " + args[0]};
     }
-    rt_.advanceBy(ms);
+    moveClockTo(rt_.scheduler().nowMicros() + rt::Scheduler::toMicros(ms));
   } else if (verb == "frames") {
     need(args, 1, "frames N");
     const double most = std::floor(kMaxWaitMs / 1000 * rt_.stageInfo().fps);
-    rt_.advanceFrames(uint64_t(wholeNumber(args[0], "N", 0, most)));
+    advanceFrames(uint64_t(wholeNumber(args[0], "N", 0, most)));
   } else if (verb == "tap") {
     tap(args);
   } else if (verb == "down" || verb == "move") {
@@ -381,15 +387,45 @@ std::optional<std::string> nextLine(std::istream& in) {
 }  // namespace
 
 int Driver::run(std::istream& script) {
+  script_ = &script;
+  pending_ = {};
+  line_ = 0;
+  failed_ = false;
+  quit_ = false;
+  return proceed();
+}
+
+int Driver::resume() {
+  if (!script_) return stopped("nothing is waiting to go on");
+  if (std::function<void()> finish = std::move(pending_)) {
+    pending_ = {};
+    try {
+      finish();
+    } catch (const Waiting&) {
+      return kWaiting;
+    } catch (const Error& e) {
+      return stopped(e.message);
+    }
+  }
+  return proceed();
+}
+
+int Driver::stopped(const std::string& message) {
+  out_ << "error: line " << line_ << ": " << message << "\n";
+  out_.flush();
+  script_ = nullptr;
+  return 2;
+}
+
+int Driver::proceed() {
   for (;;) {
     if (quit_) break;
     std::optional<std::string> next;
     try {
-      next = nextLine(script);
+      next = nextLine(*script_);
     } catch (const Error& e) {
-      out_ << "error: line " << line_ + 1 << ": " << e.message << "\n";
-      out_.flush();
-      return 2;
+      ++line_;
+      return stopped(e.message);
     }
     if (!next) break;
     std::string line = std::move(*next);
@@ -399,68 +435,20 @@ int Driver::run(std::istream& script) {
     if (w.words.empty()) continue;
     try {
       execute(w.words, line);
-    } catch (const Error& e) {
-      out_ << "error: line " << line_ << ": " << e.message << "\n";
+    } catch (const Waiting&) {
       out_.flush();
-      return 2;
+      return kWaiting;
+    } catch (const Error& e) {
+      return stopped(e.message);
     }
-    if (platform_.exitRequested()) {
+    if (host_.exitRequested()) {
       out_ << "note: line " << line_ << ": the game exited\n";
       break;
     }
   }
   out_.flush();
+  script_ = nullptr;
   return failed_ ? 1 : 0;
-}
-
-int runHeadless(const Options& options) {
-  auto graphics = std::make_unique<plat::CairoGraphics>();
-  std::string error;
-  auto art = loadArtFolder(options.artDir.empty() ? defaultArtDir() : options.artDir, *graphics, error);
-  if (!art) {
-    std::cerr << error << "\n";
-    return 2;
-  }
-  // A fresh temporary data folder unless one is given; removed at the end.
-  std::string dataDir = options.dataDir;
-  bool temporary = dataDir.empty();
-  if (temporary) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrin-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-      std::cerr << "cannot make a temporary data folder\n";
-      return 2;
-    }
-    dataDir = pattern;
-  }
-  int status = 0;
-  {
-    rt::ClassRegistry classes;
-    game::registerGameClasses(classes);
-    plat::HeadlessPlatform platform(std::move(graphics), std::move(art), classes, dataDir, options.arch);
-    if (!platform.runtime().start()) {
-      std::cerr << "the art's root symbol could not be started\n";
-      return 2;
-    }
-    platform.runtime().post([&platform] { platform.runtime().application().raise(rt::AppEvent::Invoke); });
-    platform.runtime().advanceBy(0);
-    Driver driver(platform, std::cout);
-    addGameCommands(driver, platform);
-    if (options.scriptFile.empty()) {
-      status = driver.run(std::cin);
-    } else {
-      std::error_code ec;
-      const bool folder = std::filesystem::is_directory(options.scriptFile, ec);
-      std::ifstream script;
-      if (!folder) script.open(options.scriptFile, std::ios::binary);
-      if (folder || !script) {
-        std::cerr << "cannot read " << options.scriptFile << (folder ? ": it is a folder" : "") << "\n";
-        return 2;
-      }
-      status = driver.run(script);
-    }
-  }
-  if (temporary) std::filesystem::remove_all(dataDir);
-  return status;
 }
 
 }  // namespace app

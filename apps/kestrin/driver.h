@@ -1,27 +1,41 @@
-// The headless driver: runs command lines against a headless run of the game
-// (see the README for the language). Later layers add their own subjects
+// The driver's command language (see the README): runs command lines against
+// a running game on any platform that gives it a DriverHost: the headless
+// program, or a browser page. Later layers add their own subjects
 // (`print flag NAME`, ...) through addSubject/addCommand.
 //
 // Exit status of run(): 0 all well, 1 some `expect` failed, 2 an error
-// (unknown command, bad path, bad value) stopped the script.
+// (unknown command, bad path, bad value) stopped the script, kWaiting the
+// host holds the clock for an answer on its way (resume() goes on).
 #pragma once
 
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_platform.h"
+#include "apps/kestrin/driver_host.h"
+
+namespace plat {
+class HeadlessPlatform;
+}
 
 namespace app {
 
 class Driver {
  public:
+  Driver(DriverHost& host, std::ostream& out);
+  // A headless run's driver, with its `network on|off` and `print browser`.
   Driver(plat::HeadlessPlatform& platform, std::ostream& out);
+  ~Driver();
 
+  static constexpr int kWaiting = 3;
+  // Runs `script` from its first line (line numbers count from 1 in each script).
   int run(std::istream& script);
+  // After run() or resume() said kWaiting: goes on with the same script, which must still exist.
+  int resume();
 
   // Limits of the command language (README): a wait or frames of at most a day of game time
   // (about a minute of the game's own work), stage points within ±1e9, screenshots up to 8192
@@ -49,7 +63,23 @@ class Driver {
   // A `note:` line about the command running now.
   void note(const std::string& text);
 
+  rt::Runtime& runtime() { return rt_; }
+  // Moves the game clock, where the host lets commands move it (an Error where it does not).
+  // Where the host stops short, `resume` is what finishes the command once the answer is in,
+  // and the script waits (Waiting is thrown up to run()).
+  struct Waiting {};
+  void moveClockTo(int64_t timeUs, std::function<void()> resume = {});
+  void advanceFrames(uint64_t n) { moveClockTo(rt_.tickTime(rt_.ticks() + n)); }
+  // Moves the clock, then runs `then`: at once, or when the script resumes after waiting.
+  void moveClockThen(int64_t timeUs, std::function<void()> then);
+  // Folder that relative file names of the script are read from; empty: the working folder.
+  void setScriptFolder(std::string folder) { scriptFolder_ = std::move(folder); }
+  std::string scriptFile(const std::string& name) const;
+
  private:
+  Driver(std::unique_ptr<DriverHost> host, std::ostream& out);
+  int proceed();
+  int stopped(const std::string& message);
   void execute(const Args& words, const std::string& rest);
   std::string attribute(rt::DisplayObject& o, const std::string& attr);
   rt::Point pointOf(const Args& words, size_t at, size_t& used);
@@ -59,9 +89,13 @@ class Driver {
   std::string describe(rt::DisplayObject& o);
   std::string pathOf(rt::DisplayObject& o);
 
-  plat::HeadlessPlatform& platform_;
+  std::unique_ptr<DriverHost> ownHost_;  // the headless run's, when made for one
+  DriverHost& host_;
   rt::Runtime& rt_;
   std::ostream& out_;
+  std::istream* script_ = nullptr;
+  std::function<void()> pending_;  // finishes the command that waits
+  std::string scriptFolder_;
   struct SubjectEntry {
     size_t words;
     Subject read;
@@ -73,9 +107,5 @@ class Driver {
   bool failed_ = false;
   bool quit_ = false;
 };
-
-// The whole headless run for the program's options.
-struct Options;
-int runHeadless(const Options& options);
 
 }  // namespace app

@@ -1,20 +1,19 @@
 #include "apps/kestrin/game_commands.h"
 
-#include "apps/kestrin/ad_commands.h"
-#include "apps/kestrin/outreach_commands.h"
 #include "apps/kestrin/inventory_commands.h"
 #include "apps/kestrin/player_commands.h"
 
 #include <cmath>
 
+#include "game/effects/snow_effect.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 
 namespace app {
 namespace {
 
-game::Ads& gameRoot(plat::HeadlessPlatform& platform) {
-  auto* root = dynamic_cast<game::Ads*>(platform.runtime().root());
+game::Ads& gameRoot(rt::Runtime& runtime) {
+  auto* root = dynamic_cast<game::Ads*>(runtime.root());
   if (!root) throw Driver::Error{"this art's root is not the game's root clip"};
   return *root;
 }
@@ -65,21 +64,19 @@ game::MyVar::Value parseFor(const game::MyVar::Value& kind, const std::string& t
 
 }  // namespace
 
-void addGameCommands(Driver& driver, plat::HeadlessPlatform& platform) {
+void addGameCommands(Driver& driver, rt::Runtime& runtime) {
   using Args = Driver::Args;
-  addAdCommands(driver, platform);
-  addOutreachCommands(driver, platform);
-  if (auto* root = dynamic_cast<game::Ads*>(platform.runtime().root())) {
+  if (auto* root = dynamic_cast<game::Ads*>(runtime.root())) {
     addInventoryCommands(driver, *root);
-    addPlayerCommands(driver, platform, *root);
+    addPlayerCommands(driver, *root);
   }
   driver.addSubject("flag", 1, [](const Args& a) {
     auto v = game::MyVar::get(a[0]);
     if (!v) throw Driver::Error{"no progress flag \"" + a[0] + "\""};
     return show(*v);
   });
-  driver.addSubject("field", 1, [&platform](const Args& a) {
-    game::Ads& root = gameRoot(platform);
+  driver.addSubject("field", 1, [&runtime](const Args& a) {
+    game::Ads& root = gameRoot(runtime);
     auto it = root.fields.find(a[0]);
     if (it == root.fields.end()) throw Driver::Error{"no root field \"" + a[0] + "\""};
     return show(it->second());
@@ -89,7 +86,7 @@ void addGameCommands(Driver& driver, plat::HeadlessPlatform& platform) {
     auto v = game::MyVar::so->get(a[0]);
     return v ? show(*v) : std::string("missing");
   });
-  driver.addSubject("inventory", 0, [&platform](const Args&) { return showOne(gameRoot(platform).array); });
+  driver.addSubject("inventory", 0, [&runtime](const Args&) { return showOne(gameRoot(runtime).array); });
   driver.addCommand("set", [](const Args& a) {
     if (a.size() < 3 || a[0] != "flag") throw Driver::Error{"usage: set flag NAME VALUE"};
     auto kind = game::MyVar::get(a[1]);
@@ -98,9 +95,9 @@ void addGameCommands(Driver& driver, plat::HeadlessPlatform& platform) {
     for (size_t i = 3; i < a.size(); ++i) text += " " + a[i];
     game::MyVar::set(a[1], parseFor(*kind, text, a[1]));
   });
-  driver.addCommand("call", [&platform](const Args& a) {
+  driver.addCommand("call", [&runtime](const Args& a) {
     if (a.empty()) throw Driver::Error{"usage: call NAME [INT ...]"};
-    game::Ads& root = gameRoot(platform);
+    game::Ads& root = gameRoot(runtime);
     auto it = root.operations.find(a[0]);
     if (it == root.operations.end()) throw Driver::Error{"no root operation \"" + a[0] + "\""};
     std::vector<int> ints;
@@ -115,6 +112,13 @@ void addGameCommands(Driver& driver, plat::HeadlessPlatform& platform) {
       }
     }
     it->second(ints);
+  });
+  // The art gives the game's snow no slideshow; tests give one, as the art's "slideshow" would.
+  driver.addCommand("slideshow", [&driver](const Args& a) {
+    if (a.size() != 2) throw Driver::Error{"usage: slideshow PATH ADDRESS"};
+    auto* snow = dynamic_cast<game::SnowEffect*>(&driver.resolve(a[0]));
+    if (!snow) throw Driver::Error{a[0] + " is not a snow effect"};
+    snow->loadList(rt::addressKind(a[1]) == rt::AddressKind::Path ? driver.scriptFile(a[1]) : a[1]);
   });
 }
 

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "apps/kestrin/desktop.h"
-#include "apps/kestrin/driver.h"
+#include "apps/kestrin/headless_driver.h"
 #include "apps/kestrin/options.h"
 
 int main(int argc, char** argv) {

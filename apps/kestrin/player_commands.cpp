@@ -67,11 +67,61 @@ struct Fit {
   }
 };
 
+// Moves the clock a tick at a time until the game takes taps again or `until` (ms) has come.
+// Where the host makes the script wait, settling goes on from there when it resumes.
+void settleUntil(Driver& driver, game::Ads& root, double until, double limit) {
+  rt::Runtime& rt = driver.runtime();
+  std::optional<std::string> why = busy(rt, root);
+  while (why && rt.now() < until) {
+    driver.moveClockTo(std::min(rt.tickTime(rt.ticks() + 1), rt::Scheduler::toMicros(until)),
+                       [&driver, &root, until, limit] { settleUntil(driver, root, until, limit); });
+    why = busy(rt, root);
+  }
+  if (why) driver.note("settle gave up after " + Driver::formatNumber(limit) + " ms: " + *why);
+}
+
+// Drags the bar, from attempt `attempt` on, until the icon at `path` lies wholly in its window.
+// Each drag moves the content at most most of the window's height, as a thumb would, and
+// lets a frame pass; a bar that stops following ends the attempts. Where the host makes the
+// script wait for that frame, the attempts go on when it resumes.
+void revealFrom(Driver& driver, game::Ads& root, const std::string& path, int attempt) {
+  rt::Runtime& rt = driver.runtime();
+  auto* icon = dynamic_cast<rt::MovieClip*>(&driver.resolve(path));
+  rt::MovieClip* bar = root.inventory.bar();
+  rt::Container* content = root.inventory.content();
+  int id = icon ? iconId(icon->name()) : 0;
+  bool held = id && std::find(root.array.begin(), root.array.end(), id) != root.array.end();
+  if (!icon || !bar || !content || icon->parent() != content || !held)
+    throw Driver::Error{path + " is not an icon of a held item"};
+  const rt::DisplayObject* view = bar->childByName("view");
+  if (!view) throw Driver::Error{"the bar has no window \"view\""};
+  const Fit f{view->bounds(), icon->bounds()};
+  const double shift = f.shift();
+  if (shift == 0) return;
+  if (attempt == 40) throw Driver::Error{"the bar cannot bring " + path + " wholly into view"};
+  double reach = f.window.height * 0.8;
+  double dy = std::clamp(shift, -reach, reach);
+  rt::Point from{f.window.x + f.window.width / 2, dy > 0 ? f.window.y + 4 : f.window.bottom() - 4};
+  rt::Point to{from.x, from.y + dy};
+  rt.stage().pointerDown(from);
+  int steps = std::max(1, int(std::ceil(std::abs(dy) / 8.0)));
+  for (int i = 1; i <= steps; ++i) rt.stage().pointerMove({from.x, from.y + dy * i / steps});
+  rt.stage().pointerUp(to);
+  driver.moveClockThen(rt.tickTime(rt.ticks() + 1), [&driver, &root, path, attempt, shift] {
+    rt::DisplayObject& again = driver.resolve(path);
+    const rt::DisplayObject* window = root.inventory.bar() ? root.inventory.bar()->childByName("view") : nullptr;
+    const double left = window ? Fit{window->bounds(), again.bounds()}.shift() : shift;
+    if (std::abs(left - shift) < 0.5 && left != 0)
+      throw Driver::Error{"the bar cannot bring " + path + " wholly into view"};
+    revealFrom(driver, root, path, attempt + 1);
+  });
+}
+
 }  // namespace
 
-void addPlayerCommands(Driver& driver, plat::HeadlessPlatform& platform, game::Ads& root) {
+void addPlayerCommands(Driver& driver, game::Ads& root) {
   using Args = Driver::Args;
-  rt::Runtime& rt = platform.runtime();
+  rt::Runtime& rt = driver.runtime();
 
   driver.addSubject("zoom", 0, [](const Args&) {
     return std::to_string(game::MyVar::TopCount) + " " + std::to_string(game::MyVar::TopCount1);
@@ -80,45 +130,12 @@ void addPlayerCommands(Driver& driver, plat::HeadlessPlatform& platform, game::A
   driver.addCommand("settle", [&rt, &root, &driver](const Args& a) {
     if (a.size() > 1) throw Driver::Error{"usage: settle [MS]"};
     double limit = a.empty() ? 10000 : wholeMs(a[0]);
-    double until = rt.now() + limit;
-    std::optional<std::string> why = busy(rt, root);
-    while (why && rt.now() < until) {
-      rt.advanceToMicros(std::min(rt.tickTime(rt.ticks() + 1), rt::Scheduler::toMicros(until)));
-      why = busy(rt, root);
-    }
-    if (why) driver.note("settle gave up after " + Driver::formatNumber(limit) + " ms: " + *why);
+    settleUntil(driver, root, rt.now() + limit, limit);
   });
 
-  driver.addCommand("reveal", [&rt, &root, &driver](const Args& a) {
+  driver.addCommand("reveal", [&root, &driver](const Args& a) {
     if (a.size() != 1) throw Driver::Error{"usage: reveal PATH"};
-    auto* icon = dynamic_cast<rt::MovieClip*>(&driver.resolve(a[0]));
-    rt::MovieClip* bar = root.inventory.bar();
-    rt::Container* content = root.inventory.content();
-    int id = icon ? iconId(icon->name()) : 0;
-    bool held = id && std::find(root.array.begin(), root.array.end(), id) != root.array.end();
-    if (!icon || !bar || !content || icon->parent() != content || !held)
-      throw Driver::Error{a[0] + " is not an icon of a held item"};
-    const rt::DisplayObject* view = bar->childByName("view");
-    if (!view) throw Driver::Error{"the bar has no window \"view\""};
-    auto fit = [&] { return Fit{view->bounds(), icon->bounds()}; };
-    // Each drag moves the content at most most of the window's height, as a
-    // thumb would; a bar that stops following ends the attempt.
-    for (int attempt = 0; attempt < 40; ++attempt) {
-      Fit f = fit();
-      double shift = f.shift();
-      if (shift == 0) return;
-      double reach = f.window.height * 0.8;
-      double dy = std::clamp(shift, -reach, reach);
-      rt::Point from{f.window.x + f.window.width / 2, dy > 0 ? f.window.y + 4 : f.window.bottom() - 4};
-      rt::Point to{from.x, from.y + dy};
-      rt.stage().pointerDown(from);
-      int steps = std::max(1, int(std::ceil(std::abs(dy) / 8.0)));
-      for (int i = 1; i <= steps; ++i) rt.stage().pointerMove({from.x, from.y + dy * i / steps});
-      rt.stage().pointerUp(to);
-      rt.advanceFrames(1);
-      if (std::abs(fit().shift() - shift) < 0.5) break;
-    }
-    if (fit().shift() != 0) throw Driver::Error{"the bar cannot bring " + a[0] + " wholly into view"};
+    revealFrom(driver, root, a[0], 0);
   });
 }
 

@@ -15,6 +15,6 @@ class Ads;
 
 namespace app {
 
-void addPlayerCommands(Driver& driver, plat::HeadlessPlatform& platform, game::Ads& root);
+void addPlayerCommands(Driver& driver, game::Ads& root);
 
 }  // namespace app

@@ -2,7 +2,9 @@
 // fonts, the emoji sheet and the art package, then runs this; it returns
 // with the game alive in the page's frame loop.
 //
-// Arguments (the page makes them from its address): --no-ads.
+// Arguments (the page makes them from its address): --no-ads, and for tests
+// --fixed-pictures: picture loads answer 100 ms of game time after they were
+// asked for, as in the headless program (rt::FixedTimePictures).
 #include <emscripten/emscripten.h>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@
 #include "platform/web/web_sound.h"
 #include "platform/web/web_store.h"
 #include "runtime/art_loader.h"
+#include "runtime/fixed_time_pictures.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
 
@@ -40,6 +43,7 @@ struct Game {
   plat::WebNetworkInfo network;
   plat::WebBrowser browser;
   std::unique_ptr<plat::WebPictureLoader> pictures;
+  std::unique_ptr<rt::FixedTimePictures> fixedPictures;
   std::unique_ptr<plat::DesktopAds> ads;
   std::unique_ptr<plat::DesktopVideoAds> videoAds;
   std::unique_ptr<plat::DesktopRatingPrompt> rating;
@@ -58,9 +62,11 @@ void fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool noAds = false;
-  for (int i = 1; i < argc; ++i)
+  bool noAds = false, fixedPictures = false;
+  for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--no-ads") noAds = true;
+    if (std::string(argv[i]) == "--fixed-pictures") fixedPictures = true;
+  }
 
   kw_emoji_sheet();
   page = new Game;  // lives as long as the page
@@ -94,10 +100,18 @@ int main(int argc, char** argv) {
   services.ads = page->ads.get();
   services.videoAds = page->videoAds.get();
   services.rating = page->rating.get();
-  // The loader posts to the runtime made just below; nothing loads before it exists.
-  page->pictures = std::make_unique<plat::WebPictureLoader>([](std::function<void()> task) { page->runtime->post(std::move(task)); });
-  services.pictures = page->pictures.get();
+  if (fixedPictures) {
+    // The fixed-time rule holds each answer until its time: it may take it as soon as it is in.
+    page->pictures = std::make_unique<plat::WebPictureLoader>([](std::function<void()> task) { task(); });
+    page->fixedPictures = std::make_unique<rt::FixedTimePictures>(*page->pictures);
+    services.pictures = page->fixedPictures.get();
+  } else {
+    // The loader posts to the runtime made just below; nothing loads before it exists.
+    page->pictures = std::make_unique<plat::WebPictureLoader>([](std::function<void()> task) { page->runtime->post(std::move(task)); });
+    services.pictures = page->pictures.get();
+  }
   page->runtime = std::make_unique<rt::Runtime>(std::move(art), page->classes, services);
+  if (page->fixedPictures) page->fixedPictures->setClock(&page->runtime->scheduler());
   // A phone is what the game is made for: it saves when sent away, as on ARM phones.
   page->runtime->application().setArchitecture("ARM");
   page->ads->attach(page->runtime.get());
@@ -106,6 +120,7 @@ int main(int argc, char** argv) {
   for (const auto& [name, bytes] : page->runtime->library().art().sounds) page->sound.add(name, bytes);
 
   page->app = std::make_unique<plat::WebApp>(*page->runtime, page->graphics, page->network, page->stores);
+  page->app->setFixedTimePictures(page->fixedPictures.get());
   if (!page->runtime->start()) {
     fail("the art's root symbol could not be started");
     return 1;

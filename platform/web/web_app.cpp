@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/web/canvas_painter.h"
 #include "platform/web/web_js.h"
@@ -51,10 +52,36 @@ void WebApp::frame(double nowMs) {
   draw();
 }
 
-void WebApp::advanceFrames(int frames) {
+bool WebApp::advanceFrames(int frames) {
+  clockTarget_ = runtime_.tickTime(runtime_.ticks() + uint64_t(std::max(frames, 0)));
+  return resumeClock();
+}
+
+bool WebApp::resumeClock() {
   network_.pump();
-  if (frames > 0) runtime_.advanceFrames(uint64_t(frames));
+  bool reached = moveClockTo(clockTarget_);
   draw();
+  return reached;
+}
+
+bool WebApp::moveClockTo(int64_t timeUs) {
+  // A tick at a time: a picture asked for within one is due after its end (ticks are shorter
+  // than a load), so each step's end is checked against every answer still on its way.
+  for (;;) {
+    const int64_t now = runtime_.scheduler().nowMicros();
+    if (now >= timeUs) {
+      runtime_.advanceToMicros(timeUs);  // what is due now
+      return true;
+    }
+    int64_t step = std::min(timeUs, runtime_.tickTime(runtime_.ticks() + 1));
+    if (fixedPictures_) {
+      if (std::optional<int64_t> due = fixedPictures_->firstUnanswered(); due && *due <= step) {
+        if (*due - 1 <= now) return false;
+        step = *due - 1;  // everything before the answer's time, and wait there
+      }
+    }
+    runtime_.advanceToMicros(step);
+  }
 }
 
 void WebApp::redraw(int times) {
@@ -180,8 +207,14 @@ EMSCRIPTEN_KEEPALIVE void kestrin_manual_clock(int manual) {
   if (auto* app = plat::currentWebApp()) app->setManualClock(manual != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void kestrin_advance_frames(int frames) {
-  if (auto* app = plat::currentWebApp()) app->advanceFrames(frames);
+EMSCRIPTEN_KEEPALIVE int kestrin_advance_frames(int frames) {
+  auto* app = plat::currentWebApp();
+  return app ? app->advanceFrames(frames) : 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int kestrin_clock_resume() {
+  auto* app = plat::currentWebApp();
+  return app ? app->resumeClock() : 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void kestrin_redraw(int times) {

@@ -12,10 +12,14 @@
 // - Page hidden is the application's deactivate (and its stage's), shown its
 //   activate; leaving the page deactivates too and writes every store.
 // - A test can hold the clock (`manual`) and move it by whole frames, so the
-//   same frame can be drawn here and by the headless driver.
+//   same frame can be drawn here and by the headless driver. With picture
+//   answers at fixed times (rt::FixedTimePictures), the held clock also stops
+//   short of an answer's time while it is still on its way, and goes on
+//   (resumeClock) once it is in: a test sees it at the same frame every run.
 #pragma once
 
 #include "platform/web/web_network.h"
+#include "runtime/fixed_time_pictures.h"
 #include "runtime/renderer.h"
 #include "runtime/runtime.h"
 
@@ -40,7 +44,13 @@ class WebApp final : public rt::ApplicationHost {
   void backKey();
 
   void setManualClock(bool manual) { manual_ = manual; }
-  void advanceFrames(int frames);
+  bool manualClock() const { return manual_; }
+  void setFixedTimePictures(rt::FixedTimePictures* pictures) { fixedPictures_ = pictures; }
+  // Move the held clock: by whole frames, or to a time (µs). False when it stopped short,
+  // waiting for a picture; resumeClock() goes on to where the last advanceFrames was headed.
+  bool advanceFrames(int frames);
+  bool moveClockTo(int64_t timeUs);
+  bool resumeClock();
   // Draws the whole screen `times` times over, changed or not (for measuring).
   void redraw(int times);
 
@@ -68,6 +78,8 @@ class WebApp final : public rt::ApplicationHost {
   double lastClock_ = -1;
   bool active_ = true;
   bool manual_ = false;
+  rt::FixedTimePictures* fixedPictures_ = nullptr;
+  int64_t clockTarget_ = 0;
   bool mouseOver_ = false;
   rt::Point mouse_;
   bool handShown_ = false;

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "apps/kestrin/driver.h"
+#include "apps/kestrin/headless_driver.h"
 #include "apps/kestrin/options.h"
 #include "tests/support/inline_art.h"
 #include "tests/support/temp_dir.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/kestrin/driver.h"
+#include "apps/kestrin/headless_driver.h"
 #include "platform/cairo/cairo_graphics.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/art_loader.h"

@@ -11,8 +11,7 @@
 #include <sstream>
 
 
-#include "apps/kestrin/driver.h"
-#include "apps/kestrin/game_commands.h"
+#include "apps/kestrin/headless_driver.h"
 #include "apps/kestrin/inventory_commands.h"
 #include "game/game_classes.h"
 #include "game/inventory/item_ids.h"

@@ -26,8 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/kestrin/driver.h"
-#include "apps/kestrin/game_commands.h"
+#include "apps/kestrin/headless_driver.h"
 #include "game/game_classes.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"

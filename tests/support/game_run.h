@@ -7,8 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "apps/kestrin/driver.h"
-#include "apps/kestrin/game_commands.h"
+#include "apps/kestrin/headless_driver.h"
 #include "game/game_classes.h"
 #include "tests/support/game_art.h"
 #include "tests/support/temp_dir.h"

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { frames, intoTheRooms, launch, openGame, phone, probe, site, startServer, tapObject, untilLabel } from './harness.mjs';
+import { check, frames, intoTheRooms, launch, openGame, phone, probe, run, site, startServer, tapObject, untilLabel } from './harness.mjs';
 
 let server, browser;
 before(async () => {
@@ -52,12 +52,12 @@ test('touch through the intro, the title and the instructions into the rooms, an
   const context = await browser.newContext(phone);
   let page = await openGame(context, server.url);
   await untilLabel(page, 'playpage');
-  assert.equal((await probe(page, 'loadbtn')).frame, 1, 'a fresh page offers no continue');
+  await check(page, 'expect loadbtn frame 1');  // a fresh page offers no continue
   await tapObject(page, 'play_btn');
-  assert.equal((await probe(page, '.')).label, 'instrcutionpage');
+  await check(page, 'expect . label instrcutionpage');
   await frames(page, 20);
   await tapObject(page, 'next_btn');
-  assert.equal((await probe(page, '.')).label, 'main');
+  await check(page, 'expect . label main');
 
   // The arrows walk the rooms, by finger.
   await tapObject(page, 'Left_btn');
@@ -80,10 +80,9 @@ test('touch through the intro, the title and the instructions into the rooms, an
   await page.close();
   page = await openGame(context, server.url);
   await untilLabel(page, 'playpage');
-  assert.equal((await probe(page, 'loadbtn')).frame, 2, 'continue is offered');
+  await check(page, 'expect loadbtn frame 2');  // continue is offered
   await tapObject(page, 'loadbtn');
-  assert.equal((await probe(page, '.')).label, room);
-  assert.equal((await probe(page, 'tmt.timer_txt')).text, clock);
+  await check(page, `expect . label ${room}\nexpect tmt.timer_txt text ${clock}`);
   mkdirSync(join(site, '..', 'screens'), { recursive: true });
   await page.screenshot({ path: join(site, '..', 'screens', 'continued.png') });
   assert.deepEqual(page.errors, []);
@@ -100,7 +99,7 @@ test('a damaged saved game is kept aside and the game starts fresh', async () =>
   });
   const page = await openGame(context, server.url);
   await untilLabel(page, 'playpage');
-  assert.equal((await probe(page, 'loadbtn')).frame, 1);
+  await check(page, 'expect loadbtn frame 1');
   const kept = await page.evaluate(() => [localStorage.getItem('kestrin.kestrin.damaged'), localStorage.getItem('kestrin.kestrin')]);
   assert.deepEqual(kept, ['{"format": 1, "values": {"lastFrame": {"int": ', null]);
   await context.close();
@@ -125,9 +124,9 @@ test('music and effects through Web Audio, and the mute switch silences them', a
   await tapObject(page, 'Left_btn');
   assert.deepEqual((await probe(page, '.')).sounds, ['bgSound', 'Button']);
   await tapObject(page, 'mute_btn');
-  assert.equal((await probe(page, 'mute_bg')).visible, true);
+  await check(page, 'expect mute_bg visible true');
   await tapObject(page, 'mute_bg.bg_snd');
-  assert.equal((await probe(page, 'mute_bg.bg_snd')).frame, 2);
+  await check(page, 'expect mute_bg.bg_snd frame 2');
   assert.deepEqual((await probe(page, '.')).sounds, []);
   await context.close();
 });
@@ -143,6 +142,13 @@ test('installable: a manifest with icons, and after one visit the game starts of
     return { display: m.display, orientation: m.orientation, icons };
   });
   assert.deepEqual(manifest, { display: 'fullscreen', orientation: 'landscape', icons: [true, true] });
+  // In real time the page's driver reads the game, and says why it does not move the clock.
+  const read = await run(page, 'print . frame');
+  assert.equal(read.status, 0);
+  assert.match(read.output, /^\d+\n$/);
+  const moved = await run(page, 'frames 1');
+  assert.deepEqual([moved.status, moved.output],
+                   [2, 'error: line 1: the page runs in real time: open it with ?manualclock to move the clock by command\n']);
   // The worker has kept every file once it is active.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
@@ -161,7 +167,7 @@ test('leaving the page by reload saves through the same path as being sent away'
   await page.reload();
   await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
   await untilLabel(page, 'playpage');
-  assert.equal((await probe(page, 'loadbtn')).frame, 2, 'continue is offered');
+  await check(page, 'expect loadbtn frame 2');  // continue is offered
   await context.close();
 });
 
@@ -189,7 +195,7 @@ for (const [kind, error, line] of [
       }, hidden);
     }
     await tapObject(page, 'Left_btn');
-    assert.equal((await probe(page, '.')).label, 'f1', 'the game goes on');
+    await check(page, 'expect . label f1');  // the game goes on
     // Told once for the saved game (the rating prompt keeps a store of its own, told apart by its key).
     assert.equal(lines.filter((l) => l.includes('"kestrin.kestrin"') && l.includes(line)).length, 1, JSON.stringify(lines));
     await context.close();
@@ -204,11 +210,11 @@ test('offline in the rooms: the notice shows, and goes when the phone is back on
   await context.setOffline(true);
   await page.waitForFunction(() => !navigator.onLine);
   await frames(page, 24 * 2 + 1);  // the notice waits two seconds
-  assert.equal((await probe(page, 'popUp')).visible, true);
+  await check(page, 'expect popUp visible true');
   await context.setOffline(false);
   await page.waitForFunction(() => navigator.onLine);
   await frames(page, 1);
-  assert.equal((await probe(page, 'popUp')).visible, false);
+  await check(page, 'expect popUp visible false');
   await context.close();
 });
 
@@ -223,7 +229,7 @@ test('a link opens in a new tab and the game stays where it was', async () => {
   const tab = await opened;
   await tab.waitForLoadState();
   assert.equal(tab.url(), 'https://kestrin-games.example/');
-  assert.equal((await probe(page, '.')).label, 'playpage');
+  await check(page, 'expect . label playpage');
   await context.close();
 });
 
@@ -236,11 +242,10 @@ test('by finger: into the flower bed, take the axe, select it in the bar', async
   await frames(page, 48);
   await tapObject(page, '@Symbol45_126.axe');
   await frames(page, 48);
-  assert.equal((await probe(page, '@Symbol45_126')).frame, 2, 'the axe is gone from the bed');
-  const icon = await probe(page, 'pannals.content.md1');
-  assert.equal(icon.visible, true, 'the axe is in the bar');
+  // The axe is gone from the bed and in the bar, then selected.
+  await check(page, 'expect @Symbol45_126 frame 2\nexpect flag axe_taken true\nexpect inventory 1\nexpect pannals.content.md1 visible true');
   await tapObject(page, 'pannals.content.md1');
-  assert.equal((await probe(page, 'pannals.content.md1')).frame, 2, 'and selected');
+  await check(page, 'expect pannals.content.md1 frame 2\nexpect selected 1');
   await page.screenshot({ path: join(site, '..', 'screens', 'axe-selected.png') });
   await context.close();
 });

@@ -4,6 +4,7 @@
 import { spawn } from 'node:child_process';
 import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 export const site = process.env.KESTRIN_SITE;
@@ -36,6 +37,20 @@ export async function launch() {
   return chromium.launch({ executablePath: chromiumPath(), args: root ? ['--no-sandbox'] : [] });
 }
 
+// The page's server and one browser for a test file: up before its first test, gone after its last.
+export function serverAndBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.server = await startServer();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.stop();
+  });
+  return shared;
+}
+
 // A phone in landscape: 844 x 390 CSS pixels at device scale 3, touch on.
 export const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
@@ -60,13 +75,17 @@ export async function untilLabel(page, label, limit = 600) {
   throw new Error('the root never reached "' + label + '" (it shows "' + (await probe(page, '.')).label + '")');
 }
 
-// A real touch at the centre of the object at `path`.
+// A real touch at the centre of the object at `path`, or at a stage point.
 export async function tapObject(page, path) {
   const o = await probe(page, path);
   if (!o.found || !o.tap) throw new Error(path + ' cannot be tapped: ' + JSON.stringify(o));
-  const [sw, sh] = o.stage;
+  await tapStage(page, o.tap, o.stage);
+}
+
+export async function tapStage(page, [x, y], stage) {
+  const [sw, sh] = stage || (await probe(page, '.')).stage;
   const view = page.viewportSize();
-  await page.touchscreen.tap(o.tap[0] * view.width / sw, o.tap[1] * view.height / sh);
+  await page.touchscreen.tap(x * view.width / sw, y * view.height / sh);
 }
 
 // From the start through the title and the instructions into the Hall, by touch.
@@ -75,4 +94,41 @@ export async function intoTheRooms(page) {
   await tapObject(page, 'play_btn');
   await frames(page, 20);  // the instructions' next button waits 800 ms
   await tapObject(page, 'next_btn');
+}
+
+// The driver's command language in the page: {output, status, passed}.
+export const run = (page, script) => page.evaluate((s) => window.kestrin.run(s), script);
+
+// Runs state checks (expect lines and any other command) and fails with what the driver said.
+export async function check(page, script) {
+  const result = await run(page, script);
+  if (!result.passed || result.output !== '') throw new Error('the page\'s driver says:\n' + result.output + '(status ' + result.status + ')');
+}
+
+// Plays a headless scenario script in the page: its taps as real touches, every other line
+// through the page's driver. Returns what the driver said, with the script's own line numbers.
+export async function playScenario(page, text) {
+  const lines = text.split('\n');
+  let said = '', chunk = [], first = 1;
+  const flush = async (next) => {
+    if (chunk.length) {
+      const result = await run(page, chunk.join('\n'));
+      said += result.output.replace(/line (\d+):/g, (_, n) => 'line ' + (first + Number(n) - 1) + ':');
+      if (result.status === 2) throw new Error('the page\'s driver stopped:\n' + said);
+    }
+    chunk = [];
+    first = next;
+  };
+  for (let i = 0; i < lines.length; ++i) {
+    const tap = /^\s*tap\s+(\S+)(?:\s+([^#\s]\S*))?\s*(#.*)?$/.exec(lines[i]);
+    if (!tap) {
+      chunk.push(lines[i]);
+      continue;
+    }
+    await flush(i + 2);
+    if (tap[2] === undefined) await tapObject(page, tap[1]);
+    else await tapStage(page, [Number(tap[1]), Number(tap[2])]);
+  }
+  await flush(lines.length + 1);
+  return said;
 }

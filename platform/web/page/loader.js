@@ -142,7 +142,7 @@
       status('Starting…');
       fitCanvas();
       window.Module = {
-        arguments: params.has('noads') ? ['--no-ads'] : [],
+        arguments: (params.has('noads') ? ['--no-ads'] : []).concat(params.has('fixedpictures') ? ['--fixed-pictures'] : []),
         wasmBinary: wasm,
         getPreloadedPackage: function () { return data; },
         emojiSheet: { image: image, em: sheetJson.em, glyphs: sheetJson.glyphs },
@@ -166,7 +166,35 @@
         onGameExit: function () { status('Closed. Reload the page to play again.'); },
       };
       kestrin.framesDrawn = function () { return Module._kestrin_frames_drawn(); };
-      kestrin.advanceFrames = function (n) { Module._kestrin_advance_frames(n); };
+      // The held clock may wait for a picture on its way (?fixedpictures): these go on once it is in.
+      var goOn = function (first, again) {
+        return new Promise(function (resolve) {
+          var done = first();
+          (function check() {
+            if (done) return resolve();
+            setTimeout(function () { done = again(); check(); }, 4);
+          })();
+        });
+      };
+      kestrin.advanceFrames = function (n) {
+        return goOn(function () { return Module._kestrin_advance_frames(n); }, function () { return Module._kestrin_clock_resume(); });
+      };
+      // The driver's command language: {output, status, passed} once the script has run.
+      var WAITING = 3;
+      kestrin.run = function (script) {
+        var output = '', status = WAITING;
+        var call = function (name, args) {
+          var ptr = Module.ccall(name, 'number', args ? ['string'] : [], args || []);
+          var result = JSON.parse(Module.UTF8ToString(ptr));
+          Module._free(ptr);
+          output += result.output;
+          status = result.status;
+          return status !== WAITING;
+        };
+        return goOn(function () { return call('kestrin_run', [String(script)]); }, function () { return call('kestrin_run_resume'); })
+          .then(function () { return { output: output, status: status, passed: status === 0 }; });
+      };
+      kestrin.file = function (name) { return (Module.kestrinFiles || {})[name]; };
       kestrin.probe = function (path) {
         var ptr = Module.ccall('kestrin_probe', 'number', ['string'], [path]);
         var text = Module.UTF8ToString(ptr);

@@ -1,0 +1,105 @@
+#include "apps/kestrin/headless_driver.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "apps/kestrin/ad_commands.h"
+#include "apps/kestrin/art_folder.h"
+#include "apps/kestrin/game_commands.h"
+#include "apps/kestrin/options.h"
+#include "apps/kestrin/outreach_commands.h"
+#include "game/game_classes.h"
+
+namespace app {
+namespace {
+
+class HeadlessHost final : public DriverHost {
+ public:
+  explicit HeadlessHost(plat::HeadlessPlatform& platform) : platform_(platform) {}
+  rt::Runtime& runtime() override { return platform_.runtime(); }
+  bool exitRequested() const override { return platform_.exitRequested(); }
+  std::string writeFile(const std::string& name, const std::vector<uint8_t>& bytes) override {
+    std::ofstream f(name, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return f ? std::string() : "cannot write " + name;
+  }
+
+ private:
+  plat::HeadlessPlatform& platform_;
+};
+
+}  // namespace
+
+Driver::Driver(plat::HeadlessPlatform& platform, std::ostream& out)
+    : Driver(std::make_unique<HeadlessHost>(platform), out) {
+  addSubject("browser", 0, [&platform](const Args&) {
+    std::string s;
+    for (const std::string& url : platform.browser().opened()) s += (s.empty() ? "" : " ") + url;
+    return s;
+  });
+  addCommand("network", [&platform](const Args& a) {
+    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) throw Error{"usage: network on|off"};
+    platform.network().setOnline(a[0] == "on");
+    platform.runtime().advanceBy(0);
+  });
+}
+
+void addGameCommands(Driver& driver, plat::HeadlessPlatform& platform) {
+  addAdCommands(driver, platform);
+  addOutreachCommands(driver, platform);
+  addGameCommands(driver, platform.runtime());
+}
+
+int runHeadless(const Options& options) {
+  auto graphics = std::make_unique<plat::CairoGraphics>();
+  std::string error;
+  auto art = loadArtFolder(options.artDir.empty() ? defaultArtDir() : options.artDir, *graphics, error);
+  if (!art) {
+    std::cerr << error << "\n";
+    return 2;
+  }
+  // A fresh temporary data folder unless one is given; removed at the end.
+  std::string dataDir = options.dataDir;
+  bool temporary = dataDir.empty();
+  if (temporary) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kestrin-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      std::cerr << "cannot make a temporary data folder\n";
+      return 2;
+    }
+    dataDir = pattern;
+  }
+  int status = 0;
+  {
+    rt::ClassRegistry classes;
+    game::registerGameClasses(classes);
+    plat::HeadlessPlatform platform(std::move(graphics), std::move(art), classes, dataDir, options.arch);
+    if (!platform.runtime().start()) {
+      std::cerr << "the art's root symbol could not be started\n";
+      return 2;
+    }
+    platform.runtime().post([&platform] { platform.runtime().application().raise(rt::AppEvent::Invoke); });
+    platform.runtime().advanceBy(0);
+    Driver driver(platform, std::cout);
+    addGameCommands(driver, platform);
+    if (!options.scriptFile.empty()) driver.setScriptFolder(std::filesystem::path(options.scriptFile).parent_path().string());
+    if (options.scriptFile.empty()) {
+      status = driver.run(std::cin);
+    } else {
+      std::error_code ec;
+      const bool folder = std::filesystem::is_directory(options.scriptFile, ec);
+      std::ifstream script;
+      if (!folder) script.open(options.scriptFile, std::ios::binary);
+      if (folder || !script) {
+        std::cerr << "cannot read " << options.scriptFile << (folder ? ": it is a folder" : "") << "\n";
+        return 2;
+      }
+      status = driver.run(script);
+    }
+  }
+  if (temporary) std::filesystem::remove_all(dataDir);
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+// A picture loader that hands each answer of another loader to the game a
+// fixed time on the game's clock after it was asked for, however long the
+// other loader took: never earlier, and then at once. Runs that drive the
+// clock by command (the headless program, a browser test) so see a picture at
+// the same frame every time.
+//
+// An answer not in at its time: awaitAnswer() may wait for it (the headless
+// worker can be waited for); where nothing can wait (a browser's fetch), the
+// answer comes at the first delivery after it arrives, unless the one moving
+// the clock holds it short of firstUnanswered() until the answer is in.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "runtime/picture_loader.h"
+#include "runtime/scheduler.h"
+
+namespace rt {
+
+class FixedTimePictures : public PictureLoader {
+ public:
+  // How long, on the game's clock, every load takes.
+  static constexpr double kDelayMs = 100;
+
+  // `inner` outlives this loader, or forgets its answers' callbacks first.
+  explicit FixedTimePictures(PictureLoader& inner) : inner_(inner) {}
+
+  // The clock answers are timed by. Loads asked for with none are answered as they come.
+  void setClock(Scheduler* clock) { clock_ = clock; }
+
+  Id load(const std::string& url, std::function<void(PictureResult)> done) override;
+  Id loadBytes(const std::string& url, std::function<void(BytesResult)> done) override;
+  Id loadPrepared(const std::string& url, Prepare prepare, std::function<void(PreparedResult)> done) override;
+  void cancel(Id id) override;
+
+  // When (µs on the clock) the earliest answer still on its way is due; nullopt when none is.
+  std::optional<int64_t> firstUnanswered() const;
+
+ protected:
+  // Called at the time of an answer not yet in: true once it has run at least one of the
+  // inner loader's answers, false when none can come now.
+  virtual bool awaitAnswer() { return false; }
+
+ private:
+  struct Held {
+    Id inner = 0;
+    int64_t dueUs = 0;
+    Scheduler::Id timer = 0;
+    bool late = false;             // its time has passed without the answer
+    std::function<void()> answer;  // set once the inner loader answered
+  };
+  template <class Result>
+  Id hold(const std::function<Id(std::function<void(Result)>)>& start, std::function<void(Result)> done);
+  void answered(Id id, std::function<void()> deliver);
+  void due(Id id);
+
+  PictureLoader& inner_;
+  Scheduler* clock_ = nullptr;
+  Id next_ = 1;
+  std::map<Id, Held> held_;
+};
+
+}  // namespace rt
