@@ -7,6 +7,8 @@
 #include "game/inventory/inventory_classes.h"
 #include "game/puzzles/board_classes.h"
 #include "game/puzzles/lock_classes.h"
+#include "game/puzzles/resting_clips.h"
+#include "game/puzzles/socket_classes.h"
 #include "game/services/ad_break.h"
 #include "game/services/outreach_classes.h"
 #include "game/shell/ads.h"
@@ -29,9 +31,11 @@ void registerGameClasses(rt::ClassRegistry& registry) {
   registerOutreachClasses(registry);
   registerBoardClasses(registry);
   registerLockClasses(registry);
+  registerRestingClips(registry);
   registry.bind<SnowEffect>("SnowEffect");
   registerPickUpClasses(registry);
   registerStateClipClasses(registry);
+  registerSocketClasses(registry);
 }
 
 }  // namespace game

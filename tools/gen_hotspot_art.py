@@ -20,6 +20,9 @@ Edit here, then run
     tools/gen_hotspot_art.py art/symbols/hotspots.json"""
 import json, re, sys
 
+sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from lock_colours import CODE, colour, ink, name
+
 def stroke(c, w=2):
     return {"color": c, "width": w}
 
@@ -352,10 +355,12 @@ TWO_LOOKS = [
     two_look("Symbol344_903", pots_at(676, 120), []),
     two_look("Symbol345_904", jar_at(714, 120), []),
     # The glass panel's zoomed view glows with the colour order once the floor board is solved.
+    # The colours are the colour lock's own, each with its name, top to bottom in the order of its wheels.
     two_look("Symbol78_744", [{"roundRect": [366, 80, 160, 264, 8], "fill": "#1a2430aa"}],
              [{"roundRect": [366, 80, 160, 264, 8], "fill": "#1a2430aa"}] +
-             [{"rect": [380, 96 + k * 60, 132, 48], "fill": c, "stroke": stroke("#f6e7c1", 2)}
-              for k, c in enumerate(("#111111", "#c0392b", "#2e5fb0", "#7d3c98"))]),
+             [p for k, f in enumerate(CODE) for p in (
+                 {"rect": [380, 96 + k * 60, 132, 48], "fill": colour(f), "stroke": stroke("#f6e7c1", 2)},
+                 text(name(f), [380, 108 + k * 60, 132, 24], 16, ink(f)))]),
 ]
 # The mosaic's clue marker: the numbered tiles are drawn by its zoomed view.
 MARKERS = [{"name": "Symbol86_801", "layers": [{"name": "frame", "placements": [
@@ -422,6 +427,23 @@ AREA_LOOKS = {
         {"roundRect": [326, 176, 32, 24, 4], "name": "mm", "frames": 1, "fill": "#7a6a52", "stroke": stroke("#2e2418", 2)},
         {"roundRect": [364, 176, 32, 24, 4], "name": "tt", "frames": 1, "fill": "#7d3c98", "stroke": stroke("#2e2418", 2)}]},
     "Symbol264_528": {"frames": 2, "placements": [copy(16, "hook", 192, 150, 1)]},
+    # The inner areas of the twin locks and the machine corner (their small looks and
+    # zoomed views are in tools/gen_zoom_art.py): frame 3 hands back, frame 4 ("a3")
+    # is the solved small look with the rewards.
+    # The padlock: its shackle sprung, the dials on 3 1 4 5, the mallet beside it.
+    "Symbol88_709": {"frames": 4, "labels": {"a3": 4}, "looks": (4, 4), "placements": [
+        {"path": "M402 168 V128 A29 29 0 0 0 344 128 V146", "stroke": stroke("#a8acb0", 9), "frames": 4},
+        text("3 1 4 5", [338, 190, 70, 28], 20, "#f6e7c1") | {"frames": 4},
+        obj("hammers", 46, 373, 286, span=4, scale=0.8)]},
+    # The colour box: its lid up, the four colours of the code, the idol key and the wood.
+    "Symbol89_716": {"frames": 4, "labels": {"a3": 4}, "looks": (4, 4), "placements": [
+        {"rect": [466, 118, 108, 14], "fill": "#7a5030", "stroke": stroke("#2e1c0e", 2), "frames": 4}] +
+        [{"rect": [479 + 23 * k, 176, 18, 34], "fill": colour(f), "stroke": stroke("#f6e7c1", 1.5), "frames": 4}
+         for k, f in enumerate(CODE)] + [
+        obj("eduki", 47, 494, 284, span=4, scale=0.75), obj("wood", 48, 548, 284, span=4, scale=0.75)]},
+    # The gear machine: its four gears turning in the window, the grid note it gives.
+    "Symbol81_767": {"frames": 4, "looks": (4, 4), "placements": [
+        {"symbol": "TurningGears", "frames": 4}, obj("clue2", 78, 499, 246, span=4, scale=0.75)]},
 }
 
 def all_symbols():

@@ -2,14 +2,21 @@
 """Writes art/symbols/locks.json: the close-up locks and their wheels.
   LockDigit      a digit wheel: frame k shows the digit k - 1, large
   LockCell       a smaller digit cell, for the twenty-cell lock
+  ColourWheel    a colour wheel: frame k shows colour k of tools/lock_colours.py,
+                 its name written small under it
   Symbol54_597   the gallery safe: closed door (w2), close-up with d1-d4,
                  the door swinging open, the open safe with spanner and symbol
   Symbol96_613   the cabinet panel: closed panel (w2), close-up with d1-d20
                  five to a row, the panel lifting, the weight inside
+  Symbol142_847  the small box in the Workshop cabinet: closed box (w2), close-up
+                 with d1-d3, the lid lifting, the hammer head inside
 The locks draw in the zoomed view's space (800 x 480). Edit here, then run
     tools/gen_lock_art.py art/symbols/locks.json
 A test checks that the committed file is what this writes."""
 import json, sys
+
+sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from lock_colours import COLOURS, colour
 
 INK = "#2b2118"
 
@@ -27,6 +34,18 @@ def wheel(name, w, h, size):
             {"text": str(k - 1), "box": [-w / 2, -size * 0.62, w, size * 1.24], "font": {"size": size, "bold": True},
              "color": INK, "align": "center", "frames": k} for k in range(1, 11)]}]
     return {"name": name, "frames": 10, "layers": layers}
+
+
+def colour_wheel(name, w, h):
+    # The swatch fills the top of the face; the name sits under it.
+    sw = h - 38
+    swatches = [{"roundRect": [-w / 2 + 6, -h / 2 + 6, w - 12, sw, 5], "fill": colour(k), "stroke": stroke(INK, 2),
+                 "frames": k} for k in range(1, 11)]
+    names = [{"text": COLOURS[k - 1][0], "box": [-w / 2, -h / 2 + sw + 8, w, h - sw - 12],
+              "font": {"size": 15, "bold": True}, "color": INK, "align": "center", "frames": k} for k in range(1, 11)]
+    return {"name": name, "frames": 10, "layers": [
+        {"name": "face", "placements": [{"roundRect": [-w / 2, -h / 2, w, h, 6], "fill": "#f1e6c8", "stroke": stroke(INK, 3)}]},
+        {"name": "swatch", "placements": swatches}, {"name": "name", "placements": names}]}
 
 
 def door(name, w, h, fill, knob):
@@ -63,6 +82,7 @@ def row_of(count, y, step, cx=446):
 symbols = [
     wheel("LockDigit", 76, 104, 60),
     wheel("LockCell", 52, 52, 32),
+    colour_wheel("ColourWheel", 84, 110),
     door("SafeDoor", 200, 180, "#5b6066", "#c8a050"),
     door("CabinetPanel", 180, 140, "#6b4a2e", "#d8c090"),
 ]
@@ -78,6 +98,24 @@ cabinet = close_up_lock("Symbol96_613", 9, [356, 170, 180, 140], "#24160c", "Cab
 cabinet["layers"][3]["placements"].insert(2, {"roundRect": [272, 54, 348, 272, 12], "fill": "#6b4a2e",
                                               "stroke": stroke("#1c1c1c", 4), "frames": 2})
 symbols += [safe, cabinet]
+
+# The small box that stands inside the Workshop cabinet (Symbol60_552 of
+# tools/gen_zoom_art.py, whose open inside is 480..624 x 56..176): three little
+# wheels on its front hint at the three-digit code.
+SMALL_BOX = [488, 102, 78, 66]
+bx, by, bw, bh = SMALL_BOX
+symbols.append({"name": "SmallBoxFront", "layers": [{"name": "front", "placements": [
+    {"roundRect": [0, 0, bw, bh, 6], "fill": "#8b5a2b", "stroke": stroke("#2e1c0e", 3)},
+    {"rect": [4, 4, bw - 8, 10], "fill": "#a0703a"}] + [
+    {"roundRect": [12 + 20 * k, 26, 14, 24, 2], "fill": "#f1e6c8", "stroke": stroke("#2e1c0e", 1.5)} for k in range(3)]}]})
+# The hammer head is flat: an invisible disc around it takes a finger's tap.
+symbols.append({"name": "LockPrize53", "layers": [{"name": "object", "placements": [
+    {"ellipse": [-30, -30, 60, 60], "fill": "#00000000"}, {"symbol": "ItemArt53", "scaleX": 1.25, "scaleY": 1.25}]}]})
+small_box = close_up_lock("Symbol142_847", 6, SMALL_BOX, "#4a2e18", "SmallBoxFront", row_of(3, 220, 110), "LockDigit",
+                          [("hammerhead", "LockPrize53", bx + bw / 2, by + bh / 2)], "#3a2414")
+small_box["layers"][3]["placements"].insert(2, {"roundRect": [256, 130, 380, 180, 14], "fill": "#8b5a2b",
+                                                "stroke": stroke("#2e1c0e", 5), "frames": 2})
+symbols.append(small_box)
 
 
 # One symbol per line, so that a change to one part reads as one line in a diff.

@@ -15,6 +15,8 @@ import json, os, sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
 from gen_hotspot_art import AREA_LOOKS  # the areas' later looks, drawn with their state clips
+from gen_hotspot_art import frames as frames_of  # placements over one span of frames
+from lock_colours import CODE, colour, name as colour_name
 
 # Where a zoomed view puts its subject: the stage minus the bar on the left,
 # the clock on top and the back button and banner at the bottom.
@@ -124,7 +126,8 @@ CONTAINERS = [
     ("Symbol42_831", "Workshop", [
         A(3, "iron gate", [118, 74, 154, 261], "Symbol32_854", view=["Symbol92_858"]),
         A(1, "dark niche", [300, 86, 72, 84], view=["Symbol90_898"]),
-        A(2, "workbench", [290, 150, 240, 185], view=["Symbol337_845", "Symbol60_552", "Symbol340_838", "Symbol288_834"]),
+        # The cabinet on top: the close-up of the small box inside it covers the view.
+        A(2, "workbench", [290, 150, 240, 185], view=["Symbol337_845", "Symbol340_838", "Symbol288_834", "Symbol60_552"]),
         A(4, "cupboard", [548, 104, 92, 231], "Symbol36_913", view=["Symbol94_914"]),
         A(6, "jar shelf", [658, 90, 80, 88], look=["Symbol344_903", "Symbol345_904"], view=["Symbol97_905"]),
         A(5, "side table", [400, 330, 160, 94], fitbox=SIDE_TABLE_FIT, view=["Symbol346_883", "Symbol347_885", "Symbol351_890", "Symbol93_879"]),
@@ -168,38 +171,63 @@ CONTAINERS = [
 # empty clip of its class's name for now, showing nothing and catching no
 # taps. Replace a row with the real clip when it lands.
 PLACEHOLDERS = [
-    # Hall
-    "Symbol187_165",
-    # Workshop
-    "Symbol60_552",
-    # Study
-    "Symbol329_768",
 ]
 
 # Inner containers: areas drawn here in full (they sit inside an enlarged
-# look, so they have no hand-drawn room look of their own).
-def lock_plate(x, y, w, h, wells, colours=None):
-    out = [{"roundRect": [x, y, w, h, 8], "fill": "#7a6a52", "stroke": stroke("#2e2418", 3)}]
-    ww = w / (wells + 1)
-    for k in range(wells):
-        cx = x + ww * (k + 1)
-        fill = colours[k] if colours else "#e8dcc0"
-        out.append({"roundRect": [cx - ww * 0.35, y + h * 0.22, ww * 0.7, h * 0.56, 4], "fill": fill, "stroke": stroke("#2e2418", 2)})
-        if not colours:
-            out.append(text("0", [cx - ww * 0.35, y + h * 0.28, ww * 0.7, h * 0.44], max(8, h * 0.3), "#2e2418"))
-    return out
+# look, so they have no hand-drawn room look of their own). `closed` shows on
+# the small look of frame 1 only (what the later looks of AREA_LOOKS redraw
+# opened); `handback` keeps the zoomed view on frame 3, the frame that hands
+# back to the container.
+def inner_area(n, place, cls, small, big, look=(), closed=(), handback=False):
+    return {"n": n, "place": place, "cls": cls, "small": small, "big": big, "look": list(look), "closed": list(closed),
+            "zoomed": [2, 3] if handback else 2}
 
-LOCK_COLOURS = ["#222222", "#c0392b", "#2e5fb0", "#7d3c98"]
+def wheel_row(symbol, y, step, count=4):
+    return [{"symbol": symbol, "name": f"d{k + 1}", "x": VIEW_CX + step * (k - (count - 1) / 2), "y": y}
+            for k in range(count)]
 
-def inner_area(n, place, cls, small, big, look=()):
-    return {"n": n, "place": place, "cls": cls, "small": small, "big": big, "look": list(look)}
+# The 3-1-4-5 padlock: small in the twin cabinet's left door, large when zoomed.
+PADLOCK_SMALL = [{"roundRect": [330, 168, 86, 70, 10], "fill": "#c9a13b", "stroke": stroke("#6a4a10", 3)},
+                 {"rect": [338, 190, 70, 28], "fill": "#3a2a10"}]
+PADLOCK_CLOSED = [{"path": "M344 168 V142 A29 29 0 0 1 402 142 V168", "stroke": stroke("#a8acb0", 9)},
+                  text("0 0 0 0", [338, 190, 70, 28], 20, "#f6e7c1")]
+PADLOCK_BIG = [{"path": "M316 140 V120 A130 56 0 0 1 576 120 V140", "stroke": stroke("#8a8e92", 34)},
+               {"path": "M316 140 V120 A130 56 0 0 1 576 120 V140", "stroke": stroke("#c8ccd0", 14)},
+               {"roundRect": [226, 130, 440, 220, 24], "fill": "#c9a13b", "stroke": stroke("#6a4a10", 5)},
+               {"roundRect": [256, 174, 380, 124, 10], "fill": "#3a2a10"}] + wheel_row("LockDigit", 236, 92)
+
+# The colour box: four windows that show the wheels' colours, white at rest.
+COLOUR_BOX_SMALL = [{"roundRect": [470, 150, 100, 84, 8], "fill": "#5a3a20", "stroke": stroke("#2e1c0e", 3)}] + \
+                   [{"rect": [479 + 23 * k, 176, 18, 34], "fill": "#2e1c0e"} for k in range(4)]
+COLOUR_BOX_CLOSED = [{"rect": [466, 140, 108, 16], "fill": "#7a5030", "stroke": stroke("#2e1c0e", 2)}] + \
+                    [{"rect": [479 + 23 * k, 176, 18, 34], "fill": colour(1), "stroke": stroke("#2e1c0e", 1.5)} for k in range(4)]
+COLOUR_WHEELS = wheel_row("ColourWheel", 262, 104)
+COLOUR_BOX_BIG = [{"roundRect": [206, 110, 480, 250, 14], "fill": "#5a3a20", "stroke": stroke("#2e1c0e", 5)},
+                  {"roundRect": [230, 196, 432, 132, 8], "fill": "#2e1c0e"}] + COLOUR_WHEELS + [
+                  {"symbol": "ColourLockClue", "name": "mm", "visible": False}]
+
+# The gear machine's window (small look) with the four gears' places in it, and
+# its socket (zoomed view): four wells, the gears `d1`-`d4` on them, `w3` over all.
+GEAR_WINDOW = (499, 181, 28)
+GEAR_SPOTS = [(487, 169), (511, 169), (487, 193), (511, 193)]
+GEAR_ITEMS = (72, 49, 55, 51)
+GEAR_WELLS = [(320, 178), (440, 150), (566, 190), (446, 288)]
+GEAR_SMALL = [{"roundRect": [462, 148, 74, 66, 6], "fill": "#6a7078", "stroke": stroke("#2e3338", 2)},
+              {"ellipse": [GEAR_WINDOW[0] - GEAR_WINDOW[2], GEAR_WINDOW[1] - GEAR_WINDOW[2], 2 * GEAR_WINDOW[2],
+                           2 * GEAR_WINDOW[2]], "fill": "#3a4048", "stroke": stroke("#8a7a4a", 2)}]
+GEAR_BIG = [{"roundRect": [226, 80, 440, 270, 10], "fill": "#5a6068", "stroke": stroke("#2e3338", 4)}] + \
+           [p for x, y in GEAR_WELLS for p in (
+               {"ellipse": [x - 48, y - 48, 96, 96], "fill": "#2e3338", "stroke": stroke("#8a7a4a", 3)},
+               {"ellipse": [x - 8, y - 8, 16, 16], "fill": "#8a8e92"})] + \
+           [{"symbol": f"ItemArt{item}", "name": f"d{k + 1}", "x": x, "y": y, "scaleX": 2.2, "scaleY": 2.2}
+            for k, (item, (x, y)) in enumerate(zip(GEAR_ITEMS, GEAR_WELLS))] + \
+           [{"symbol": "TapArea", "name": "w3", "x": 446, "y": 215, "scaleX": 2.2, "scaleY": 1.35}]
 
 INNER = [
     ("Symbol313_708", "Study", [
-        inner_area(1, "number lock", "Symbol88_709",
-                   lock_plate(338, 150, 100, 60, 4), lock_plate(206, 130, 480, 170, 4)),
-        inner_area(2, "colour lock", "Symbol89_716",
-                   lock_plate(454, 150, 100, 60, 4, LOCK_COLOURS), lock_plate(206, 130, 480, 170, 4, LOCK_COLOURS)),
+        inner_area(1, "number lock", "Symbol88_709", PADLOCK_SMALL, PADLOCK_BIG, closed=PADLOCK_CLOSED, handback=True),
+        inner_area(2, "colour lock", "Symbol89_716", COLOUR_BOX_SMALL, COLOUR_BOX_BIG, closed=COLOUR_BOX_CLOSED,
+                   handback=True),
     ]),
     ("Symbol327_748", "Study", [
         inner_area(1, "screwed panel", "Symbol80_752",
@@ -208,13 +236,7 @@ INNER = [
                    [{"roundRect": [226, 90, 440, 250, 10], "fill": "#4a5058", "stroke": stroke("#2e3338", 4)}] +
                    [{"ellipse": [x - 9, y - 9, 18, 18], "fill": "#c8ccd0", "stroke": stroke("#6a6e72", 2)}
                     for x, y in ((248, 112), (644, 112), (248, 318), (644, 318))]),
-        inner_area(2, "gear socket", "Symbol81_767",
-                   [{"roundRect": [462, 148, 74, 66, 6], "fill": "#6a7078", "stroke": stroke("#2e3338", 2)},
-                    {"ellipse": [478, 160, 42, 42], "fill": "#3a4048", "stroke": stroke("#8a7a4a", 2)}],
-                   [{"roundRect": [226, 80, 440, 270, 10], "fill": "#5a6068", "stroke": stroke("#2e3338", 4)}] +
-                   [{"ellipse": [x - r, y - r, 2 * r, 2 * r], "fill": "#3a4048", "stroke": stroke("#8a7a4a", 3)}
-                    for x, y, r in ((340, 190, 70), (500, 240, 55), (380, 300, 40))],
-                   look=["Symbol329_768"]),
+        inner_area(2, "gear socket", "Symbol81_767", GEAR_SMALL, GEAR_BIG, look=["Symbol329_768"], handback=True),
     ]),
 ]
 
@@ -277,7 +299,9 @@ def area_symbol(name, room, row):
     first, last = later.get("looks", (3, later["frames"]))
     again = [{"symbol": look, "frames": [first, last]}, {"rect": box, "frames": [first, last], "fill": "#00000000"},
              dict(cue(box, row["cue"]), frames=[first, last])] if first <= last else []
-    layers.insert(1, {"name": "later looks", "placements": again[:2] + later["placements"]})
+    # The clips of the room look show on the later looks too (the exit panel's mirror).
+    layers.insert(1, {"name": "later looks", "placements": again[:2] + later["placements"] +
+                                                           (clips(row["look"], [first, last]) if again else [])})
     layers[-1]["placements"] += again[2:]
     return {"name": name, "frames": later["frames"], "layers": layers}
 
@@ -285,8 +309,8 @@ def inner_symbol(name, room, row):
     first = row["small"][0]
     box = first.get("roundRect", first.get("rect", first.get("ellipse")))[:4]
     layers = [
-        {"name": "small look", "placements": [dict(p, frames=1) for p in row["small"]] + clips(row["look"], 1)},
-        {"name": "zoomed view", "placements": [dict(p, frames=2) for p in backdrop(room) + row["big"]]},
+        {"name": "small look", "placements": [dict(p, frames=1) for p in row["small"] + row["closed"]] + clips(row["look"], 1)},
+        {"name": "zoomed view", "placements": [dict(p, frames=row["zoomed"]) for p in backdrop(room) + row["big"]]},
         {"name": "cue", "placements": [dict(cue(box), frames=1)]},
     ]
     later = AREA_LOOKS.get(name)
@@ -296,7 +320,10 @@ def inner_symbol(name, room, row):
     again = [dict(p, frames=[first, last]) for p in row["small"]] if first <= last else []
     # Above the zoomed view: the clips the area holds on its frame 2 lie here too.
     layers.insert(2, {"name": "later looks", "placements": again + later["placements"]})
-    return {"name": name, "frames": later["frames"], "layers": layers}
+    out = {"name": name, "frames": later["frames"], "layers": layers}
+    if "labels" in later:
+        out["labels"] = later["labels"]
+    return out
 
 places = []
 for container, room, rows in CONTAINERS:
@@ -378,6 +405,89 @@ def chooser():
 sym, parts = chooser()
 places.append(sym)
 places.extend(parts)
+
+# ---------------------------------------------------------------- clips of these places
+# The Workshop cabinet (on the workbench's zoomed view, stage space, over the
+# cabinet the enlarged look draws). Frame 1: the closed door, a graphic that
+# takes the taps meant for the opener lying behind it, and the three latches
+# `d1`-`d3`. Frames 2-3: the door swung open, the opener `opener` and the small
+# box `Symbol142_847` (tools/gen_lock_art.py draws it inside 480..624 x 56..176);
+# the box on top, since its close-up covers the view.
+CABINET = [470, 46, 164, 140]
+CABINET_INSIDE = [480, 56, 144, 120]
+LATCHES = [(612, 76), (612, 116), (612, 156)]
+
+def cabinet():
+    x, y, w, h = CABINET
+    ix, iy, iw, ih = CABINET_INSIDE
+    door = [{"roundRect": [x + 6, y + 6, w - 12, h - 12, 4], "fill": "#7a5030", "stroke": stroke("#2e1c0e", 3)},
+            {"roundRect": [x + 18, y + 16, w - 72, h - 32, 4], "fill": "#00000000", "stroke": stroke("#2e1c0e55", 2)},
+            {"ellipse": [x + 20, y + h / 2 - 6, 12, 12], "fill": "#c9a13b", "stroke": stroke("#6a4a10", 1.5)}]
+    leaf = [{"path": f"M{x} {y + 2} L{x - 34} {y + 18} V{y + h - 18} L{x} {y + h - 2} Z", "fill": "#7a5030",
+             "stroke": stroke("#2e1c0e", 3)}]
+    return [{"name": "Symbol60_552", "frames": 3, "layers": [
+        {"name": "body", "placements": [{"roundRect": CABINET + [6], "fill": "#5a3a20", "stroke": stroke("#2e1c0e", 4)}]},
+        {"name": "inside", "placements": frames_of([{"rect": CABINET_INSIDE, "fill": "#1a0e08"},
+                                                    {"rect": [ix, iy + ih - 8, iw, 8], "fill": "#3a2414"}], [2, 3])},
+        {"name": "opener", "placements": [{"symbol": "CabinetOpener", "name": "opener", "x": 594, "y": 134}]},
+        {"name": "door", "placements": frames_of(door, 1) + frames_of(leaf, [2, 3])},
+        {"name": "latches", "placements": [{"symbol": "CabinetLatch", "name": f"d{k + 1}", "x": lx, "y": ly, "frames": 1}
+                                           for k, (lx, ly) in enumerate(LATCHES)]},
+        {"name": "box", "placements": [{"symbol": "Symbol142_847", "frames": [2, 3]}]}]},
+        # A latch: frame 1 its bolt across the door's edge, frame 2 the bolt turned up, open.
+        {"name": "CabinetLatch", "frames": 2, "layers": [{"name": "latch", "placements": [
+            {"rect": [-22, -20, 44, 40], "fill": "#00000000"},
+            {"roundRect": [-9, -12, 18, 24, 3], "fill": "#6a4a10", "stroke": stroke("#2e1c0e", 1.5)},
+            {"roundRect": [-19, -5, 38, 10, 3], "fill": "#e0b848", "stroke": stroke("#6a4a10", 1.5), "frames": 1},
+            {"roundRect": [-5, -19, 10, 38, 3], "fill": "#e0b848", "stroke": stroke("#6a4a10", 1.5), "frames": 2},
+            {"ellipse": [10, -16, 9, 9], "fill": "#3ae060", "frames": 2}]}]},
+        {"name": "CabinetOpener", "layers": [{"name": "object", "placements": [
+            {"ellipse": [-28, -28, 56, 56], "fill": "#00000000"},
+            {"symbol": "ItemArt21", "scaleX": 1.3, "scaleY": 1.3}]}]}]
+
+# The cover of the gear machine's window (small look of Symbol81_767): `w2` on
+# frame 1 only; frames 2-5 it slides aside; frame 5 ("a3") shows the gears
+# `d1`-`d4` placed so far in the window.
+def gear_cover():
+    cx, cy, r = GEAR_WINDOW
+    plate = [{"ellipse": [-r - 4, -r - 4, 2 * r + 8, 2 * r + 8], "fill": "#8a9098", "stroke": stroke("#2e3338", 3)},
+             {"roundRect": [-16, -5, 32, 10, 4], "fill": "#5a6068", "stroke": stroke("#2e3338", 1.5)}] + \
+            [{"ellipse": [x - 3, y - 3, 6, 6], "fill": "#c8ccd0"} for x, y in ((-20, -20), (20, -20), (-20, 20), (20, 20))]
+    return [{"name": "Symbol329_768", "frames": 5, "labels": {"a3": 5}, "layers": [
+        {"name": "gears", "placements": [
+            {"symbol": f"ItemArt{item}", "name": f"d{k + 1}", "x": x, "y": y, "scaleX": 0.45, "scaleY": 0.45, "frames": 5}
+            for k, (item, (x, y)) in enumerate(zip(GEAR_ITEMS, GEAR_SPOTS))]},
+        {"name": "cover", "placements": [
+            {"symbol": "GearCover", "name": "w2", "x": cx, "y": cy, "frames": 1},
+            {"symbol": "GearCover", "x": cx, "y": cy, "frames": [2, 5], "keys": [{"frame": 5, "x": cx + 68, "alpha": 0.85}]}]}]},
+        {"name": "GearCover", "layers": [{"name": "plate", "placements": plate}]},
+        # The solved machine: its gears turn in the window, neighbours the other way.
+        {"name": "TurningGears", "frames": 48, "layers": [{"name": "gears", "placements": [
+            {"symbol": f"ItemArt{item}", "x": x, "y": y, "scaleX": 0.45, "scaleY": 0.45,
+             "keys": [{"frame": 48, "rotation": 360 if k in (0, 3) else -360}]}
+            for k, (item, (x, y)) in enumerate(zip(GEAR_ITEMS, GEAR_SPOTS))]}]}]
+
+# The colour lock's reminder `mm`, shown once the glass panel has been seen: the
+# code's colours with their names, each over the wheel it belongs to.
+def colour_clue():
+    out = []
+    for wheel, f in zip(COLOUR_WHEELS, CODE):
+        x = wheel["x"]
+        out += [{"roundRect": [x - 20, 126, 40, 24, 4], "fill": colour(f), "stroke": stroke("#f6e7c1", 2)},
+                text(colour_name(f), [x - 44, 152, 88, 18], 13, "#f6e7c1")]
+    return [{"name": "ColourLockClue", "layers": [{"name": "colours", "placements": out}]}]
+
+# The Hall's exit panel as the room shows it (Symbol187_165, on the room look
+# of Symbol4_162): the four panel pieces `d1`-`d4` as placed, a disc of quarters
+# in the panel's middle window.
+def panel_mirror():
+    cx, cy, k = 696, 226, 0.4
+    spots = [(-1, -1), (1, -1), (-1, 1), (1, 1)]  # the quarters of items 6, 8, 9, 11
+    return [{"name": "Symbol187_165", "layers": [{"name": "pieces", "placements": [
+        {"symbol": f"ItemArt{item}", "name": f"d{n + 1}", "x": cx + dx * 15 * k, "y": cy + dy * 15 * k, "scaleX": k, "scaleY": k}
+        for n, (item, (dx, dy)) in enumerate(zip((6, 8, 9, 11), spots))]}]}]
+
+places += cabinet() + gear_cover() + colour_clue() + panel_mirror()
 
 placeholders = [{"name": n} for n in PLACEHOLDERS]
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/inventory/item_ids.h"
+#include "game/inventory/scrolling_bar.h"
 #include "game/shell/ads.h"
 #include "game/shell/zoom_container.h"
 #include "game/state/my_var.h"
@@ -101,6 +102,13 @@ void revealFrom(Driver& driver, game::Ads& root, const std::string& path, int at
   if (attempt == 40) throw Driver::Error{"the bar cannot bring " + path + " wholly into view"};
   double reach = f.window.height * 0.8;
   double dy = std::clamp(shift, -reach, reach);
+  // A move shorter than the bar's tap slop is a tap, which would select an
+  // icon: split the last stretch so that neither drag is that short, and
+  // move away first from an icon that lies only a few pixels out.
+  const double shortest = 2 * game::ScrollingBar::kTapSlop;
+  double rest = shift - dy;
+  if (rest != 0 && std::abs(rest) < shortest) dy = shift / 2;
+  if (std::abs(dy) < shortest) dy = shift > 0 ? -shortest : shortest;
   rt::Point from{f.window.x + f.window.width / 2, dy > 0 ? f.window.y + 4 : f.window.bottom() - 4};
   rt::Point to{from.x, from.y + dy};
   rt.stage().pointerDown(from);

@@ -29,7 +29,9 @@ constexpr PickUpRow kRows[] = {
     {"Symbol50_507", 23, "magnet", "magnet_taken", 17},
     {"Symbol50_507", 23, "letter", "letter_taken", 19},
     {"Symbol49_514", 15, "knife", "knife_taken", 20},
+    {"Symbol60_552", 1, "opener", "opener_taken", 21},
     {"Symbol106copy_566", 1, "sword", "sword_taken", 22},
+    {"Symbol96_613", 9, "weight", "weight_taken", 23},
     {"Symbol57_573", 34, "hand", "hand_taken", 25, Extra::FiveHands, 0, "a5"},
     {"Symbol56_581", 1, "paper1", "paper1_taken", 30},
     {"Symbol56_581", 1, "paper2", "paper2_taken", 31},
@@ -42,15 +44,22 @@ constexpr PickUpRow kRows[] = {
     {"Symbol55_589", 1, "hand2", "hand2_taken", 36},
     {"Symbol55_589", 17, "hands3", "hand3_taken", 37},
     {"Symbol55_589", 1, "hand3", "hand3_taken", 37},
+    {"Symbol54_597", 10, "spanner", "spanner_taken", 38},
+    {"Symbol54_597", 10, "symbol", "symbol_taken", 39},
     {"Symbol307copy_730", 1, "head3", "head3_taken", 40},
     {"Symbol63copy_725", 16, "head1", "head1_taken", 41, Extra::KeyBack, 0, "a4"},
     {"Symbol306copy_728", 1, "head4", "head4_taken", 42},
     {"Symbol308copy_732", 1, "head5", "head5_taken", 43},
     {"Symbol63copy_725", 34, "head2", "head2_taken", 44, Extra::CompanionAfter},
     {"Symbol85_696", 43, "mug", "mug_taken", 45, Extra::None, 0, "a6"},
+    {"Symbol88_709", 4, "hammers", "hammers_taken", 46},
+    {"Symbol89_716", 4, "eduki", "eduki_taken", 47},
+    {"Symbol89_716", 4, "wood", "wood_taken", 48},
     {"Symbol84_807", 8, "wheel3", "wheel3_taken", 49},
+    {"Symbol83_779", 37, "crowbar", "crowbar_taken", 50},
     {"Symbol120_803", 6, "wheel2", "wheel2_taken", 51},
     {"Symbol337_845", 1, "shavel", "shavel_taken", 52},
+    {"Symbol142_847", 6, "hammerhead", "hammerhead_taken", 53},
     {"Symbol92_858", 39, "kari", "kari_taken", 54, Extra::None, 0, "a4"},
     {"Symbol94_914", 31, "wheel4", "wheel4_taken", 55},
     {"Symbol346_883", 1, "chess", "chess_taken", 56},
@@ -59,6 +68,7 @@ constexpr PickUpRow kRows[] = {
     {"Symbol157copy_219", 10, "hammer4", "hammer4_taken", 59, Extra::Hook, 53},
     {"Symbol158_221", 2, "gpot", "gpot_taken", 60, Extra::HookFirst, 69},
     {"Symbol164_236", 2, "colors", "colors_taken", 61, Extra::Hook, 58},
+    {"Symbol165_239", 2, "skulls", "skulls_taken", 62, Extra::BoardDone, 82},
     {"Symbol167_248", 63, "diamond", "diamond_taken", 63, Extra::Hook, 81},
     {"Symbol2copy5_252", 2, "ggpot", "ggpot_taken", 64, Extra::Hook, 80},
     {"Symbol288_834", 64, "green", "green_taken", 65, Extra::CompanionAfter},
@@ -73,6 +83,7 @@ constexpr PickUpRow kRows[] = {
     {"Symbol80_752", 4, "yellow2", "yellow2_taken", 74},
     {"Symbol80_752", 4, "yellow3", "yellow3_taken", 75},
     {"Symbol82_749", 2, "torch", "torch_taken", 77},
+    {"Symbol81_767", 4, "clue2", "clue2_taken", 78},
     {"Symbol340_838", 8, "clue3", "clue3_taken", 79},
     {"Symbol97_905", 1, "pots", "pots_taken", 80},
     {"Symbol97_905", 1, "glass", "glass_taken", 81},
@@ -118,7 +129,8 @@ void take(rt::MovieClip& owner, rt::DisplayObject& object, const PickUpRow& row)
   }
   if (row.extra == Extra::HookFirst) bar.takeOut(row.hookItem);
   bar.eff(object);
-  if (row.extra == Extra::Hook) bar.takeOut(row.hookItem);
+  if (row.extra == Extra::BoardDone) MyVar::anyskull_hit = true;
+  if (row.extra == Extra::Hook || row.extra == Extra::BoardDone) bar.takeOut(row.hookItem);
   if (row.extra == Extra::FiveHands)
     bar.addfun();
   else
@@ -132,10 +144,16 @@ void take(rt::MovieClip& owner, rt::DisplayObject& object, const PickUpRow& row)
 
 std::span<const PickUpRow> pickUpRows() { return kRows; }
 
+std::vector<const PickUpRow*> pickUpsOn(const std::string& clip, int frame) {
+  std::vector<const PickUpRow*> on;
+  for (const PickUpRow& row : kRows)
+    if (row.frame == frame && clip == row.clip) on.push_back(&row);
+  return on;
+}
+
 bool setUpPickUps(rt::MovieClip& owner, int frame) {
-  const std::string clip = owner.className();
-  for (const PickUpRow& row : kRows) {
-    if (row.frame != frame || clip != row.clip) continue;
+  for (const PickUpRow* each : pickUpsOn(owner.className(), frame)) {
+    const PickUpRow& row = *each;
     rt::DisplayObject* object = owner.childByName(row.object);
     if (MyVar::flag(row.taken)) {
       if (object) {

@@ -43,12 +43,15 @@ constexpr std::array<TwoLookRow, 7> kTwoLooks = {{
     {"Symbol380_632", "swap", nullptr, "f4"},      // the round door, open
 }};
 
-constexpr std::array<VisibilityRow, 5> kVisibility = {{
+constexpr std::array<VisibilityRow, 6> kVisibility = {{
     {"Symbol16_578", {{{"paper1", "paper1_taken"}, {"paper2", "paper2_taken"}}}},
     {"Symbol24_704", {{{"mm", "num3145"}, {"tt", "colordone"}}}},
     {"Symbol264_528", {{{"hook", "hook_taken", false, true}}}},
     {"Symbol31_742", {{{"ll", "puzzle", true}}}},
     {"Symbol86_801", {}, "hint8"},  // the mosaic
+    // The exit panel's room look: the chess pieces as placed in its socket.
+    {"Symbol187_165",
+     {{{"d1", "piece1_hit", true}, {"d2", "piece2_hit", true}, {"d3", "piece3_hit", true}, {"d4", "piece4_hit", true}}}},
 }};
 
 constexpr std::array<SubCloseUpRow, 2> kSubCloseUps = {{

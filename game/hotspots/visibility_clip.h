@@ -1,7 +1,8 @@
 // The state clips that keep their frame and only show or hide children by
 // the flags (display copies of the desk's notes, the twin locks, the coat
-// rack's hook, the glass panel's light), and the clue marker that records
-// that its picture was seen. One class and a table (state_clip_classes.cpp).
+// rack's hook, the glass panel's light, the exit panel's placed pieces), and
+// the clue marker that records that its picture was seen. One class and a
+// table (state_clip_classes.cpp).
 #pragma once
 
 #include <array>
@@ -19,7 +20,7 @@ struct VisibilityRule {
 
 struct VisibilityRow {
   const char* symbol;
-  std::array<VisibilityRule, 2> rules;
+  std::array<VisibilityRule, 4> rules;
   const char* clue = nullptr;  // set each time the frame is shown
 };
 

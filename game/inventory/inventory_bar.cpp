@@ -261,6 +261,18 @@ void InventoryBar::takeOut(int id) {
 
 void InventoryBar::icon_used_fun() { takeOut(5); }
 
+void InventoryBar::spendUnitOf5() {
+  if (rt::MovieClip* ic = icon(5)) ic->gotoAndStop(1);
+  MyVar::IconCount -= 1;
+  // Every held item's anchor, however many: the bar has more than the 22 the art must have.
+  slotsNormal();
+  if (rt::MovieClip* c = captions()) c->gotoAndStop("end");
+  if (MyVar::IconCount >= 1)
+    icon_hitted_text();
+  else
+    icon_used_fun();
+}
+
 // --- counts and the skull board ---
 
 void InventoryBar::same_obj_funs() {

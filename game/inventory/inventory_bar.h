@@ -50,6 +50,10 @@ class InventoryBar {
   void icon_text();
   void icon_hitted_text() { icon_text(); }
   void icon_used_fun();
+  // One unit of the stacked item 5 used up in place of coomonremo: its icon
+  // deselected, IconCount down by one, the held items' slot anchors and the
+  // caption cleared, then the new count shown, or at zero the icon gone.
+  void spendUnitOf5();
   void addfun();
   void addfun1();
   void allremovedfuns();

@@ -1,17 +1,17 @@
 #include "game/puzzles/lock_clip.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "game/hotspots/pick_up_setup.h"
+#include "game/inventory/combination_hooks.h"
 #include "game/shell/ads.h"
 #include "game/shell/zoom_container.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 
 namespace game {
-namespace {
-constexpr int kClueItem = 78;  // the clue that cluefun takes out of the bar
-}
 
 LockClip::LockClip(rt::Runtime& runtime, const rt::Symbol& symbol, const LockRow& row)
     : HotspotClip(runtime, symbol), row_(row) {}
@@ -40,7 +40,7 @@ void LockClip::NumberFunDone() {
   if (!row_.ready()) return;
   inputOff();
   if (row_.clearsClue)
-    if (Ads* r = root()) r->inventory.takeOut(kClueItem);
+    if (Ads* r = root()) combine(*r, Hook::cluefun);
   for (int n = 1; n <= row_.wheels(); ++n) disarm(wheelName(n));
   MyVar::setFlag(row_.solved, true);
   rt::Handle<LockClip> self = handle<LockClip>();
@@ -51,35 +51,7 @@ void LockClip::NumberFunDone() {
 
 void LockClip::offerRewards() {
   stop();
-  for (const LockReward& reward : row_.rewards) {
-    rt::DisplayObject* item = childByName(reward.name);
-    if (!item) continue;
-    item->setTabEnabled(false);
-    const std::string taken = std::string(reward.name) + "_taken";
-    if (MyVar::flag(taken)) {
-      item->setVisible(false);
-      item->setButtonMode(false);
-      continue;
-    }
-    item->setButtonMode(true);
-    rt::Handle<LockClip> self = handle<LockClip>();
-    rt::Handle<rt::DisplayObject> target = item->handle();
-    const int id = reward.item;
-    item->addEventListener(rt::EventType::PointerDown, {this, reward.name}, [self, target, taken, id, name = reward.name](rt::PointerEvent&) {
-      LockClip* lock = self.get();
-      rt::DisplayObject* o = target.get();
-      if (!lock || !o) return;
-      MyVar::setFlag(taken, true);
-      o->removeEventListener(rt::EventType::PointerDown, {lock, name});
-      o->setButtonMode(false);
-      if (Ads* r = lock->root()) {
-        r->inventory.eff(*o);
-        r->inventory.subtakeInv(id);
-      } else {
-        o->setVisible(false);
-      }
-    });
-  }
+  setUpPickUps(*this, row_.rewardFrame());
 }
 
 CloseUpLock::CloseUpLock(rt::Runtime& runtime, const rt::Symbol& symbol, const LockRow& r)
@@ -145,7 +117,7 @@ AreaLock::AreaLock(rt::Runtime& runtime, const rt::Symbol& symbol, const LockRow
     stop();
     if (auto* zoom = dynamic_cast<ZoomContainer*>(parent())) zoom->endFun();
   });
-  addFrameScript(4, [this] { offerRewards(); });
+  addFrameScript(kAreaRewardFrame, [this] { offerRewards(); });
 }
 
 void AreaLock::open() {
@@ -155,6 +127,10 @@ void AreaLock::open() {
 
 SocketStageLock::SocketStageLock(rt::Runtime& runtime, const rt::Symbol& symbol, const LockRow& r)
     : LockClip(runtime, symbol, r) {
+  if (const SocketRow* socket = socketRow(r.symbol)) {
+    socket_ = std::make_unique<Socket>(*this, *socket);
+    addFrameScript(socket->frame, [this] { socket_->build(); });
+  }
   addFrameScript(2, [this] {
     stop();
     if (!solved()) NumberFun();

@@ -4,13 +4,16 @@
 //    (NumberFunDone) against the row's frames and flags;
 //  - the solving: input off, cluefun where the row says, the wheels
 //    disarmed, the solved flag set, and after 500 ms the opening of the kind;
-//  - the reward frame: items not yet taken offered as pick-ups.
+//  - the reward frame: its pick-ups (items not yet taken) offered.
 // Wheel positions live only in the wheels of this build: a lock built again
 // starts on frame 1 everywhere.
 #pragma once
 
+#include <memory>
+
 #include "game/hotspots/hotspot_clip.h"
 #include "game/puzzles/lock_tables.h"
+#include "game/puzzles/socket.h"
 
 namespace game {
 
@@ -69,6 +72,9 @@ class SocketStageLock : public LockClip {
 
  protected:
   void open() override;
+
+ private:
+  std::unique_ptr<Socket> socket_;  // of the socket's row
 };
 
 }  // namespace game

@@ -17,13 +17,13 @@ std::vector<int> cellSolution() {
 const std::vector<LockRow>& rows() {
   using K = LockKind;
   static const std::vector<LockRow> table = {
-      {"Symbol142_847", K::CloseUp, 4, {6, 9, 8}, {"hint7", "allclick"}, "num587", 3, 5, 6, {{"hammerhead", 53}}, false},
-      {"Symbol54_597", K::CloseUp, 3, {8, 5, 6, 3}, {"click7"}, "rip", 3, 9, 10, {{"spanner", 38}, {"symbol", 39}}, false},
-      {"Symbol96_613", K::CloseUp, 3, cellSolution(), {"greenpot_hit"}, "num46", 3, 8, 9, {{"weight", 23}}, true},
-      {"Symbol88_709", K::Area, 0, {4, 2, 5, 6}, {"torch_hit"}, "num3145", 0, 0, 0, {{"hammers", 46}}, false},
-      {"Symbol89_716", K::Area, 0, {10, 4, 7, 6}, {"hint5"}, "colordone", 0, 0, 0, {{"eduki", 47}, {"wood", 48}}, false, "hint5"},
-      {"Symbol170_172", K::SocketStage, 0, {7, 10}, {"cloth_hit"}, "robert", 0, 0, 0, {}, false},
-      {"Symbol215_546", K::SocketStage, 0, {4, 4, 4, 4}, {"kari_hit"}, "crowdone", 0, 0, 0, {}, false},
+      {"Symbol142_847", K::CloseUp, 4, {6, 9, 8}, {"hint7", "allclick"}, "num587", 3, 5, 6, false},
+      {"Symbol54_597", K::CloseUp, 3, {8, 5, 6, 3}, {"click7"}, "rip", 3, 9, 10, false},
+      {"Symbol96_613", K::CloseUp, 3, cellSolution(), {"greenpot_hit"}, "num46", 3, 8, 9, true},
+      {"Symbol88_709", K::Area, 0, {4, 2, 5, 6}, {"torch_hit"}, "num3145", 0, 0, 0, false},
+      {"Symbol89_716", K::Area, 0, {10, 4, 7, 6}, {"hint5"}, "colordone", 0, 0, 0, false, "hint5"},
+      {"Symbol170_172", K::SocketStage, 0, {7, 10}, {"cloth_hit"}, "robert", 0, 0, 0, false},
+      {"Symbol215_546", K::SocketStage, 0, {4, 4, 4, 4}, {"kari_hit"}, "crowdone", 0, 0, 0, false},
   };
   return table;
 }
@@ -32,6 +32,15 @@ const std::vector<LockRow>& rows() {
 
 bool LockRow::ready() const {
   return std::all_of(needs.begin(), needs.end(), [](const char* f) { return MyVar::flag(f); });
+}
+
+int LockRow::rewardFrame() const {
+  switch (kind) {
+    case LockKind::CloseUp: return endFrame;
+    case LockKind::Area: return kAreaRewardFrame;
+    case LockKind::SocketStage: return 0;
+  }
+  return 0;
 }
 
 std::span<const LockRow> lockRows() { return rows(); }

@@ -1,6 +1,7 @@
 // The seven number locks as data: their kind, wheels and solution frames,
-// the flags they need and set, their openings and the items they give. The
-// lock classes play the rules; the art contract test reads these rows too.
+// the flags they need and set, and their openings. The items they give are
+// pick-up rows (pick_up_setup.cpp) on their reward frames. The lock classes
+// play the rules; the art contract test reads these rows too.
 #pragma once
 
 #include <span>
@@ -15,11 +16,6 @@ enum class LockKind {
   SocketStage,  // the wheels after a socket: the parent clip opens
 };
 
-struct LockReward {
-  const char* name;  // the child clip; its taken flag is name + "_taken"
-  int item;
-};
-
 struct LockRow {
   const char* symbol;
   LockKind kind;
@@ -28,17 +24,20 @@ struct LockRow {
   std::vector<const char*> needs;    // flags that must all be set
   const char* solved;
   int inputOffFrame, inputOnFrame, endFrame;  // close-up locks: the opening
-  std::vector<LockReward> rewards;
   bool clearsClue;                   // cluefun on solving: item 78 leaves the bar
   const char* clueShownBy = nullptr; // area locks: the flag that shows the clue clip `mm`
 
   int wheels() const { return int(solution.size()); }
+  // The frame that offers the rewards (0: the lock gives none itself).
+  int rewardFrame() const;
   bool ready() const;                // every flag in `needs` set
 };
 
 // Digit wheels: frame k shows the digit k - 1.
 inline constexpr int kWheelFrames = 10;
 inline constexpr double kOpeningDelayMs = 500;
+// Area locks: small look 1, zoomed look 2, hand-back 3, solved small look 4.
+inline constexpr int kAreaRewardFrame = 4;
 
 std::span<const LockRow> lockRows();
 // The row of `symbol`, nullptr when it is no lock.

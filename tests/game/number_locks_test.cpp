@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/hotspots/pick_up_setup.h"
 #include "game/puzzles/lock_clip.h"
 #include "game/puzzles/lock_tables.h"
 #include "game/state/my_var.h"
@@ -57,7 +58,7 @@ std::string lockArt(const game::LockRow& row) {
       children = wheels(row, 2);
       break;
   }
-  for (const game::LockReward& r : row.rewards) children.push_back({r.name, rewardFrame, rewardFrame});
+  for (const game::PickUpRow* r : game::pickUpsOn(row.symbol, rewardFrame)) children.push_back({r->object, rewardFrame, rewardFrame});
   return testing_support::spotArt(row.symbol, frames, labels, children) + ", " + kWheel;
 }
 

@@ -2,6 +2,7 @@
 // as the game keeps taps away; reveal scrolls the bar with a real drag.
 #include <gtest/gtest.h>
 
+#include "game/inventory/item_ids.h"
 #include "game/shell/ads.h"
 #include "tests/support/game_run.h"
 
@@ -56,6 +57,30 @@ TEST(PlayerCommands, RevealDragsTheBarUntilTheIconShowsWhole) {
     EXPECT_EQ(game.run(std::string("reveal ") + path + "\n", &status),
               std::string("error: line 1: ") + path + " is not an icon of a held item\n");
     EXPECT_EQ(status, 2);
+  }
+}
+
+// Every icon of a long bar, one after another: some lie just past a whole
+// drag's reach, and a short last move must not turn into a tap that selects.
+TEST(PlayerCommands, RevealReachesEveryIconOfALongBarWithoutSelecting) {
+  GameRun game;
+  game.start();
+  std::string script = std::string(GameRun::kIntoTheRooms) + "settle\n";
+  std::vector<int> ids;
+  for (int id = 1; ids.size() < 30; ++id)
+    if (game::items::valid(id) && id != 5) ids.push_back(id);
+  for (int id : ids) script += "call subtakeInv " + std::to_string(id) + "\nsettle\n";
+  ASSERT_EQ(game.run(script), "");
+  auto& root = dynamic_cast<game::Ads&>(*game.platform().runtime().root());
+  const rt::Rect window = root.inventory.bar()->childByName("view")->bounds();
+  // From either end of the bar to each icon, so that the drags start from many places.
+  std::vector<int> visits;
+  for (int id : ids) visits.insert(visits.end(), {ids.front(), id, ids.back(), id});
+  for (int id : visits) {
+    std::string path = "pannals.content.md" + std::to_string(id);
+    EXPECT_EQ(game.run("reveal " + path + "\nexpect selected 0\n"), "") << path;
+    rt::Rect icon = root.inventory.icon(id)->bounds();
+    EXPECT_TRUE(icon.y >= window.y && icon.bottom() <= window.bottom()) << path;
   }
 }
 

@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"TwinLocksBoth", "Symbol24_704", 2, {"num3145", "colordone"}, 1, {"mm", "tt"}},
         LookCase{"CoatRack", "Symbol264_528", 2, {"hook_taken"}, 1, {"hook"}},
         LookCase{"PanelDark", "Symbol31_742", 2, {}, 1, {"ll"}},
-        LookCase{"PanelLit", "Symbol31_742", 2, {"puzzle"}, 1, {}, {"ll"}}),
+        LookCase{"PanelLit", "Symbol31_742", 2, {"puzzle"}, 1, {}, {"ll"}},
+        LookCase{"ExitPanelPieces", "Symbol187_165", 1, {"piece1_hit", "piece3_hit"}, 1, {"d2", "d4"}, {"d1", "d3"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StateLook, TheStopsOfTheFirstLookAreTheTablesOwn) {

@@ -1,0 +1,24 @@
+// The hand cabinet in the zoomed view of the Study's m6. Closed (1) it takes
+// the stick (item 3) in `w2` and plays its opening, input off until frame
+// 35; open (36, "a3") it is the eight-hand socket `w3`, which takes nothing
+// before both notes were read (`hint1`, `hint2`); with every hand in place
+// (37, "a5") a compartment offers the crowbar.
+#pragma once
+
+#include "game/hotspots/hotspot_clip.h"
+#include "game/puzzles/socket.h"
+
+namespace game {
+
+class Symbol83_779 : public HotspotClip {
+ public:
+  static constexpr int kInputOnFrame = 35, kSocketFrame = 36, kRewardFrame = 37;
+
+  Symbol83_779(rt::Runtime& runtime, const rt::Symbol& symbol);
+  const char* className() const override { return "Symbol83_779"; }
+
+ private:
+  Socket socket_;
+};
+
+}  // namespace game
