@@ -46,6 +46,26 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
   touch();
 }
 
+Rect BitmapData::inkArea() const {
+  if (inkVersion_ == version_) return ink_;
+  inkVersion_ = version_;
+  int left = width_, right = 0, top = height_, bottom = 0;
+  for (int y = 0; y < height_; ++y) {
+    const uint32_t* row = pixels_.data() + size_t(y) * size_t(width_);
+    int l = 0;
+    while (l < width_ && row[l] == 0) ++l;
+    if (l == width_) continue;
+    int r = width_;
+    while (row[r - 1] == 0) --r;
+    left = std::min(left, l);
+    right = std::max(right, r);
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  ink_ = right > left ? Rect{double(left), double(top), double(right - left), double(bottom - top)} : Rect{};
+  return ink_;
+}
+
 Rect BitmapData::opaqueArea() const {
   if (opaqueVersion_ == version_) return opaque_;
   opaqueVersion_ = version_;

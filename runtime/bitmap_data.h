@@ -54,6 +54,11 @@ class BitmapData {
   // nothing under it shows through. Found once per version of the pixels.
   Rect opaqueArea() const;
 
+  // The smallest rectangle holding every pixel that is not wholly clear
+  // (not zero), or empty: drawing over, nothing outside it changes a pixel.
+  // Found once per version of the pixels.
+  Rect inkArea() const;
+
   // Premultiplied ARGB from straight colour.
   static uint32_t premultiply(const Color& c);
 
@@ -63,6 +68,8 @@ class BitmapData {
   uint64_t version_ = 1;
   mutable Rect opaque_;
   mutable uint64_t opaqueVersion_ = 0;
+  mutable Rect ink_;
+  mutable uint64_t inkVersion_ = 0;
 };
 
 }  // namespace rt

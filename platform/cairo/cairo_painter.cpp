@@ -242,6 +242,9 @@ bool CairoPainter::blit(const rt::BitmapData& image, const rt::Rect& dst) {
   if (!whole(x) || !whole(y) || std::abs(x) > 1e8 || std::abs(y) > 1e8) return false;
   pixman_image_t* source = pixmanImageOf(image);
   if (!source) return false;
+  // Clear pixels leave what is under them as it was: only the ink is composited.
+  const rt::Rect ink = image.inkArea();
+  if (ink.empty()) return true;
   pixman_image_t* mask = nullptr;
   if (state_.alpha < 1) {
     // The solid mask cairo's paint_with_alpha composites with.
@@ -249,7 +252,7 @@ bool CairoPainter::blit(const rt::BitmapData& image, const rt::Rect& dst) {
     mask = pixman_image_create_solid_fill(&c);
   }
   const int32_t left = int32_t(std::lround(x)), top = int32_t(std::lround(y));
-  pixman_box32_t area{left, top, left + image.width(), top + image.height()};
+  pixman_box32_t area{left + int32_t(ink.x), top + int32_t(ink.y), left + int32_t(ink.right()), top + int32_t(ink.bottom())};
   pixman_box32_t frame{0, 0, target_->width(), target_->height()};
   // Over opaque pixels OVER is a copy: the opaque middle of a backdrop goes as SRC.
   pixman_box32_t solid{0, 0, 0, 0};

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -487,10 +488,15 @@ namespace {
 // A picture landing on whole pixels of a bitmap goes straight through pixman;
 // the same draws through a plain cairo context must give the same pixels,
 // clipped to pixel rectangles or not, faded or not, part off the edge or not.
+// The sprite's clear margins (left column, top row, two right columns) are
+// skipped by the fast path; a wholly clear sprite is skipped whole.
 TEST_F(CairoPainterTest, WholePixelBlitsMatchCairosOwnPaint) {
-  BitmapData sprite(7, 5);
-  for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 7; ++x) sprite.setPixel(x, y, BitmapData::premultiply(Color{x / 6.0, 0.5, y / 4.0, (x + y) / 10.0 + 0.1}));
+  BitmapData sprite(7, 5), clear(4, 4);
+  for (int y = 1; y < 5; ++y)
+    for (int x = 1; x < 5; ++x) sprite.setPixel(x, y, BitmapData::premultiply(Color{x / 6.0, 0.5, y / 4.0, (x + y) / 10.0 + 0.1}));
+  const Rect ink = sprite.inkArea();
+  ASSERT_EQ((std::array{ink.x, ink.y, ink.width, ink.height}), (std::array{1.0, 1.0, 4.0, 4.0}));
+  ASSERT_TRUE(clear.inkArea().empty());
   auto scene = [&](rt::Painter& p) {
     p.clear(Color::fromRgb(0x336699));
     for (double alpha : {1.0, 0.5, 0.3}) {
@@ -498,6 +504,7 @@ TEST_F(CairoPainterTest, WholePixelBlitsMatchCairosOwnPaint) {
       for (auto [x, y] : {std::pair{3, 4}, std::pair{-3, 30}, std::pair{36, 37}, std::pair{12, 12}}) {
         p.setTransform(Matrix::translation(x + alpha * 10, y));
         p.drawImage(sprite, {0, 0, 7, 5}, false);
+        p.drawImage(clear, {0, 0, 4, 4}, false);
       }
     }
   };
