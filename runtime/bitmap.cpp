@@ -20,6 +20,16 @@ void Bitmap::setBitmapData(std::shared_ptr<const BitmapData> data) {
   drawnVersion_ = data_ ? data_->version() : 0;
 }
 
+void Bitmap::addOpaqueInk(std::vector<Rect>& out) const {
+  // Pixels written since they were set have not been shown: nothing is sure of them.
+  if (!data_ || data_->empty() || data_->version() != drawnVersion_) return;
+  Rect o = data_->opaqueArea();
+  if (o.empty()) return;
+  // A pixel in from each side: a smoothed, scaled picture blends its edge with what lies beside it.
+  double sx = box_.width / data_->width(), sy = box_.height / data_->height();
+  out.push_back({box_.x + (o.x + 1) * sx, box_.y + (o.y + 1) * sy, (o.width - 2) * sx, (o.height - 2) * sy});
+}
+
 void Bitmap::setSmoothing(bool on) {
   if (smoothing_ == on) return;
   changing();

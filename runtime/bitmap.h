@@ -28,6 +28,7 @@ class Bitmap : public DisplayObject {
   Rect localBounds() const override { return data_ ? box_ : Rect{}; }
   Rect ownInk() const override { return data_ && !data_->empty() ? box_ : Rect{}; }
   bool hitsLocal(Point p) const override { return data_ && box_.contains(p); }
+  void addOpaqueInk(std::vector<Rect>& out) const override;
 
  private:
   std::shared_ptr<const BitmapData> data_;

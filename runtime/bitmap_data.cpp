@@ -50,19 +50,44 @@ Rect BitmapData::opaqueArea() const {
   if (opaqueVersion_ == version_) return opaque_;
   opaqueVersion_ = version_;
   opaque_ = {};
-  for (int k = 0; k <= 3 && 2 * k < std::min(width_, height_); ++k) {
-    bool opaque = true;
-    for (int y = k; y < height_ - k && opaque; ++y) {
-      const uint32_t* row = pixels_.data() + size_t(y) * size_t(width_);
-      for (int x = k; x < width_ - k; ++x)
-        if ((row[x] >> 24) != 0xff) {
-          opaque = false;
-          break;
-        }
+  if (empty()) return opaque_;
+  // Each row's run of opaque pixels through the middle column.
+  const int cx = width_ / 2;
+  std::vector<int> left(size_t(height_), cx), right(size_t(height_), cx);
+  int seed = 0;
+  for (int y = 0; y < height_; ++y) {
+    const uint32_t* row = pixels_.data() + size_t(y) * size_t(width_);
+    if ((row[cx] >> 24) != 0xff) continue;
+    int l = cx, r = cx + 1;
+    while (l > 0 && (row[l - 1] >> 24) == 0xff) --l;
+    while (r < width_ && (row[r] >> 24) == 0xff) ++r;
+    left[size_t(y)] = l;
+    right[size_t(y)] = r;
+    if (r - l > right[size_t(seed)] - left[size_t(seed)]) seed = y;
+  }
+  // From the widest run, take in rows above or below, whichever keeps the
+  // block wider, and keep the largest block seen: the opaque middle of a
+  // rounded panel, all of a backdrop.
+  int top = seed, bottom = seed + 1, l = left[size_t(seed)], r = right[size_t(seed)];
+  if (r <= l) return opaque_;
+  double best = 0;
+  for (;;) {
+    if (double(r - l) * (bottom - top) > best) {
+      best = double(r - l) * (bottom - top);
+      opaque_ = {double(l), double(top), double(r - l), double(bottom - top)};
     }
-    if (opaque) {
-      opaque_ = {double(k), double(k), double(width_ - 2 * k), double(height_ - 2 * k)};
-      break;
+    int upL = top > 0 ? std::max(l, left[size_t(top - 1)]) : 0, upR = top > 0 ? std::min(r, right[size_t(top - 1)]) : 0;
+    int downL = bottom < height_ ? std::max(l, left[size_t(bottom)]) : 0;
+    int downR = bottom < height_ ? std::min(r, right[size_t(bottom)]) : 0;
+    if (upR - upL <= 0 && downR - downL <= 0) break;
+    if (upR - upL >= downR - downL) {
+      --top;
+      l = upL;
+      r = upR;
+    } else {
+      ++bottom;
+      l = downL;
+      r = downR;
     }
   }
   return opaque_;

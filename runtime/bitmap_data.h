@@ -49,9 +49,9 @@ class BitmapData {
   mutable std::shared_ptr<void> platformCache;
   mutable uint64_t platformCacheVersion = 0;
 
-  // A rectangle of pixels that are all opaque, the picture inset from its
-  // edges by at most 3 pixels (antialiased borders), or empty: nothing under
-  // it shows through. Found once per version of the pixels.
+  // A large rectangle of pixels that are all opaque (the largest block of
+  // rows through the middle column that a greedy search finds), or empty:
+  // nothing under it shows through. Found once per version of the pixels.
   Rect opaqueArea() const;
 
   // Premultiplied ARGB from straight colour.

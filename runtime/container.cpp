@@ -83,6 +83,7 @@ void Container::insertTimelineChild(std::shared_ptr<DisplayObject> child, int z)
 std::shared_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
   int i = childIndex(child);
   if (i < 0) return nullptr;
+  runtime().noteRestacking();
   child->changing();
   std::shared_ptr<DisplayObject> kept = std::move(children_[size_t(i)]);
   children_.erase(children_.begin() + i);
@@ -95,6 +96,7 @@ void Container::setChildIndex(DisplayObject* child, int index) {
   if (i < 0) return;
   index = std::clamp(index, 0, numChildren() - 1);
   if (i == index) return;
+  runtime().noteRestacking();
   child->changing();
   std::shared_ptr<DisplayObject> kept = std::move(children_[size_t(i)]);
   children_.erase(children_.begin() + i);

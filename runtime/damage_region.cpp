@@ -12,6 +12,21 @@ Rect intersection(const Rect& a, const Rect& b) {
   return {l, t, r - l, bt - t};
 }
 
+void subtract(const Rect& r, const Rect& hole, std::vector<Rect>& out) {
+  Rect h = intersection(r, hole);
+  if (h.empty()) {
+    if (!r.empty()) out.push_back(r);
+    return;
+  }
+  auto put = [&](double l, double t, double rr, double b) {
+    if (rr > l && b > t) out.push_back({l, t, rr - l, b - t});
+  };
+  put(r.x, r.y, r.right(), h.y);                 // above
+  put(r.x, h.bottom(), r.right(), r.bottom());   // below
+  put(r.x, h.y, h.x, h.bottom());                // left
+  put(h.right(), h.y, r.right(), h.bottom());    // right
+}
+
 bool DamageRegion::covers(const Rect& r) const {
   for (const Rect& e : rects_)
     if (containsRect(e, r)) return true;

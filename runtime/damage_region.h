@@ -39,6 +39,8 @@ class DamageRegion {
 Rect intersection(const Rect& a, const Rect& b);
 inline double area(const Rect& r) { return r.empty() ? 0 : r.width * r.height; }
 inline Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+// Appends `r` less `hole`: `r` itself, or up to four pieces round the hole.
+void subtract(const Rect& r, const Rect& hole, std::vector<Rect>& out);
 inline bool containsRect(const Rect& outer, const Rect& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
 }

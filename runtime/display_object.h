@@ -114,6 +114,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Where this object's own drawing (not its children's) can put ink, in its
   // own space: a text's glyphs may reach past its box.
   virtual Rect ownInk() const { return {}; }
+  // Appends boxes where this object's own drawing is surely opaque, in its
+  // own space (its alpha, filters and ancestors aside).
+  virtual void addOpaqueInk(std::vector<Rect>&) const {}
   // Bounds in the space of `space` (nullptr: the stage).
   Rect bounds(const DisplayObject* space = nullptr) const;
   // Stage bounds cut to the clip rectangles of its ancestors: the part that can show.
@@ -163,6 +166,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Lifeline lifeline_;
   const DisplayItem* timelineItem_ = nullptr;
   uint64_t damageEpoch_ = 0;  // the runtime's change epoch in which this object last counted as changed
+  uint64_t paintOrder_ = 0;   // where the runtime's last walk of the display met it, in drawing order
 };
 
 template <class C>

@@ -165,19 +165,21 @@ bool Renderer::meets(const Rect& r) const {
 void Renderer::layBackground(Painter& painter, const Rect& opaqueCover) {
   if (background_.painter != &painter) return;
   background_.painter = nullptr;
-  bool covered = !area_.empty();
-  for (const Rect& r : area_) covered = covered && containsRect(opaqueCover, r);
-  if (covered) return;  // the first draw hides it all
-  if (background_.whole) {
+  // Only where the first draw leaves pixels that are not surely opaque.
+  std::vector<Rect> open;
+  for (const Rect& r : area_) subtract(r, opaqueCover, open);
+  if (open.empty()) return;  // the first draw hides it all
+  // A colour that is not opaque would blend with the frame before: only a clear replaces it.
+  if (background_.whole && (background_.color.a < 1 || (open.size() == 1 && containsRect(open[0], area_[0])))) {
     painter.clear(background_.color);
     return;
   }
-  // Inside the clip the damage set: an opaque colour fills as a clear would.
+  // An opaque colour fills as a clear would (inside the damage's clip, if any).
   painter.save();
   painter.setTransform({});
   painter.setAlpha(1);
   painter.beginPath();
-  for (const Rect& r : area_) traceRect(painter, r);
+  for (const Rect& r : open) traceRect(painter, r);
   painter.fill(background_.color);
   painter.beginPath();
   painter.restore();

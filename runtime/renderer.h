@@ -64,7 +64,7 @@ class Renderer {
   bool meets(const Rect& r) const;
   void drawStage(Stage& stage, Painter& painter, int width, int height);
   // Lays the background under the area before the first draw into the frame,
-  // unless that draw's opaque pixels (device rectangle `opaqueCover`) hide it all.
+  // except where that draw's opaque pixels (device rectangle `opaqueCover`) hide it.
   void layBackground(Painter& painter, const Rect& opaqueCover);
   // Where `pixels` drawn through `place` at `alpha` are surely opaque, in device pixels.
   static Rect opaqueCover(const BitmapData& pixels, const Matrix& place, double alpha);
@@ -76,7 +76,7 @@ class Renderer {
   struct Background {
     Painter* painter = nullptr;  // the frame's painter while the background is still owed
     Color color;
-    bool whole = true;  // a clear of the whole frame; else a fill of the area
+    bool whole = true;  // the whole frame is drawn, unclipped; else the damage, clipped
   } background_;
 };
 

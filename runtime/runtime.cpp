@@ -117,7 +117,7 @@ void Runtime::noteChanging(DisplayObject& o) {
   Matrix m;
   if (seen(o, m) != Seen::Yes) return;
   o.damageEpoch_ = damageEpoch_;
-  addDamage(inkBounds(o, m, 1.0));  // where it is now, as last drawn
+  pending_.push_back({inkBounds(o, m, 1.0), o.handle()});  // where it is now, as last drawn
   changed_.push_back(o.handle());
 }
 
@@ -137,8 +137,9 @@ void Runtime::finishChanges() {
     if (!o || o->damageEpoch_ != damageEpoch_) continue;
     // A changed ancestor's new place holds this one's (Seen::Covered).
     Matrix m;
-    if (seen(*o, m) == Seen::Yes) addDamage(inkBounds(*o, m, 1.0));
+    if (seen(*o, m) == Seen::Yes) pending_.push_back({inkBounds(*o, m, 1.0), h});
   }
+  settleDamage(changed);
   ++damageEpoch_;
 }
 

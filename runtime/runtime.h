@@ -119,6 +119,9 @@ class Runtime {
   uint64_t damageEpoch() const { return damageEpoch_; }
   void noteChanging(DisplayObject& o);
   void noteArrived(DisplayObject& o);
+  // Called by containers when a child leaves its parent or its place among
+  // the children: damage of this epoch is then taken whole (see settleDamage).
+  void noteRestacking() { restacked_ = true; }
 
  private:
   void scheduleTick();
@@ -130,6 +133,24 @@ class Runtime {
   void addDamage(const Rect& r);
   // Adds the new place of everything changed since the last call.
   void finishChanges();
+  // One rectangle of this epoch's damage and the object whose change made it.
+  struct Pending {
+    Rect rect;
+    Handle<DisplayObject> source;
+  };
+  // Where an unchanged object draws surely opaque pixels this epoch (stage
+  // units), and its place in drawing order.
+  struct Occluder {
+    Rect rect;
+    uint64_t order;
+  };
+  // Adds the epoch's pending damage, less what unchanged opaque objects drawn
+  // above its source hide: nothing under them can show a change
+  // (damage_occlusion.cpp). `changed`: the epoch's changed objects.
+  void settleDamage(const std::vector<Handle<DisplayObject>>& changed);
+  // Numbers the display in drawing order from `o` down and gathers the occluders.
+  void walkForOccluders(DisplayObject& o, const Matrix& m, const std::optional<Rect>& clip, bool canOcclude,
+                        std::vector<Occluder>& out);
 
   // Declared first: it outlives every timer held by the clips below.
   Scheduler scheduler_;
@@ -159,6 +180,18 @@ class Runtime {
   DamageRegion damage_;
   uint64_t damageEpoch_ = 1;
   std::vector<Handle<DisplayObject>> changed_;  // this epoch's changes; their new place is added at the end
+  std::vector<Pending> pending_;                // this epoch's damage, not yet in damage_
+  bool restacked_ = false;                      // this epoch moved something in the stacking order
+  uint64_t paintOrder_ = 0;                     // the last number the walks for occluders gave
+  // The last walk's occluders hold for as long as every epoch changes the
+  // same objects (a snow effect, tick after tick) and nothing is restacked.
+  struct OccluderCache {
+    std::vector<const DisplayObject*> changed;  // the epochs' changed objects, sorted
+    bool keyed = false;                         // a later epoch with the same set may use it
+    bool walked = false;
+    uint64_t walkStart = 0;
+    std::vector<Occluder> occluders;
+  } occluderCache_;
   bool started_ = false;
 };
 

@@ -21,6 +21,10 @@ struct ShapePart {
 struct ShapeArt {
   std::vector<ShapePart> parts;
   Rect bounds;  // of all parts, in the shape's space
+  // Boxes of the parts that are surely opaque (opaque fills of rectangles,
+  // rounded ones and ellipses), the largest first, in the shape's space.
+  static constexpr size_t kMaxOpaque = 4;
+  std::vector<Rect> opaque;
 
   // Pixels at one scale, owned by the renderer's cache policy.
   struct Raster {
@@ -45,6 +49,7 @@ class Shape : public DisplayObject {
   const ShapeArt& art() const { return *art_; }
   Rect localBounds() const override { return art_->bounds; }
   Rect ownInk() const override { return art_->bounds; }
+  void addOpaqueInk(std::vector<Rect>& out) const override { out.insert(out.end(), art_->opaque.begin(), art_->opaque.end()); }
   bool hitsLocal(Point p) const override;
 
  private:

@@ -462,8 +462,9 @@ def exit_panel():
         # The socket draws in stage space: its placement undoes the one PLACES gives this spot.
         layer("close-up", span(rect(-400, -200, 1400, 900, "#1e1a18f0"), 2),
               child("Symbol170_172", "socket", -288 / 0.875, -40.5 / 0.875, 2, scaleX=1 / 0.875, scaleY=1 / 0.875),
-              child("UseTargetPad", "Down_btn", 440, 340, 2, scaleX=0.6, scaleY=0.6),
-              span(path("M470 370 L490 390 L510 370", stroke=st("#f4ecd8", 5)), 2)),
+              # The chevron lies under its pad, which is centred on it: a tap on the arrow closes.
+              span(path("M470 370 L490 390 L510 370", stroke=st("#f4ecd8", 5)), 2),
+              child("UseTargetPad", "Down_btn", 460, 350, 2, scaleX=0.6, scaleY=0.6)),
         layer("socket", span(ell(150, 100, 60, 60, "#3a3a40", st(BRASS, 3)), [6, 33]),
               keys(span(item(68, 320, 30, [7, 33], s=1.6), [7, 33]), {"frame": 16, "x": 180, "y": 130},
                    {"frame": 30, "rotation": 180}),

@@ -63,9 +63,10 @@ text("sky", [266, 134, 360, 50], 34, "#3a2410"),
             text("night", [266, 242, 360, 50], 34, "#3a2410")]
 
 def carving_clue():
-    # A 5 x 5 grid carved into the middle board, marks in an X:
+    # A 5 x 5 grid carved into a wall panel beside the boarded doorway (the
+    # doorway and its boards cover the middle of the view), marks in an X:
     # rows 2 and 4 at columns 2 and 4, and the centre.
-    x0, y0, c = 376, 150, 28
+    x0, y0, c = 160, 124, 28
     out = [{"rect": [x0 - 6, y0 - 6, 5 * c + 12, 5 * c + 12], "fill": "#6a4428", "stroke": stroke("#3a2414", 3)}]
     grid = " ".join(f"M{x0 + k * c} {y0} V{y0 + 5 * c}" for k in range(6)) + " " + \
            " ".join(f"M{x0} {y0 + k * c} H{x0 + 5 * c}" for k in range(6))

@@ -16,8 +16,9 @@ namespace {
 using testing_support::GameRun;
 
 // A player's evening: the intro, the snowy title, the instructions, every
-// room, a zoomed view, items flying into the bar, the bar scrolled by a drag, the settings
-// overlay that pauses the game, and an ad break.
+// room, a zoomed view over the Hall's snowy window, the settings overlay over
+// it, items flying into the bar, the bar scrolled by a drag, the settings
+// overlay elsewhere, and an ad break.
 const char* kSession = R"(frames 3
 wait 5000
 frames 251
@@ -29,6 +30,9 @@ tap @Symbol26_123.m1
 settle
 tap @Symbol10_549.Down_btn
 settle
+tap mute_btn
+wait 500
+tap mute_bg.cls
 tap Left_btn
 tap Right_btn
 tap Right_btn
@@ -111,7 +115,8 @@ TEST_P(FrameDamage, AFrameDrawnInPiecesMatchesAFullRenderEverywhere) {
 INSTANTIATE_TEST_SUITE_P(Sizes, FrameDamage, ::testing::Values(std::pair{800, 480}, std::pair{1000, 620}));
 
 // Screens whose pixels hold still: over two seconds of ticks only the play
-// clock's digits change, and with the game paused not even those.
+// clock's digits change, and with the game paused not even those, though
+// snow may fall behind an opaque view.
 TEST(StillScreens, ReportNoDamageOutsideTheClock) {
   struct Screen {
     const char* name;
@@ -122,6 +127,8 @@ TEST(StillScreens, ReportNoDamageOutsideTheClock) {
       {"f4", "tap Left_btn\ntap Right_btn\ntap Right_btn\ntap Right_btn\n", true},
       {"f5", "tap Left_btn\ntap Right_btn\ntap Right_btn\ntap Right_btn\ntap Right_btn\n", true},
       {"the settings overlay over f4", "tap Left_btn\ntap Right_btn\ntap Right_btn\ntap Right_btn\ntap mute_btn\n", false},
+      // Snow falls on behind it, wholly hidden.
+      {"a zoomed view in the Hall", "tap @Symbol26_123.m1\n", true},
   };
   for (const Screen& s : screens) {
     GameRun run;
