@@ -4,7 +4,10 @@ its close button and its fourteen close-ups. Every close-up shares one card,
 so the frames are described below in a few lines each and generated; edit
 here, then run
     tools/gen_panel_art.py art/symbols/panel.json"""
-import json, math, sys
+import math, sys
+
+sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from art_json import write_symbols
 
 # The card every close-up shows: above the rooms, right of the bar, clear of
 # the banner along the bottom 50 px.
@@ -241,15 +244,7 @@ symbols.append({"name": "sdfdsfds_213", "frames": FRAMES, "layers": [
 ]})
 
 
-def write(f):
-    # One symbol per line, so that a change to one frame reads as one line in a diff.
-    f.write('{"symbols": [\n')
-    f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
-    f.write("\n]}\n")
-
-
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: gen_panel_art.py OUT.json")
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        write(f)
+    write_symbols(sys.argv[1], symbols)

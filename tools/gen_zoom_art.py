@@ -9,9 +9,10 @@ The room looks themselves are drawn by hand in art/symbols/rooms.json
 backdrop in the room's colours, plus whatever clue the place carries. Edit
 here, then run
     tools/gen_zoom_art.py art/symbols"""
-import json, os, sys
+import os, sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from art_json import write_symbols
 from gen_hotspot_art import AREA_LOOKS  # the areas' later looks, drawn with their state clips
 from gen_hotspot_art import frames as frames_of  # placements over one span of frames
 from lock_colours import CODE, colour, name as colour_name
@@ -483,13 +484,6 @@ def panel_mirror():
 places += cabinet() + gear_cover() + colour_clue() + panel_mirror()
 
 
-def write(path, symbols):
-    # One symbol per line, so that a change to one place reads as one line in a diff.
-    with open(path, "w") as f:
-        f.write('{"symbols": [\n')
-        f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
-        f.write("\n]}\n")
-
 if len(sys.argv) != 2:
     sys.exit("usage: gen_zoom_art.py OUT_DIR")
-write(os.path.join(sys.argv[1], "zoom_places.json"), places)
+write_symbols(os.path.join(sys.argv[1], "zoom_places.json"), places)
