@@ -12,9 +12,10 @@ Cells are named m1 ... row by row from the top left, the ring clockwise from
 the top, as the code's neighbour tables expect. Edit here, then run
     tools/gen_board_art.py art/symbols/boards.json
 A test checks that the committed file is what this writes."""
-import json, math, sys
+import math, sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from art_json import write_symbols
 from gen_inventory_art import button, scaled  # the ring buttons are the items 32 and 33 as the bar shows them
 
 CX, CY = 446, 212        # middle of the free part of a zoomed view, which is about 620 x 310
@@ -166,11 +167,7 @@ symbols.append({"name": "Symbol331_755", "frames": 2, "layers": [
 ]})
 
 
-# One symbol per line, so that a change to one part reads as one line in a diff.
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: gen_board_art.py OUT.json")
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        f.write('{"symbols": [\n')
-        f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
-        f.write("\n]}\n")
+    write_symbols(sys.argv[1], symbols)

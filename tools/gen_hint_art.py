@@ -6,7 +6,10 @@ layout 38 times, so they are generated; edit here, then run
     tools/gen_hint_art.py art/symbols/hints.json
 The test hint_art_is_generated fails when the committed file differs from
 what this writes."""
-import json, sys
+import sys
+
+sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from art_json import write_symbols
 
 # Colours of the house style (the pause overlay, the title's buttons).
 CREAM, NAVY, RED, TEAL, GOLD = "#f6e7c1", "#1d2233", "#c8553d", "#2f7f86", "#d9a23b"
@@ -222,10 +225,6 @@ symbols.append({"name": "HintPages", "frames": 41, "layers": [
     {"name": "back", "placements": backs}]})
 
 
-# One symbol per line, so that a change to one hint reads as one line in a diff.
 if len(sys.argv) != 2:
     sys.exit("usage: gen_hint_art.py OUT.json")
-with open(sys.argv[1], "w", encoding="utf-8") as f:
-    f.write('{"symbols": [\n')
-    f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
-    f.write("\n]}\n")
+write_symbols(sys.argv[1], symbols)

@@ -21,6 +21,7 @@ Edit here, then run
 import json, re, sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from art_json import write_symbols
 from lock_colours import CODE, colour, ink, name
 
 def stroke(c, w=2):
@@ -453,12 +454,7 @@ def all_symbols():
     used = sorted({int(n) for n in re.findall(r'"PickUpItem(\d+)"', json.dumps([clips, AREA_LOOKS]))})
     return [item_symbol(n) for n in used] + clips + PARTS
 
-def text_of(symbols):
-    # One symbol per line, so that a change to one clip reads as one line in a diff.
-    return '{"symbols": [\n' + ",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols) + "\n]}\n"
-
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: gen_hotspot_art.py OUT.json")
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        f.write(text_of(all_symbols()))
+    write_symbols(sys.argv[1], all_symbols())

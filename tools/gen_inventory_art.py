@@ -3,7 +3,10 @@
 slot anchors, the caption clip and the flying picture. The bar repeats one
 shape 82 and 40 times, so it is generated; edit here, then run
     tools/gen_inventory_art.py art/symbols/inventory.json"""
-import json, math, sys
+import math, sys
+
+sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from art_json import write_symbols
 
 PITCH = 62          # slot k sits at y = 84 + PITCH * k
 SLOTS = 40
@@ -255,12 +258,7 @@ symbols.append({"name": "ItemCaptions", "frames": 84, "labels": {"end": 84}, "la
 symbols.append({"name": "FlyingPicture", "frames": 82, "layers": [
     {"name": "picture", "placements": [{"symbol": f"ItemArt{n}", "frames": n} for n in range(1, 83)]}]})
 
-# One symbol per line, so that a change to one item reads as one line in a diff.
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: gen_inventory_art.py OUT.json")
-    out = sys.argv[1]
-    with open(out, "w") as f:
-        f.write('{"symbols": [\n')
-        f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
-        f.write("\n]}\n")
+    write_symbols(sys.argv[1], symbols)

@@ -13,9 +13,10 @@
 The locks draw in the zoomed view's space (800 x 480). Edit here, then run
     tools/gen_lock_art.py art/symbols/locks.json
 A test checks that the committed file is what this writes."""
-import json, sys
+import sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from art_json import write_symbols
 from lock_colours import COLOURS, colour
 
 INK = "#2b2118"
@@ -118,11 +119,7 @@ small_box["layers"][3]["placements"].insert(2, {"roundRect": [256, 130, 380, 180
 symbols.append(small_box)
 
 
-# One symbol per line, so that a change to one part reads as one line in a diff.
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: gen_lock_art.py OUT.json")
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        f.write('{"symbols": [\n')
-        f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
-        f.write("\n]}\n")
+    write_symbols(sys.argv[1], symbols)

@@ -4,7 +4,10 @@ its close button and its fourteen close-ups. Every close-up shares one card,
 so the frames are described below in a few lines each and generated; edit
 here, then run
     tools/gen_panel_art.py art/symbols/panel.json"""
-import json, math, sys
+import math, sys
+
+sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from art_json import write_symbols
 
 # The card every close-up shows: above the rooms, right of the bar, clear of
 # the banner along the bottom 50 px.
@@ -70,10 +73,9 @@ def stone():
 
 SURFACES = {"bench": bench, "cloth": cloth, "stone": stone}
 
-# The close-ups that hold a clip of their own. Those clips come with the
-# hotspots (tools/gen_hotspot_art.py draws them, DRAWN_WITH_HOTSPOTS); the
-# rest are empty placeholders of their class name, which show nothing and
-# catch no taps. Frame: (title, surface, clip class).
+# The close-ups that hold a clip of their own. Those clips are drawn with the
+# hotspots (tools/gen_hotspot_art.py) and, for the skull board, with the
+# sockets (tools/gen_socket_art.py). Frame: (title, surface, clip class).
 CLOSEUPS = {
     2: ("Hammer head", "bench", "Symbol157copy_219"),
     3: ("Clay pot", "cloth", "Symbol158_221"),
@@ -223,13 +225,6 @@ for frame in sorted(CLUES):
 for name in sorted(SURFACES):
     symbols.append({"name": f"PanelSurface_{name}", "layers": [{"name": "surface", "placements": SURFACES[name]()}]})
 
-DRAWN_WITH_HOTSPOTS = {"Symbol157copy_219", "Symbol158_221", "Symbol164_236", "Symbol167_248", "Symbol2copy5_252",
-                       "Symbol199copy_254", "Symbol126copy_256"}
-DRAWN_WITH_SOCKETS = {"Symbol165_239"}  # tools/gen_socket_art.py
-for frame in sorted(CLOSEUPS):
-    if CLOSEUPS[frame][2] not in DRAWN_WITH_HOTSPOTS | DRAWN_WITH_SOCKETS:
-        symbols.append({"name": CLOSEUPS[frame][2]})  # placeholder: no layers, nothing to see or tap
-
 titles = {**{f: c[0] for f, c in CLOSEUPS.items()}, **{f: c[0] for f, c in CLUES.items()}}
 symbols.append({"name": "sdfdsfds_213", "frames": FRAMES, "layers": [
     # The backdrop dims the room and keeps taps from reaching it.
@@ -249,15 +244,7 @@ symbols.append({"name": "sdfdsfds_213", "frames": FRAMES, "layers": [
 ]})
 
 
-def write(f):
-    # One symbol per line, so that a change to one frame reads as one line in a diff.
-    f.write('{"symbols": [\n')
-    f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
-    f.write("\n]}\n")
-
-
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: gen_panel_art.py OUT.json")
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        write(f)
+    write_symbols(sys.argv[1], symbols)

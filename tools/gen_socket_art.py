@@ -21,9 +21,10 @@ what the player places is what shows. Every clip draws in the stage space of
 the view that holds it (800 x 480), except the skull board, which the panel
 places at the middle of its card. Edit here, then run
     tools/gen_socket_art.py art/symbols/sockets.json"""
-import json, sys
+import sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from art_json import write_symbols
 import gen_board_art
 from gen_hotspot_art import item_symbol
 from gen_inventory_art import SKULL_SOCKETS, star
@@ -245,8 +246,4 @@ def all_symbols():
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: gen_socket_art.py OUT.json")
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        # One symbol per line, so that a change to one clip reads as one line in a diff.
-        f.write('{"symbols": [\n')
-        f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in all_symbols()))
-        f.write("\n]}\n")
+    write_symbols(sys.argv[1], all_symbols())

@@ -1,19 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the art of the zoomable places:
-  art/symbols/zoom_places.json        wrappers, zoom containers, their areas,
-                                      the close-up chooser, the back buttons;
-  art/symbols/zoom_placeholders.json  the empty clips that keep the places of
-                                      the hotspots and puzzles still to come.
+"""Writes the art of the zoomable places to art/symbols/zoom_places.json:
+the wrappers, zoom containers, their areas, the close-up chooser, the back
+buttons.
 Every area has the same shape (frame 1 its look in the room, frame 2 the
-zoomed view), so the files are generated from the compact description below.
+zoomed view), so the file is generated from the compact description below.
 The room looks themselves are drawn by hand in art/symbols/rooms.json
 (`HallLook_m1`, ...); a zoomed view shows the same look enlarged over a
 backdrop in the room's colours, plus whatever clue the place carries. Edit
 here, then run
     tools/gen_zoom_art.py art/symbols"""
-import json, os, sys
+import os, sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from art_json import write_symbols
 from gen_hotspot_art import AREA_LOOKS  # the areas' later looks, drawn with their state clips
 from gen_hotspot_art import frames as frames_of  # placements over one span of frames
 from lock_colours import CODE, colour, name as colour_name
@@ -100,8 +99,8 @@ def mosaic_numbers(k, cx, cy):
 # One row per area, in the room's drawing order:
 #   (number, place, box in the room, area class or None for a plain area,
 #    clips on the room look, clips on the zoomed view, extra zoomed art)
-# The clip names are the empty placeholders of PLACEHOLDERS below, or real
-# clips of this file (the chooser, the inner wrappers).
+# The clips are drawn by the other generators, or here (the chooser, the
+# inner wrappers).
 def A(n, place, box, cls=None, look=(), view=(), art=None, lookart=(), fitbox=None, cue="top right"):
     # fitbox: the part of the look the zoomed view enlarges, when the look
     # reaches beyond its tappable box; cue: the corner of the look-closer badge.
@@ -166,12 +165,6 @@ CONTAINERS = [
         A(4, "strongbox", [526, 268, 86, 67], "Symbol261_540", view=["Symbol48_541"]),
         A(6, "locked drawer", [622, 196, 110, 139], "Symbol259_506", view=["Symbol50_507"]),
     ]),
-]
-
-# The hotspots and puzzles that later work puts in these places: each is an
-# empty clip of its class's name for now, showing nothing and catching no
-# taps. Replace a row with the real clip when it lands.
-PLACEHOLDERS = [
 ]
 
 # Inner containers: areas drawn here in full (they sit inside an enlarged
@@ -490,16 +483,7 @@ def panel_mirror():
 
 places += cabinet() + gear_cover() + colour_clue() + panel_mirror()
 
-placeholders = [{"name": n} for n in PLACEHOLDERS]
-
-def write(path, symbols):
-    # One symbol per line, so that a change to one place reads as one line in a diff.
-    with open(path, "w") as f:
-        f.write('{"symbols": [\n')
-        f.write(",\n".join(json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in symbols))
-        f.write("\n]}\n")
 
 if len(sys.argv) != 2:
     sys.exit("usage: gen_zoom_art.py OUT_DIR")
-write(os.path.join(sys.argv[1], "zoom_places.json"), places)
-write(os.path.join(sys.argv[1], "zoom_placeholders.json"), placeholders)
+write_symbols(os.path.join(sys.argv[1], "zoom_places.json"), places)

@@ -12,19 +12,15 @@
 #include "runtime/movie_clip.h"
 #include "runtime/runtime.h"
 #include "tests/support/game_art.h"
+#include "tests/support/plain_art_test.h"
 
 namespace {
 
 constexpr double kFinger = 40;
 
 // The boards as plain clips of the game's art, to measure what they draw.
-class BoardArt : public ::testing::Test {
+class BoardArt : public testing_support::PlainArtTest {
  protected:
-  static void SetUpTestSuite() { runtime = new rt::Runtime(testing_support::loadGameArt(), classes); }
-  static void TearDownTestSuite() {
-    delete runtime;
-    runtime = nullptr;
-  }
   std::shared_ptr<rt::MovieClip> make(const std::string& symbol, int frame = 1) {
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(runtime->library().create(symbol));
     if (clip) clip->gotoAndStop(frame);
@@ -34,8 +30,6 @@ class BoardArt : public ::testing::Test {
     rt::Rect b = o.bounds(&space);
     return {b.x + b.width / 2, b.y + b.height / 2};
   }
-  static inline rt::ClassRegistry classes;
-  static inline rt::Runtime* runtime = nullptr;
 };
 
 TEST_F(BoardArt, EachBoardHasItsCellsWithTheFramesItsTablesUse) {

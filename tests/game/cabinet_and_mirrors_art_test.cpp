@@ -10,18 +10,14 @@
 #include "runtime/runtime.h"
 #include "runtime/stage.h"
 #include "tests/support/game_art.h"
+#include "tests/support/plain_art_test.h"
 
 namespace {
 
 constexpr double kFinger = 40;
 
-class PlaceArt : public ::testing::Test {
+class PlaceArt : public testing_support::PlainArtTest {
  protected:
-  static void SetUpTestSuite() { runtime = new rt::Runtime(testing_support::loadGameArt(), classes); }
-  static void TearDownTestSuite() {
-    delete runtime;
-    runtime = nullptr;
-  }
   void TearDown() override {
     if (shown) runtime->stage().removeChild(shown);
   }
@@ -46,8 +42,6 @@ class PlaceArt : public ::testing::Test {
     rt::Rect b = o.bounds(&runtime->stage());
     EXPECT_GE(std::min(b.width, b.height), kFinger) << what;
   }
-  static inline rt::ClassRegistry classes;
-  static inline rt::Runtime* runtime = nullptr;
   rt::DisplayObject* shown = nullptr;
 };
 

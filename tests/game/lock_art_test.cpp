@@ -16,6 +16,7 @@
 #include "runtime/movie_clip.h"
 #include "runtime/runtime.h"
 #include "tests/support/game_art.h"
+#include "tests/support/plain_art_test.h"
 
 namespace {
 
@@ -25,13 +26,8 @@ bool overlap(const rt::Rect& a, const rt::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-class LockArt : public ::testing::Test {
+class LockArt : public testing_support::PlainArtTest {
  protected:
-  static void SetUpTestSuite() { runtime = new rt::Runtime(testing_support::loadGameArt(), classes); }
-  static void TearDownTestSuite() {
-    delete runtime;
-    runtime = nullptr;
-  }
   std::shared_ptr<rt::MovieClip> make(const std::string& symbol, int frame) {
     auto clip = std::dynamic_pointer_cast<rt::MovieClip>(runtime->library().create(symbol));
     if (clip) clip->gotoAndStop(frame);
@@ -64,8 +60,6 @@ class LockArt : public ::testing::Test {
       EXPECT_GE(std::min(b.width, b.height), kFinger);
     }
   }
-  static inline rt::ClassRegistry classes;
-  static inline rt::Runtime* runtime = nullptr;
 };
 
 std::vector<const game::LockRow*> rowsOf(game::LockKind kind) {

@@ -14,6 +14,7 @@
 #include "runtime/runtime.h"
 #include "runtime/stage.h"
 #include "tests/support/game_art.h"
+#include "tests/support/plain_art_test.h"
 
 namespace {
 
@@ -74,13 +75,8 @@ bool shows(const std::string& symbol, const std::string& picture) {
   return false;
 }
 
-class SocketArtTest : public ::testing::Test {
+class SocketArtTest : public testing_support::PlainArtTest {
  protected:
-  static void SetUpTestSuite() { runtime = new rt::Runtime(testing_support::loadGameArt(), classes); }
-  static void TearDownTestSuite() {
-    delete runtime;
-    runtime = nullptr;
-  }
   void TearDown() override {
     if (shown) runtime->stage().removeChild(shown);
   }
@@ -104,8 +100,6 @@ class SocketArtTest : public ::testing::Test {
       if (o->parent() == &clip) return o;
     return nullptr;
   }
-  static inline rt::ClassRegistry classes;
-  static inline rt::Runtime* runtime = nullptr;
   rt::DisplayObject* shown = nullptr;
 };
 
