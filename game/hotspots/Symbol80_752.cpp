@@ -1,7 +1,6 @@
 #include "game/hotspots/Symbol80_752.h"
 
 #include "game/hotspots/pick_up_setup.h"
-#include "game/shell/zoom_container.h"
 #include "game/state/my_var.h"
 
 namespace game {
@@ -23,8 +22,7 @@ void Symbol80_752::smallLook() {
 
 void Symbol80_752::solved() {
   stop();
-  // The container sends every area back to frame 1, whose script moves this one on.
-  if (auto* container = dynamic_cast<ZoomContainer*>(parent())) container->endFun();
+  handBack();  // frame 1's script then moves this area on
 }
 
 void Symbol80_752::open() {

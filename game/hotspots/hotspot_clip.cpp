@@ -1,6 +1,7 @@
 #include "game/hotspots/hotspot_clip.h"
 
 #include "game/shell/ads.h"
+#include "game/shell/zoom_container.h"
 
 namespace game {
 
@@ -72,6 +73,10 @@ rt::Container* HotspotClip::ancestor(int levels) const {
 rt::DisplayObject* HotspotClip::zoomBackButton(int levels) const {
   rt::Container* wrapper = ancestor(levels);
   return wrapper ? wrapper->childByName("Down_btn") : nullptr;
+}
+
+void HotspotClip::handBack() {
+  if (auto* container = dynamic_cast<ZoomContainer*>(parent())) container->endFun();
 }
 
 }  // namespace game

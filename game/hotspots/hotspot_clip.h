@@ -20,14 +20,15 @@ class HotspotClip : public rt::MovieClip {
  public:
   using rt::MovieClip::MovieClip;
 
- protected:
-  Ads* root() const;
-  rt::MovieClip* part(const std::string& name) const { return child<rt::MovieClip>(name); }
-
-  // Hand cursor on, out of keyboard focus, `onClick` on click (once, however often armed).
+  // Hand cursor on, out of keyboard focus, `onClick` on click (once, however
+  // often armed). Public for the rules objects a clip holds (its socket).
   void arm(const std::string& name, std::function<void()> onClick);
   // The click handler of `name` detached, hand cursor off.
   void disarm(const std::string& name);
+
+ protected:
+  Ads* root() const;
+  rt::MovieClip* part(const std::string& name) const { return child<rt::MovieClip>(name); }
 
   // A use of `item` at `target`: with the item selected (and `precondition`
   // set, when one is given) `hit` is set, the item consumed, input turned off
@@ -50,6 +51,9 @@ class HotspotClip : public rt::MovieClip {
   rt::Container* ancestor(int levels) const;
   // The zoom back button `Down_btn` of the wrapper `levels` up.
   rt::DisplayObject* zoomBackButton(int levels) const;
+  // An area hands back to its zoom container (endFun): the room view
+  // returns and every area, this one too, goes back to frame 1.
+  void handBack();
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/hotspots/pick_up_setup.h"
 #include "game/inventory/combination_hooks.h"
 #include "game/shell/ads.h"
-#include "game/shell/zoom_container.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 
@@ -17,6 +16,12 @@ LockClip::LockClip(rt::Runtime& runtime, const rt::Symbol& symbol, const LockRow
     : HotspotClip(runtime, symbol), row_(row) {}
 
 bool LockClip::solved() const { return MyVar::flag(row_.solved); }
+
+bool LockClip::restSolved() {
+  if (!solved()) return false;
+  gotoAndStop("a3");
+  return true;
+}
 
 void LockClip::NumberFun() {
   for (int n = 1; n <= row_.wheels(); ++n) {
@@ -58,18 +63,12 @@ CloseUpLock::CloseUpLock(rt::Runtime& runtime, const rt::Symbol& symbol, const L
     : LockClip(runtime, symbol, r) {
   addFrameScript(1, [this] {
     stop();
-    if (solved()) {
-      gotoAndStop("a3");
-      return;
-    }
+    if (restSolved()) return;
     clickfun2();
   });
   addFrameScript(2, [this] {
     stop();
-    if (solved()) {
-      gotoAndStop("a3");
-      return;
-    }
+    if (restSolved()) return;
     NumberFun();
     arm("Down_btn", [this] { Down_btn_fun(); });
   });
@@ -107,15 +106,12 @@ AreaLock::AreaLock(rt::Runtime& runtime, const rt::Symbol& symbol, const LockRow
   addFrameScript(2, [this] {
     if (row().clueShownBy) show("mm", MyVar::flag(row().clueShownBy));
     stop();
-    if (solved()) {
-      gotoAndStop("a3");
-      return;
-    }
+    if (restSolved()) return;
     NumberFun();
   });
   addFrameScript(3, [this] {
     stop();
-    if (auto* zoom = dynamic_cast<ZoomContainer*>(parent())) zoom->endFun();
+    handBack();
   });
   addFrameScript(kAreaRewardFrame, [this] { offerRewards(); });
 }

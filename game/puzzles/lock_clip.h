@@ -30,6 +30,8 @@ class LockClip : public HotspotClip {
 
  protected:
   bool solved() const;
+  // A solved lock rests on its solved look, "a3"; true when it did.
+  bool restSolved();
   // The opening of the kind, 500 ms after the solving.
   virtual void open() = 0;
   // The script of the frame that offers the rewards.

@@ -17,14 +17,7 @@ bool Socket::build() {
   for (const PieceFrame& p : row_.layout)
     if (auto* piece = host_.child<rt::MovieClip>(p.piece)) piece->gotoAndStop(p.frame);
   for (const SocketSlot& slot : row_.slots) showPiece(slot, MyVar::flag(slot.flag));
-  rt::DisplayObject* spot = host_.childByName(row_.hotspot);
-  if (!spot) return false;
-  spot->setButtonMode(true);
-  spot->setTabEnabled(false);
-  rt::Handle<rt::MovieClip> self = host_.handle<rt::MovieClip>();
-  spot->addEventListener(rt::EventType::Click, {&host_, row_.hotspot}, [self, this](rt::PointerEvent&) {
-    if (self.get()) tap();
-  });
+  host_.arm(row_.hotspot, [this] { tap(); });
   return false;
 }
 

@@ -12,13 +12,13 @@
 #pragma once
 
 #include "game/puzzles/socket_tables.h"
-#include "runtime/movie_clip.h"
+#include "game/hotspots/hotspot_clip.h"
 
 namespace game {
 
 class Socket {
  public:
-  Socket(rt::MovieClip& host, const SocketRow& row) : host_(host), row_(row) {}
+  Socket(HotspotClip& host, const SocketRow& row) : host_(host), row_(row) {}
   Socket(const Socket&) = delete;
   Socket& operator=(const Socket&) = delete;
 
@@ -37,7 +37,7 @@ class Socket {
   void showPiece(const SocketSlot& slot, bool placed) const;
   void go(const SocketStage& stage) const;
 
-  rt::MovieClip& host_;
+  HotspotClip& host_;
   const SocketRow& row_;
 };
 

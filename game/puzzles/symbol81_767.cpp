@@ -1,7 +1,6 @@
 #include "game/puzzles/symbol81_767.h"
 
 #include "game/hotspots/pick_up_setup.h"
-#include "game/shell/zoom_container.h"
 #include "game/state/my_var.h"
 
 namespace game {
@@ -15,7 +14,7 @@ Symbol81_767::Symbol81_767(rt::Runtime& runtime, const rt::Symbol& symbol)
   addFrameScript(kSocketFrame, [this] { socket_.build(); });
   addFrameScript(kHandBackFrame, [this] {
     stop();
-    if (auto* zoom = dynamic_cast<ZoomContainer*>(parent())) zoom->endFun();
+    handBack();
   });
   addFrameScript(kSolvedLook, [this] {
     stop();
