@@ -168,7 +168,7 @@ void ZoomContainer::showArrows(bool roomArrows) {
   } else {
     showIf(root->childByName("Right_btn"), false);
     showIf(root->childByName("Left_btn"), false);
-    showIf(root->childByName("Up_btn"), false);  // the Workshop's, which leads nowhere
+    showIf(root->childByName("Up_btn"), false);
   }
 }
 
