@@ -307,14 +307,18 @@ PARTS += [
 ]
 
 # The picture of the side table's close-up: it swings aside on the code 7-4-5-2.
+# Taken down, it leans against the wall on the right, clear of every digit; the
+# wall keeps the brighter patch where it hung, and the nail.
 PICTURE = {"name": "Symbol348_888", "frames": 2, "layers": [
     {"name": "wall behind", "placements": frames([
-        {"rect": [280, 80, 332, 264], "fill": "#8a5f4a"},
+        {"rect": [290, 90, 312, 210], "fill": "#96695a"},
+        {"ellipse": [442, 80, 8, 8], "fill": "#3a2418"},
         {"roundRect": [330, 160, 232, 104, 8], "fill": "#3a2418", "stroke": stroke("#c8a050", 3)},
         text("7 4 5 2", [330, 178, 232, 68], 56, "#f6e7c1")], 2)},
     {"name": "picture", "placements": [
         {"symbol": "TapArea", "name": "cc", "frames": 1, "x": 446, "y": 212, "scaleX": 1.56, "scaleY": 1.22},
-        {"symbol": "SwungPicture", "frames": 2, "x": 560, "y": 96, "rotation": 28}]},
+        {"ellipse": [604, 372, 180, 14], "fill": "#00000040", "frames": 2},
+        {"symbol": "SwungPicture", "frames": 2, "x": 612, "y": 242, "rotation": 5, "scaleX": 0.55, "scaleY": 0.55}]},
 ]}
 
 # ---------------------------------------------------------------- two-look clips and the clue marker
