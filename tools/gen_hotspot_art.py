@@ -61,7 +61,7 @@ def obj(name, item, x, y, span=None, rotation=0, scale=1):
 # One frame each, in stage space over the zoomed view that holds them.
 SHELF = lambda x, y, w: [{"rect": [x - w / 2, y + 26, w, 8], "fill": "#5a3a20", "stroke": stroke("#2e1c0e", 1.5)}]
 PICK_UP_CLIPS = {
-    "Symbol173copy_128": [obj("stick", 3, 640, 306, rotation=-20)],
+    "Symbol173copy_128": [obj("stick", 3, 640, 398, rotation=-12)],  # on the floor before the planter
     "Symbol121copy_190": SHELF(650, 290, 110) + [obj("buget", 4, 650, 290)],
     "Symbol70_532": [{"line": [500, 176, 620, 176], "stroke": stroke("#c8ccd0", 4)},
                      obj("top", 13, 320, 318), obj("towel", 15, 560, 212)],
@@ -117,7 +117,8 @@ def part(name, parts):
 PARTS = [part("ClayPotLid", clay_lid()), part("PaintCork", cork()), part("PotsLid", pots_lid())]
 
 def plain_tap(name, body, lid, lid_at, lid_aside, prize, opened_art=()):
-    """Frame 1: the lid `w2` on; frame 2 ("a3"): the lid aside, the prize offered."""
+    """Frame 1: the lid `w2` on; frame 2 ("a3"): the lid aside, the prize offered.
+    The lid set aside stays on the panel's surface (316 x 170 about its middle)."""
     return {"name": name, "frames": 2, "labels": {"a3": 2}, "layers": [
         {"name": "body", "placements": body},
         {"name": "opened", "placements": frames(list(opened_art), 2)},
@@ -138,9 +139,9 @@ LANTERN_DOOR = part("LanternDoor", [{"roundRect": [0, 0, 64, 138, 4], "fill": "#
 PARTS.append(LANTERN_DOOR)
 
 PLAIN_TAPS = [
-    plain_tap("Symbol158_221", clay_pot(), "ClayPotLid", (0, -96), (210, 130, 20), obj("gpot", 60, 0, -104)),
-    plain_tap("Symbol164_236", paint_bottle(), "PaintCork", (0, -140), (180, 140, 70), obj("colors", 61, 0, -170)),
-    plain_tap("Symbol2copy5_252", two_pots(), "PotsLid", (130, -86), (250, 150, -15), obj("ggpot", 64, 130, -110)),
+    plain_tap("Symbol158_221", clay_pot(), "ClayPotLid", (0, -96), (178, 112, 8), obj("gpot", 60, 0, -104)),
+    plain_tap("Symbol164_236", paint_bottle(), "PaintCork", (0, -140), (190, 118, 70), obj("colors", 61, 0, -170)),
+    plain_tap("Symbol2copy5_252", two_pots(), "PotsLid", (130, -86), (228, 128, -10), obj("ggpot", 64, 130, -110)),
     # The lantern in the machine corner: the door swings open on the torch.
     {"name": "Symbol82_749", "frames": 2, "layers": [
         {"name": "lantern", "placements": lantern()},
@@ -420,12 +421,15 @@ AREA_LOOKS = {
     "Symbol80_752": {"frames": 4, "looks": (4, 4), "placements": [
         {"path": "M500 330 h40 v46 h-40 Z", "name": "m1", "frames": 1, "fill": "#5a6068", "stroke": stroke("#e6d28a", 2)},
         {"symbol": "Symbol331_755", "frames": 2},
+        # Opened: the panel leans against the machine's side, and what lay behind
+        # it rests on the floor in front, clear of the back button.
         {"rect": [502, 332, 36, 42], "fill": "#16181c", "frames": 4},
-        {"rect": [470, 380, 44, 50], "fill": "#4a5058", "stroke": stroke("#e6d28a", 2), "rotation": 12, "frames": 4},
-        obj("knife", 76, 470, 340, span=4, scale=0.75),
-        obj("yellow1", 73, 574, 316, span=4, scale=0.75),
-        obj("yellow2", 74, 574, 372, span=4, scale=0.75),
-        obj("yellow3", 75, 574, 428, span=4, scale=0.75)]},
+        {"rect": [-22, -25, 44, 50], "x": 568, "y": 347, "fill": "#4a5058", "stroke": stroke("#e6d28a", 2), "rotation": 6,
+         "frames": 4},
+        obj("knife", 76, 520, 398, span=4, scale=0.75),
+        obj("yellow1", 73, 592, 400, span=4, scale=0.75),
+        obj("yellow2", 74, 644, 400, span=4, scale=0.75),
+        obj("yellow3", 75, 696, 400, span=4, scale=0.75)]},
     # The visibility areas: display copies and the twin locks' closed plates.
     "Symbol16_578": {"frames": 2, "placements": [copy(30, "paper1", 250, 350, 1), copy(31, "paper2", 290, 352, 1)]},
     "Symbol24_704": {"frames": 2, "placements": [

@@ -330,18 +330,21 @@ def colour_basin():  # f1 m5 chooser frame 3: the colours swirl in the basin; `m
 # ---------------------------------------------------------------- multi-step spots
 
 def flower_bed():
-    heap = keys(span(ell(230, 170, 80, 30, SOIL_D), [3, 41]), {"frame": 3, "scaleY": 0.2}, {"frame": 40, "scaleY": 1})
+    # Everything happens on the planter's soil, which the enlarged look draws
+    # (stage 214-676 x 131-203, the flowers along its back): the axe lies at
+    # its front left, the mound in front of the flowers.
+    mound = ell(214, 78, 104, 30, "#7a5838", st(SOIL_D, 2))
+    hole = ell(214, 78, 104, 30, "#2a1a10")
+    heap = keys(span(ell(326, 86, 56, 20, SOIL_D), [3, 41]), {"frame": 3, "scaleY": 0.2}, {"frame": 40, "scaleY": 1})
     return clip("Symbol45_126", 41, {"a3": 41},
-        layer("bed", ell(20, 120, 320, 120, SOIL, st(SOIL_D, 3)),
-              *[path(f"M{x} 150 q6 -30 12 0 M{x+6} 150 v-40", stroke=st("#3a7a3a", 3)) for x in (40, 80, 290, 310)]),
-        layer("mound", span(ell(130, 160, 100, 40, "#7a5838", st(SOIL_D, 2)), [1, 2]),
-              keys(span(ell(130, 160, 100, 40, "#2a1a10"), [3, 41]), {"frame": 3, "scaleX": 0.3}, {"frame": 40, "scaleX": 1}),
+        layer("mound", span(mound, [1, 2]),
+              keys(span(hole, [3, 41]), {"frame": 3, "scaleX": 0.3}, {"frame": 40, "scaleX": 1}),
               heap),
-        layer("shovel", keys(item(52, 200, 60, [3, 40], s=2.4, rotation=20), {"frame": 8, "y": 150}, {"frame": 13, "y": 90},
-                             {"frame": 18, "y": 150}, {"frame": 23, "y": 90}, {"frame": 28, "y": 150}, {"frame": 33, "y": 90},
-                             {"frame": 40, "x": 320, "y": 40, "alpha": 0})),
-        layer("finds", item(1, 90, 190, 1, name="axe", s=2), item(2, 180, 180, 41, name="skull", s=2)),
-        layer("target", pad("w2", 130, 150, 100, 60, 2)))
+        layer("shovel", keys(item(52, 290, 20, [3, 40], s=1.8, rotation=20), {"frame": 8, "y": 62}, {"frame": 13, "y": 34},
+                             {"frame": 18, "y": 62}, {"frame": 23, "y": 34}, {"frame": 28, "y": 62}, {"frame": 33, "y": 34},
+                             {"frame": 40, "x": 340, "y": 10, "alpha": 0})),
+        layer("finds", item(1, 130, 96, 1, name="axe", s=1.5, rotation=-60), item(2, 266, 88, 41, name="skull", s=1.4)),
+        layer("target", pad("w2", 210, 70, 112, 46, 2)))
 
 def green_basin():
     return clip("Symbol162_223", 80, {"a3": 80},
@@ -367,15 +370,18 @@ def green_stone():
         layer("targets", pad("w2", 150, 100, 60, 60, 1), pad("w3", 130, 80, 100, 100, 10)))
 
 def sweet_box():
+    # Drawn over the enlarged look's gift box (body, ribbon, lid); opened, the
+    # lid leans against the wall right of the stool, inside the view.
+    lid = rrect(90, -3, 180, 31, 6, "#e888a4", st("#8a3050", 3))
     return clip("Symbol46_137", 20, {"a3": 19, "a5": 20},
-        layer("box", rrect(80, 100, 200, 120, 10, "#c04a6a", st("#6a1a3a", 3)), rect(170, 100, 20, 120, "#f6d36a")),
-        layer("lid", span(rrect(70, 80, 220, 30, 8, "#e888a4", st("#8a3050", 3)), [1, 19]),
-              span(turned(rrect(70, 80, 220, 30, 8, "#e888a4", st("#8a3050", 3)), -60, -100, -50), 20),
-              span(ell(160, 86, 40, 16, "#4a1a2a"), [1, 1])),
-        layer("inside", span(rrect(90, 110, 180, 100, 8, "#4a1a2a"), 20)),
-        layer("sweet", keys(item(57, 320, 20, [2, 18], s=1.6), {"frame": 14, "x": 180, "y": 94}, {"frame": 18, "alpha": 0})),
-        layer("shape", item(5, 180, 160, 20, name="shape1", s=1.6)),
-        layer("targets", pad("w2", 150, 76, 60, 30, 1), pad("w3", 70, 80, 220, 40, 19)))
+        layer("box", rect(102, 13, 156, 86, "#d86a8a", st("#8a3050", 3)), rect(168, 13, 24, 86, "#f6d36a")),
+        layer("inside", span(rect(110, 22, 140, 70, "#4a1a2a"), 20), span(rect(110, 22, 140, 10, "#2a0e18"), 20)),
+        layer("lid", span(lid, [1, 19]), span(rect(168, -3, 24, 31, "#f6d36a"), [1, 19]),
+              span(ell(160, 4, 40, 14, "#4a1a2a"), [1, 1]),
+              span(turned(lid, 78, 169, 161), 20), span(turned(rect(168, -3, 24, 31, "#f6d36a"), 78, 169, 161), 20)),
+        layer("sweet", keys(item(57, 320, 20, [2, 18], s=1.6), {"frame": 14, "x": 180, "y": 6}, {"frame": 18, "alpha": 0})),
+        layer("shape", item(5, 180, 58, 20, name="shape1", s=1.6)),
+        layer("targets", pad("w2", 150, -8, 60, 30, 1), pad("w3", 90, -6, 180, 40, 19)))
 
 def crate():
     nails = [ell(x, y, 8, 8, IRON) for x in (84, 268) for y in (72, 108)]

@@ -44,14 +44,16 @@ ROOMS = {
 # Drawn in stage space over the enlarged look; each is a list of placements.
 
 def painting_clue():
-    # 5 birds in the sky, 8 fish in the sea, 7 stars in the night strip.
+    # 5 birds in the sky, 8 fish in the sea, 7 stars in the night strip along
+    # the top of the canvas (the enlarged look's bands: night 87-148, sky to
+    # 238, sea to 337).
     out = []
-    for k, x in enumerate((300, 380, 460, 540, 610)):
-        out.append(E("\U0001F426", x, 140 + (k % 2) * 18, 30))
+    for k, x in enumerate((300, 380, 460, 540, 600)):
+        out.append(E("\U0001F426", x, 180 + (k % 2) * 22, 30))
     for k in range(8):
-        out.append(E("\U0001F41F", 270 + k * 50, 300 + (k % 2) * 22, 28))
+        out.append(E("\U0001F41F", 290 + k * 46, 290 + (k % 2) * 22, 28))
     for k in range(7):
-        out.append(E("\u2B50", 280 + k * 54, 76 + (k % 2) * 10, 22))
+        out.append(E("\u2B50", 290 + k * 52, 108 + (k % 2) * 16, 22))
     return out
 
 def legend_clue():
