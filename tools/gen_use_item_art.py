@@ -422,18 +422,20 @@ def mirror():
         layer("target", pad("w2", 112, 32, 136, 196, 1)))
 
 def sink():
+    # Drawn in stage space over the enlarged pedestal sink of the look (tools/
+    # gen_zoom_art.py fits it whole, mirror included): the bowl 396-496 x
+    # 185-233, the tap on its back at x 446, its spout ending at (467, 147).
+    bowl = "M399 189 H493 Q489 229 446 231 Q403 229 399 189 Z"
     return clip("Symbol85_696", 44, {"a3": 24, "a4": 25, "a5": 43, "a6": 44},
-        layer("sink", path("M60 120 H300 L280 220 H80 Z", "#d8d8dc", st("#7a7a82", 3)), rect(170, 40, 20, 80, "#9a9aa0"),
-              path("M170 40 H240 V60", stroke=st("#9a9aa0", 10)), ell(170, 200, 20, 10, "#3a3a40")),
-        layer("fitted", child("SinkHandle", "water", 170, 22, 1), child("SinkPlug", "hole", 180, 205, 1),
-              span(rect(160, 20, 40, 14, "#c03030"), [2, 44]), span(ell(170, 198, 20, 12, "#2a2a2a"), [2, 42])),
-        layer("water", keys(span(line(240, 62, 240, 200, st("#6ab0e0", 6)), [3, 23]), {"frame": 20}, {"frame": 23, "alpha": 0}),
-              keys(span(path("M78 150 H282 L276 210 H84 Z", "#6ab0e0c0"), [6, 42]), {"frame": 6, "alpha": 0}, {"frame": 22, "alpha": 1},
+        layer("fitted", child("SinkHandle", "water", 446, 150, 1), child("SinkPlug", "hole", 446, 193, 1),
+              child("SinkHandle", None, 446, 150, [2, 44]), span(ell(437, 189, 18, 8, "#2a2a2a"), [2, 42])),
+        layer("water", keys(span(line(467, 150, 467, 212, st("#6ab0e0", 5)), [3, 23]), {"frame": 20}, {"frame": 23, "alpha": 0}),
+              keys(span(path(bowl, "#6ab0e0c0"), [6, 42]), {"frame": 6, "alpha": 0}, {"frame": 22, "alpha": 1},
                    {"frame": 34}, {"frame": 42, "alpha": 0})),
-        layer("bucket", keys(item(4, 330, 60, [25, 42], s=2), {"frame": 30, "x": 200, "y": 170}, {"frame": 36},
-                             {"frame": 42, "x": 330, "y": 60, "alpha": 0})),
-        layer("mug", item(45, 150, 195, 43, name="mug", s=1.4)),
-        layer("targets", pad("w2", 150, 20, 60, 200, 1), pad("cc", 150, 10, 60, 40, 2), pad("w3", 80, 130, 200, 80, 24)))
+        layer("bucket", keys(item(4, 640, 120, [25, 42], s=2), {"frame": 30, "x": 460, "y": 176}, {"frame": 36},
+                             {"frame": 42, "x": 640, "y": 120, "alpha": 0})),
+        layer("mug", item(45, 446, 206, 43, name="mug", s=1.2)),
+        layer("targets", pad("w2", 396, 130, 100, 105, 1), pad("cc", 422, 128, 48, 44, 2), pad("w3", 396, 176, 100, 60, 24)))
 
 def dark_niche():
     return clip("Symbol90_898", 15, {"a3": 15},
@@ -502,8 +504,9 @@ def escape():
 def parts():
     return [
         clip("UseTargetPad", 1, None, layer("hit", rect(0, 0, 100, 100, "#00000000"))),
-        clip("SinkHandle", 1, None, layer("handle", rect(-10, 0, 40, 14, "#c03030", st("#6a1a1a", 2)))),
-        clip("SinkPlug", 1, None, layer("plug", ell(-10, -7, 20, 14, "#2a2a2a"))),
+        # The tap handle (item 34) fitted on the tap; the sink plug in the bowl's drain.
+        clip("SinkHandle", 1, None, layer("handle", item(34, 0, 0, 1, s=0.8))),
+        clip("SinkPlug", 1, None, layer("plug", ell(-9, -4, 18, 8, "#2a2a2a"), line(0, -4, 6, -12, st("#aaaaaa", 1.5)))),
         clip("UpperDoorLeaf", 1, None, layer("leaf", rect(0, 0, 88, 200, "#7a4a2a", st(WOOD_D, 2)),
              rect(10, 12, 68, 76, stroke=st("#5a361e", 3)), rect(10, 104, 68, 84, stroke=st("#5a361e", 3)),
              ell(66, 96, 8, 8, "#e0b050"), rect(66, 110, 8, 12, "#2a1a0e"))),
@@ -539,10 +542,10 @@ PLACES = {
     "Symbol92_858": (520, 190, 0.65), "Symbol94_914": middle(1.15), "Symbol351_890": (560, 70, 0.5),
     "ghiiSymbol204_816": middle(1.15), "Symbol185_872": (131, 8, 1.75),
     # Gallery
-    "Symbol58_565": (302, 45, 1.2), "Symbol162_223": (150, 150, 0.8), "Symbol57_573": middle(1.15),
+    "Symbol58_565": (302, 45, 1.2), "Symbol162_223": (101, 209, 0.7), "Symbol57_573": middle(1.15),
     "Symbol55_589": middle(1.15),
     # Study
-    "Symbol85_696": middle(1.15), "Symbol63copy_725": (293, 60, 0.85), "Symbol66_686": middle(1.15),
+    "Symbol63copy_725": (293, 60, 0.85), "Symbol66_686": middle(1.15),
     "Symbol61_655": (150, 250, 0.45), "Symbol120_803": middle(1.15),
     # Shrine
     "Symbol47_520": middle(1.15), "Symbol49_514": middle(1.15), "Symbol50_507": middle(1.15),

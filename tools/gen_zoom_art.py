@@ -156,7 +156,7 @@ CONTAINERS = [
         A(6, "hand cabinet", [414, 160, 96, 100], "Symbol38_778", view=["Symbol83_779"]),
         A(7, "token box", [522, 196, 60, 56], "Symbol27_806", view=["Symbol84_807"]),
         A(10, "gear box", [594, 186, 68, 66], view=["Symbol120_803"]),
-        A(2, "sink", [670, 196, 66, 139], view=["Symbol85_696"]),
+        A(2, "sink", [670, 196, 66, 139], fitbox=[664, 146, 78, 194], view=["Symbol85_696"]),  # the mirror above it too
         A(1, "floor board", [300, 346, 204, 80], view=["boardFrame"]),
     ]),
     ("Symbol28_505", "Shrine", [
