@@ -412,10 +412,9 @@ AREA_LOOKS = {
         [{"ellipse": [160, 250, 30, 20], "fill": "#4aa3df", "frames": [3, 5]},
          {"line": [250, 120, 250, 160], "stroke": stroke("#c9a13b", 6), "frames": [4, 5]},
          {"rect": [126, 82, 138, 245], "fill": "#0c0a08", "frames": 5}] +
-        frames([{"rect": [0, 0, 800, 480], "fill": "#0a1024"},
-                {"path": "M0 330 Q200 300 400 330 T800 320 V480 H0 Z", "fill": "#e8eef4"},
-                text("The way out", [246, 40, 400, 40], 28, "#f6e7c1")], 6) +
-        [{"symbol": "Symbol185_872", "frames": 6}]},  # the final sequence, drawn with the use-item spots
+        # the final sequence, drawn with the use-item spots, fills the stage over this
+        frames([{"rect": [0, 0, 800, 480], "fill": "#0a1024"}], 6) +
+        [{"symbol": "Symbol185_872", "frames": 6}]},
     # The screwed panel of the machine corner (an inner area): `m1` the screws
     # out; the drag board on the zoomed view; opened, the knife and the tokens.
     "Symbol80_752": {"frames": 4, "looks": (4, 4), "placements": [

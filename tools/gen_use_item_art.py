@@ -160,21 +160,33 @@ def gear_box():  # f3 m10: the knife cuts the box open, a gear inside
         layer("gear", item(51, 180, 150, 6, name="wheel2", s=2)),
         layer("target", pad("w2", 60, 80, 240, 120, 1)))
 
+# The iron gate's arch as the Workshop's enlarged look draws it (f1 m3, stage
+# space): the opening x 371-521, its round top from y 76, its foot at y 367.
+GATE_OPENING = "M371 367 V142 Q371 76 446 76 Q521 76 521 142 V367 Z"
+GATE_STONE = "M352 367 V136 Q352 57 446 57 Q540 57 540 136 V367 Z"
+
 def gate_chain():  # f1 m3, on the bowl's last frame: the weight pulls the chain and the gate rises
-    bars = "M20 0 V200 M46 0 V200 M72 0 V200 M98 0 V200 M124 0 V200"
+    # Drawn in stage space over the look's gate: the night and a gate of its
+    # own cover the look's bars, and the gate rises into the stone, which is
+    # drawn again above it so that the bars vanish into the arch.
+    bars = " ".join(f"M{x} {88 if 400 < x < 490 else 112} V367" for x in (388, 407, 426, 445, 464, 483, 502))
+    cross = "M371 171 H521 M371 290 H521 M371 142 Q371 88 446 88 Q521 88 521 142"
+    arch_stone = path(GATE_STONE + " " + GATE_OPENING, "#6e6a66", evenOdd=True)
+    wall = path("M340 0 H552 V300 H540 V136 Q540 57 446 57 Q352 57 352 136 V300 H340 Z", "#8a5f4a")
     return clip("Symbol1copy_868", 39, {"a3": 39},
-        layer("beyond", rect(0, 0, 150, 230, NIGHT), ell(20, 150, 110, 70, "#9ab8f040"),
-              ell(40, 60, 3, 3, "#e8f0ff"), ell(100, 40, 3, 3, "#e8f0ff"), ell(70, 110, 3, 3, "#e8f0ff")),
-        layer("gate", keys(span(path(bars + " M10 60 H140 M10 150 H140", stroke=st(IRON_D, 6)), [1, 38]),
-                           {"frame": 10}, {"frame": 38, "y": -190})),
-        layer("chain", keys(span(path("M170 0 V120", stroke=st("#9a9aa0", 4)), [1, 38]), {"frame": 10},
-                            {"frame": 38, "scaleY": 1.6}),
-              span(ell(162, 118, 16, 16, stroke=st("#9a9aa0", 3)), [1, 9])),
-        layer("weight", keys(item(23, 250, 140, [2, 38], s=2), {"frame": 9, "x": 170, "y": 140},
-                             {"frame": 38, "y": 210})),
-        layer("way through", span(path("M40 200 L75 160 L110 200 M75 160 V230", stroke=st("#f4ecd8", 5)), 39),
-              child("UseTargetPad", "mm", 10, 10, 39, scaleX=1.3, scaleY=2.1)),
-        layer("target", pad("w4", 150, 90, 50, 60, 1)))
+        layer("beyond", path(GATE_OPENING, NIGHT), ell(381, 266, 130, 118, "#6a90d030"), ell(404, 314, 84, 60, "#9ab8f040"),
+              ell(390, 181, 4, 4, "#e8f0ff"), ell(466, 157, 4, 4, "#e8f0ff"), ell(483, 205, 4, 4, "#e8f0ff"),
+              ell(421, 240, 4, 4, "#e8f0ff")),
+        layer("gate", keys(span(path(bars + " " + cross, stroke=st("#2a2a2e", 6)), [1, 38]), {"frame": 10}, {"frame": 38, "y": -300})),
+        layer("arch", span(wall, [1, 39]), span(arch_stone, [1, 39]), span(rect(340, 0, 212, 12, "#00000055"), [1, 39])),
+        layer("chain", keys(span(path("M0 0 V156", stroke=st("#9a9aa0", 4), x=576, y=60), [1, 38]), {"frame": 10},
+                            {"frame": 38, "scaleY": 1.5}),
+              span(ell(566, 214, 20, 20, stroke=st("#9a9aa0", 3)), [1, 9])),
+        layer("weight", keys(item(23, 672, 243, [2, 38], s=1.8), {"frame": 9, "x": 576, "y": 240},
+                             {"frame": 38, "y": 318})),
+        layer("way through", span(path("M421 262 L446 232 L471 262 M446 232 V302", stroke=st("#f4ecd8", 5)), 39),
+              child("UseTargetPad", "mm", 372, 80, 39, scaleX=1.48, scaleY=2.85)),
+        layer("target", pad("w4", 546, 180, 60, 72, 1)))
 
 def key_door():  # main, room frame: the upper door, over the room's own door picture
     swing = keys(child("UpperDoorLeaf", None, 0, 0, [1, 17]), {"frame": 6}, {"frame": 17, "scaleX": 0.15})
@@ -457,7 +469,8 @@ def bowl():
                                {"frame": 38, "y": 120, "alpha": 1}), item(54, 180, 120, 39, name="kari", s=1.8)),
         layer("lever", span(line(320, 220, 320, 120, st(IRON_D, 8)), [1, 40]), span(ell(310, 110, 20, 20, "#b02a20"), [1, 40]),
               span(line(320, 220, 380, 180, st(IRON_D, 8)), 41), span(ell(372, 170, 20, 20, "#b02a20"), 41)),
-        layer("chain", child("Symbol1copy_868", "chain", -228, -177, 41, scaleX=1.85, scaleY=1.85)),
+        # The chain and the gate draw in stage space: this placement undoes the one PLACES gives the bowl.
+        layer("chain", child("Symbol1copy_868", "chain", -520 / 0.65, -190 / 0.65, 41, scaleX=1 / 0.65, scaleY=1 / 0.65)),
         layer("targets", pad("w2", 80, 130, 200, 50, 1), pad("w3", 300, 100, 40, 130, 40)))
 
 def exit_panel():
@@ -482,22 +495,36 @@ def exit_panel():
 # ---------------------------------------------------------------- the escape
 
 def escape():
+    # The whole stage, in stage space: beyond the gate (frame 1, the valve
+    # handle in the snow), then the walk into the night. One picture from edge
+    # to edge, so nothing of the zoomed view's backdrop shows at its sides.
     flakes = []
-    for i in range(24):
-        x = (i * 37) % 340 + 10
-        y0 = -10 - (i * 23) % 120
-        flakes.append(keys(span(ell(x, y0, 4, 4, "#ffffff"), [1, 98]), {"frame": 98, "y": 300, "x": -20}))
-    walker = keys(child("EscapeWalker", None, 180, 250, [2, 98]), {"frame": 10}, {"frame": 80, "y": 170, "scaleX": 0.3, "scaleY": 0.3},
-                  {"frame": 96, "alpha": 0})
+    for i in range(40):
+        x = (i * 97) % 800
+        y0 = -10 - (i * 53) % 300
+        flakes.append(keys(span(ell(x, y0, 5, 5, "#ffffff"), [1, 98]), {"frame": 98, "y": 480, "x": -60}))
+    walker = keys(child("EscapeWalker", None, 446, 404, [2, 98], scaleX=1.3, scaleY=1.3), {"frame": 10},
+                  {"frame": 80, "y": 306, "scaleX": 0.4, "scaleY": 0.4}, {"frame": 96, "alpha": 0})
+    trees = []
+    for x, base, h in ((96, 302, 70), (150, 296, 90), (212, 300, 60), (616, 292, 80), (676, 298, 96), (738, 296, 64)):
+        trees += [path(f"M{x - h * 0.32} {base} L{x} {base - h} L{x + h * 0.32} {base} Z", "#1a2a2a"),
+                  path(f"M{x - h * 0.12} {base - h * 0.62} L{x} {base - h} L{x + h * 0.12} {base - h * 0.62} Z", "#e8eef6")]
     return clip("Symbol185_872", 98, {"a3": 98},
-        layer("night", rect(0, 0, 360, 260, NIGHT), ell(250, 30, 40, 40, "#e8f0ff"), ell(256, 26, 36, 36, NIGHT),
-              path("M0 200 Q90 170 180 190 T360 180 V260 H0 Z", "#dfe8f4"), path("M150 260 L175 160 H185 L210 260 Z", "#c8d4e4")),
-        layer("trees", *[path(f"M{x} 190 l18 -60 l18 60 Z", "#1a2a2a") for x in (10, 50, 290, 320)]),
+        layer("night", rect(0, 0, 800, 480, NIGHT),
+              *[rect(0, y, 800, 310 - y, "#2232542a") for y in range(150, 300, 15)],
+              *[ell(x, y, 3, 3, "#e8f0ff") for x, y in ((60, 60), (180, 110), (260, 40), (330, 150), (520, 120),
+                                                          (700, 160), (760, 60), (120, 190), (580, 40))],
+              ell(600, 50, 60, 60, "#e8f0ff"), ell(614, 42, 54, 54, NIGHT)),
+        layer("hills", path("M0 300 Q200 262 400 292 T800 284 V480 H0 Z", "#c8d4e4"),
+              *trees,
+              path("M0 352 Q220 324 420 346 T800 342 V480 H0 Z", "#e8eef6"),
+              path("M372 480 L434 300 H458 L528 480 Z", "#d4deec")),
+        layer("beyond", span(text("The way out", [246, 84, 400, 36], 26, "#f6e7c1"), 1)),
         layer("walker", walker),
         layer("snow", *flakes),
-        layer("dusk", keys(span(rect(0, 0, 360, 260, "#000000"), [60, 98]), {"frame": 60, "alpha": 0}, {"frame": 96, "alpha": 0.7})),
-        layer("words", keys(span(text("Free!", [80, 80, 200, 50], 40), [70, 98]), {"frame": 70, "alpha": 0}, {"frame": 90, "alpha": 1})),
-        layer("handle", item(68, 120, 215, 1, name="val", s=1.6)))
+        layer("dusk", keys(span(rect(0, 0, 800, 480, "#000000"), [60, 98]), {"frame": 60, "alpha": 0}, {"frame": 96, "alpha": 0.7})),
+        layer("words", keys(span(text("Free!", [250, 150, 300, 70], 56), [70, 98]), {"frame": 70, "alpha": 0}, {"frame": 90, "alpha": 1})),
+        layer("handle", item(68, 300, 400, 1, name="val", s=1.6)))
 
 # ---------------------------------------------------------------- small parts
 
@@ -514,8 +541,9 @@ def parts():
              rect(14, 14, 148, 80, stroke=st(WOOD_D, 2)), rect(14, 122, 148, 80, stroke=st(WOOD_D, 2)))),
         clip("SmallDoorLeaf", 1, None, layer("leaf", rect(0, 0, 160, 160, WOOD_L, st(WOOD_D, 2)),
              ell(60, 60, 40, 40, "#4a3020", st("#c0c0c8", 2)))),
-        clip("EscapeWalker", 1, None, layer("figure", ell(-10, -60, 20, 20, "#2a2a30"), rrect(-12, -40, 24, 40, 6, "#3a4a6a"),
-             line(-6, 0, -10, 24, st("#2a2a30", 5)), line(6, 0, 10, 24, st("#2a2a30", 5)))),
+        # The walker's feet are its origin: scaled down as it walks away, it stays on the path.
+        clip("EscapeWalker", 1, None, layer("figure", ell(-10, -84, 20, 20, "#2a2a30"), rrect(-12, -64, 24, 40, 6, "#3a4a6a"),
+             line(-6, -24, -10, 0, st("#2a2a30", 5)), line(6, -24, 10, 0, st("#2a2a30", 5)))),
         clip("BasinSparkle", 1, None, layer("holder"), layer("sparkle", child("Symbol429_824", "ss1", 0, 0, 1))),
     ]
 
@@ -540,7 +568,7 @@ PLACES = {
     # Workshop
     "Symbol90_898": middle(1.15), "Symbol340_838": (330, 250, 0.45), "Symbol288_834": (560, 80, 0.55),
     "Symbol92_858": (520, 190, 0.65), "Symbol94_914": middle(1.15), "Symbol351_890": (560, 70, 0.5),
-    "ghiiSymbol204_816": middle(1.15), "Symbol185_872": (131, 8, 1.75),
+    "ghiiSymbol204_816": middle(1.15),
     # Gallery
     "Symbol58_565": (302, 45, 1.2), "Symbol162_223": (101, 209, 0.7), "Symbol57_573": middle(1.15),
     "Symbol55_589": middle(1.15),
