@@ -409,9 +409,10 @@ AREA_LOOKS = {
     "Symbol95_611": {"frames": 3, "placements": marks([420, 188, 112, 147], "#1a0e0888", 3) + [copy(23, "weight", 476, 262, 3)]},
     # Frame 6 is drawn as the zoomed view beyond the gate, over no room look.
     "Symbol32_854": {"frames": 6, "looks": (3, 5), "placements":
-        [{"ellipse": [160, 250, 30, 20], "fill": "#4aa3df", "frames": [3, 5]},
-         {"line": [250, 120, 250, 160], "stroke": stroke("#c9a13b", 6), "frames": [4, 5]},
-         {"rect": [126, 82, 138, 245], "fill": "#0c0a08", "frames": 5}] +
+        # Frame 5: the gate risen, the arch's opening clear (the bowl and the
+        # lever are seen only in the zoomed view, so frames 3 and 4 look as 1).
+        [{"path": "M129 335 V146 Q129 87 195 87 Q261 87 261 146 V335 Z", "fill": "#0e1424", "frames": 5},
+         {"ellipse": [150, 280, 90, 50], "fill": "#9ab8f040", "frames": 5}] +
         # the final sequence, drawn with the use-item spots, fills the stage over this
         frames([{"rect": [0, 0, 800, 480], "fill": "#0a1024"}], 6) +
         [{"symbol": "Symbol185_872", "frames": 6}]},
