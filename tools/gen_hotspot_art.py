@@ -62,7 +62,7 @@ def obj(name, item, x, y, span=None, rotation=0, scale=1):
 SHELF = lambda x, y, w: [{"rect": [x - w / 2, y + 26, w, 8], "fill": "#5a3a20", "stroke": stroke("#2e1c0e", 1.5)}]
 PICK_UP_CLIPS = {
     "Symbol173copy_128": [obj("stick", 3, 640, 398, rotation=-12)],  # on the floor before the planter
-    "Symbol121copy_190": SHELF(650, 290, 110) + [obj("buget", 4, 650, 290)],
+    "Symbol121copy_190": [obj("buget", 4, 606, 240)],  # on the right end of the look's shelf
     "Symbol70_532": [{"line": [500, 176, 620, 176], "stroke": stroke("#c8ccd0", 4)},
                      obj("top", 13, 320, 318), obj("towel", 15, 560, 212)],
     "Symbol43_530": [{"ellipse": [438, 150, 16, 16], "fill": "#5a3a20"}, obj("hook", 16, 446, 196)],

@@ -247,11 +247,11 @@ def drawer():  # f4 m6: the knife forces the drawer, which slides out
 
 def sword_clamp():  # main m4: the sword in the clamp presses out the stone shape
     return clip("Symbol51_189", 20, {"a3": 20},
-        layer("shelf", rect(20, 170, 320, 20, WOOD, st(WOOD_D, 2)), rect(120, 90, 120, 80, IRON, st(IRON_D, 3)),
-              rect(150, 110, 60, 20, NIGHT)),
+        # The clamp stands on the shelf the enlarged look draws, over the look's vice.
+        layer("clamp", rect(120, 90, 120, 80, IRON, st(IRON_D, 3)), rect(150, 110, 60, 20, NIGHT)),
         layer("jaw", keys(rect(120, 70, 120, 22, "#7a7a82", st(IRON_D, 2)), {"frame": 8}, {"frame": 16, "y": 18})),
         layer("sword", keys(item(22, 320, 40, [2, 19], s=2.2), {"frame": 8, "x": 180, "y": 120, "rotation": 90})),
-        layer("shape", item(5, 80, 140, 20, name="shape2", s=1.6)),
+        layer("shape", item(5, 300, 140, 20, name="shape2", s=1.6)),
         layer("target", pad("w2", 120, 70, 120, 100, 1)))
 
 def chess_table():  # main m5: the chess piece on its square frees the four pieces
@@ -305,14 +305,14 @@ def boarded_door():  # f2 m3: the axe breaks the boards; beyond is the way to th
         layer("target", pad("w2", 20, 30, 200, 210, 1)))
 
 def high_hook():  # main m3: the hook reaches the key down
+    # Over the enlarged look (the Hall's wall, its hook plate and hook): the key
+    # hangs on the hook's curl and falls to the floor right of the back button.
     return clip("Symbol69_184", 25, {"a3": 24, "a4": 25},
-        layer("wall", rect(0, 0, 360, 260, "#8a5f4a"), rect(160, 10, 40, 16, IRON, st(IRON_D, 2)),
-              line(180, 26, 180, 50, st(IRON_D, 3)), rect(0, 230, 360, 30, "#5f5a55")),
-        layer("hanging key", keys(span(item(12, 180, 66, [1, 23], s=1.6), [1, 23]), {"frame": 12},
-                                  {"frame": 23, "y": 220, "rotation": 90})),
-        layer("hook", keys(item(16, 250, 300, [2, 23], s=2.4), {"frame": 12, "x": 190, "y": 80}, {"frame": 23, "y": 260, "alpha": 0})),
-        layer("key", item(12, 180, 220, 24, name="key1", s=1.8)),
-        layer("target", pad("w2", 150, 40, 60, 60, 1)))
+        layer("hanging key", keys(span(item(12, 156, 166, [1, 23], s=1.6), [1, 23]), {"frame": 12},
+                                  {"frame": 23, "x": 260, "y": 288, "rotation": 90})),
+        layer("hook", keys(item(16, 300, 300, [2, 23], s=2.4), {"frame": 12, "x": 172, "y": 176}, {"frame": 23, "y": 300, "alpha": 0})),
+        layer("key", item(12, 260, 288, 24, name="key1", s=1.8)),
+        layer("target", pad("w2", 126, 136, 64, 64, 1)))
 
 def cupboard():  # f1 m4: the hammer breaks the padlock and the door swings open
     return clip("Symbol94_914", 31, {"a3": 31},
@@ -563,7 +563,7 @@ def middle(s):
 PLACES = {
     # Hall
     "Symbol45_126": (140, 70, 1.15), "Symbol46_137": middle(1.15), "Symbol69_184": middle(1.15),
-    "Symbol51_189": (150, 60, 1.1), "Symbol52_154": middle(1.15), "Symbol53_163": (288, 40.5, 0.875),
+    "Symbol51_189": (150, 73, 1.1), "Symbol52_154": middle(1.15), "Symbol53_163": (288, 40.5, 0.875),
     "Symbol270_535": (404, 100, 1),
     # Workshop
     "Symbol90_898": middle(1.15), "Symbol340_838": (330, 250, 0.45), "Symbol288_834": (560, 80, 0.55),
