@@ -73,7 +73,8 @@ PICK_UP_CLIPS = {
     "Symbol337_845": [obj("shavel", 52, 204, 300, rotation=10, scale=1.2)],
     "Symbol346_883": [obj("chess", 56, 232, 318)],
     "Symbol347_885": [obj("sweet", 57, 668, 322)],
-    "Symbol97_905": SHELF(450, 214, 300) + [obj("pots", 80, 370, 214), obj("glass", 81, 540, 214)],
+    # On the upper board of the enlarged shelf (its top at y 156).
+    "Symbol97_905": [obj("pots", 80, 380, 130), obj("glass", 81, 520, 128)],
     "Symbol56_581": [{"roundRect": [200, 214, 500, 90, 6], "fill": "#00000022"},
                      obj("paper1", 30, 254, 258, rotation=-8), obj("paper2", 31, 352, 250, rotation=6),
                      obj("paper3", 70, 452, 262, rotation=-4), obj("button1", 32, 560, 254),

@@ -483,9 +483,11 @@ def exit_panel():
         # The socket draws in stage space: its placement undoes the one PLACES gives this spot.
         layer("close-up", span(rect(-400, -200, 1400, 900, "#1e1a18f0"), 2),
               child("Symbol170_172", "socket", -288 / 0.875, -40.5 / 0.875, 2, scaleX=1 / 0.875, scaleY=1 / 0.875),
-              # The chevron lies under its pad, which is centred on it: a tap on the arrow closes.
-              span(path("M470 370 L490 390 L510 370", stroke=st("#f4ecd8", 5)), 2),
-              child("UseTargetPad", "Down_btn", 460, 350, 2, scaleX=0.6, scaleY=0.6)),
+              # The back button every close-up has, where they all have it (stage 446, 402),
+              # under its pad: a tap on it closes.
+              child("CloseUpBack", None, (446 - 288) / 0.875, (402 - 40.5) / 0.875, 2, scaleX=1 / 0.875, scaleY=1 / 0.875),
+              child("UseTargetPad", "Down_btn", (446 - 288) / 0.875 - 32, (402 - 40.5) / 0.875 - 32, 2,
+                    scaleX=0.64, scaleY=0.64)),
         layer("socket", span(ell(150, 100, 60, 60, "#3a3a40", st(BRASS, 3)), [6, 33]),
               keys(span(item(68, 320, 30, [7, 33], s=1.6), [7, 33]), {"frame": 16, "x": 180, "y": 130},
                    {"frame": 30, "rotation": 180}),
@@ -566,7 +568,8 @@ PLACES = {
     "Symbol51_189": (150, 73, 1.1), "Symbol52_154": middle(1.15), "Symbol53_163": (288, 40.5, 0.875),
     "Symbol270_535": (404, 100, 1),
     # Workshop
-    "Symbol90_898": middle(1.15), "Symbol340_838": (330, 250, 0.45), "Symbol288_834": (560, 80, 0.55),
+    # The skull tray and the green stone stand where the enlarged workbench draws them.
+    "Symbol90_898": middle(1.15), "Symbol340_838": (227, 96, 0.45), "Symbol288_834": (311, 70, 0.55),
     "Symbol92_858": (520, 190, 0.65), "Symbol94_914": middle(1.15), "Symbol351_890": (560, 70, 0.5),
     "ghiiSymbol204_816": middle(1.15),
     # Gallery
