@@ -66,7 +66,7 @@ PICK_UP_CLIPS = {
     "Symbol70_532": [{"line": [500, 176, 620, 176], "stroke": stroke("#c8ccd0", 4)},
                      obj("top", 13, 320, 318), obj("towel", 15, 560, 212)],
     "Symbol43_530": [{"ellipse": [438, 150, 16, 16], "fill": "#5a3a20"}, obj("hook", 16, 446, 196)],
-    "Symbol106copy_566": [obj("sword", 22, 664, 250, rotation=15, scale=1.3)],
+    "Symbol106copy_566": [obj("sword", 22, 612, 318, rotation=-45, scale=1.5)],  # leaning by the door, tip down
     "Symbol307copy_730": SHELF(236, 172, 80) + [obj("head3", 40, 236, 172)],
     "Symbol306copy_728": SHELF(604, 172, 80) + [obj("head4", 42, 604, 172)],
     "Symbol308copy_732": SHELF(690, 172, 80) + [obj("head5", 43, 690, 172)],
@@ -75,10 +75,10 @@ PICK_UP_CLIPS = {
     "Symbol347_885": [obj("sweet", 57, 668, 322)],
     # On the upper board of the enlarged shelf (its top at y 156).
     "Symbol97_905": [obj("pots", 80, 380, 130), obj("glass", 81, 520, 128)],
-    "Symbol56_581": [{"roundRect": [200, 214, 500, 90, 6], "fill": "#00000022"},
-                     obj("paper1", 30, 254, 258, rotation=-8), obj("paper2", 31, 352, 250, rotation=6),
-                     obj("paper3", 70, 452, 262, rotation=-4), obj("button1", 32, 560, 254),
-                     obj("button2", 33, 640, 258)],
+    # On the enlarged desk's top (its face from y 124 to 176), right of the lamp.
+    "Symbol56_581": [obj("paper1", 30, 310, 146, rotation=-8), obj("paper2", 31, 384, 142, rotation=6),
+                     obj("paper3", 70, 458, 148, rotation=-4), obj("button1", 32, 548, 146),
+                     obj("button2", 33, 624, 148)],
 }
 
 # ---------------------------------------------------------------- close-ups behind a plain tap

@@ -269,7 +269,9 @@ def chess_table():  # main m5: the chess piece on its square frees the four piec
 def statue():  # f2 m8: the magnet draws the chest plate off, the tap handle falls free
     hands = lambda f, names: [item(35 + i, 110 + 70 * i, 60, f, name=n, s=1.4) for i, n in enumerate(names)]
     return clip("Symbol55_589", 17, {"a3": 17},
-        layer("statue", ell(130, 10, 100, 80, STONE, st(STONE_D, 3)), rect(110, 90, 140, 160, STONE, st(STONE_D, 3)),
+        # Over the slimmer statue of the enlarged look, head to plinth.
+        layer("statue", ell(125, 0, 110, 92, STONE, st(STONE_D, 3)), rect(110, 90, 140, 176, STONE, st(STONE_D, 3)),
+              rect(100, 250, 160, 16, STONE_L, st(STONE_D, 2)),
               span(rect(150, 130, 60, 70, "#3a3a40"), 17)),
         layer("plate", keys(span(rect(150, 130, 60, 70, STONE_L, st(STONE_D, 2)), [1, 16]), {"frame": 6},
                             {"frame": 16, "x": 60, "y": -40, "alpha": 0})),
