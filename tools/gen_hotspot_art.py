@@ -59,17 +59,17 @@ def obj(name, item, x, y, span=None, rotation=0, scale=1):
 
 # ---------------------------------------------------------------- plain pick-up clips
 # One frame each, in stage space over the zoomed view that holds them.
-SHELF = lambda x, y, w: [{"rect": [x - w / 2, y + 26, w, 8], "fill": "#5a3a20", "stroke": stroke("#2e1c0e", 1.5)}]
 PICK_UP_CLIPS = {
     "Symbol173copy_128": [obj("stick", 3, 640, 398, rotation=-12)],  # on the floor before the planter
     "Symbol121copy_190": [obj("buget", 4, 606, 240)],  # on the right end of the look's shelf
-    "Symbol70_532": [{"line": [500, 176, 620, 176], "stroke": stroke("#c8ccd0", 4)},
-                     obj("top", 13, 320, 318), obj("towel", 15, 560, 212)],
+    # The towel hangs from the enlarged look's rail over the bath; the plug lies by its foot.
+    "Symbol70_532": [obj("top", 13, 320, 318), obj("towel", 15, 500, 108)],
     "Symbol43_530": [{"ellipse": [438, 150, 16, 16], "fill": "#5a3a20"}, obj("hook", 16, 446, 196)],
     "Symbol106copy_566": [obj("sword", 22, 612, 318, rotation=-45, scale=1.5)],  # leaning by the door, tip down
-    "Symbol307copy_730": SHELF(236, 172, 80) + [obj("head3", 40, 236, 172)],
-    "Symbol306copy_728": SHELF(604, 172, 80) + [obj("head4", 42, 604, 172)],
-    "Symbol308copy_732": SHELF(690, 172, 80) + [obj("head5", 43, 690, 172)],
+    # The heads stand on the enlarged look's shelf board (its top at y 320), either side of the idol.
+    "Symbol307copy_730": [obj("head3", 40, 250, 290)],
+    "Symbol306copy_728": [obj("head4", 42, 584, 290)],
+    "Symbol308copy_732": [obj("head5", 43, 650, 290)],
     "Symbol337_845": [obj("shavel", 52, 204, 300, rotation=10, scale=1.2)],
     "Symbol346_883": [obj("chess", 56, 232, 318)],
     "Symbol347_885": [obj("sweet", 57, 668, 322)],
