@@ -363,11 +363,12 @@ TWO_LOOKS = [
     two_look("Symbol345_904", jar_at(714, 120), []),
     # The glass panel's zoomed view glows with the colour order once the floor board is solved.
     # The colours are the colour lock's own, each with its name, top to bottom in the order of its wheels.
-    two_look("Symbol78_744", [{"roundRect": [366, 80, 160, 264, 8], "fill": "#1a2430aa"}],
-             [{"roundRect": [366, 80, 160, 264, 8], "fill": "#1a2430aa"}] +
+    # Inside the enlarged panel's glass (x 394-498).
+    two_look("Symbol78_744", [{"roundRect": [396, 72, 100, 292, 6], "fill": "#1a2430aa"}],
+             [{"roundRect": [396, 72, 100, 292, 6], "fill": "#1a2430aa"}] +
              [p for k, f in enumerate(CODE) for p in (
-                 {"rect": [380, 96 + k * 60, 132, 48], "fill": colour(f), "stroke": stroke("#f6e7c1", 2)},
-                 text(name(f), [380, 108 + k * 60, 132, 24], 16, ink(f)))]),
+                 {"rect": [402, 86 + k * 68, 88, 56], "fill": colour(f), "stroke": stroke("#f6e7c1", 2)},
+                 text(name(f), [402, 102 + k * 68, 88, 24], 16, ink(f)))]),
 ]
 # The mosaic's clue marker: the numbered tiles are drawn by its zoomed view.
 MARKERS = [{"name": "Symbol86_801", "layers": [{"name": "frame", "placements": [
