@@ -359,8 +359,9 @@ TWO_LOOKS = [
     two_look("Symbol6_182", candle(300, 196, False) + candle(520, 196, False), candle(300, 196, True) + candle(520, 196, True)),
     two_look("Symbol20_196", plate(657, 166, False), plate(657, 166, True)),
     two_look("Symbol72_181", lamp(0, 0, "#b02a20"), lamp(0, 0, "#3ae060")),
-    two_look("Symbol344_903", pots_at(676, 120), []),
-    two_look("Symbol345_904", jar_at(714, 120), []),
+    # Standing on the jar shelf's upper board (its top at y 118).
+    two_look("Symbol344_903", pots_at(676, 98), []),
+    two_look("Symbol345_904", jar_at(714, 96), []),
     # The glass panel's zoomed view glows with the colour order once the floor board is solved.
     # The colours are the colour lock's own, each with its name, top to bottom in the order of its wheels.
     # Inside the enlarged panel's glass (x 394-498).
