@@ -149,18 +149,18 @@ symbols.append({"name": "DragBall", "layers": [{"name": "ball", "placements": [
 # The reminder `mm`, once the wall diagram has been seen: it points back to the
 # diagram (a plain cross of strokes, no order), which alone tells the order.
 symbols.append({"name": "DragClue", "layers": [{"name": "card", "placements": [
-    {"roundRect": [-62, -34, 124, 68, 8], "fill": "#efe2c0", "stroke": stroke("#6b5a3a", 2)},
-    {"rect": [-54, -24, 34, 34], "fill": "#f6efdc", "stroke": stroke("#6b5a3a", 1.5)},
-    {"path": "M-37 -7 V-20 M-37 -7 H-50 M-37 -7 H-24", "stroke": stroke("#3a3020", 2.5)},
-    {"ellipse": [-40, -10, 6, 6], "fill": "#b02a20"},
-    {"text": "as the wall diagram shows", "box": [-16, -28, 76, 56], "font": {"size": 11, "bold": True},
+    {"roundRect": [-68, -34, 136, 68, 8], "fill": "#efe2c0", "stroke": stroke("#6b5a3a", 2)},
+    {"rect": [-60, -24, 34, 34], "fill": "#f6efdc", "stroke": stroke("#6b5a3a", 1.5)},
+    {"path": "M-43 -7 V-20 M-43 -7 H-56 M-43 -7 H-30", "stroke": stroke("#3a3020", 2.5)},
+    {"ellipse": [-46, -10, 6, 6], "fill": "#b02a20"},
+    {"text": "as the wall diagram shows", "box": [-22, -29, 86, 58], "font": {"size": 12, "bold": True},
      "color": "#3a2c18", "align": "center", "multiline": True}]}]})
 # The board is played by dragging: a finger on the ball's path, and a line saying so.
 DRAG_SIGN = [{"emoji": "👆", "box": [CX + 36, CY + 30, 34, 34]},
              {"path": f"M{CX + 62} {CY + 74} q40 6 62 -24", "stroke": stroke("#e8dcc0", 3)},
              {"path": f"M{CX + 114} {CY + 52} l12 -2 l0 12", "stroke": stroke("#e8dcc0", 3)},
              {"text": "Drag the ball out of the middle", "box": [CX - 180, CY + 112, 140, 36],
-              "font": {"size": 12, "bold": True}, "color": "#e8dcc0", "align": "left", "multiline": True}]
+              "font": {"size": 13, "bold": True}, "color": "#e8dcc0", "align": "left", "multiline": True}]
 symbols.append({"name": "DragPanelBolt", "layers": [{"name": "bolt", "placements": [
     {"path": "M-34 0 L-17 -29 L17 -29 L34 0 L17 29 L-17 29 Z", "fill": "#b9bec4", "stroke": stroke("#5c6166", 3)},
     disc(14, "#8d9298", "#5c6166", 2)]}]})
