@@ -426,14 +426,17 @@ def idol_keys():
         layer("targets", pad("w2", 160, 150, 40, 40, 1), pad("w3", 160, 190, 40, 40, 17)))
 
 def mirror():
+    # In stage space, on the oval mirror of the enlarged look (its glass
+    # 370-522 x 83-341): the mist and the digits follow the glass's oval.
+    glass = (370, 83, 152, 258)
     return clip("Symbol66_686", 77, {"a3": 58, "a4": 59},
-        layer("mirror", rrect(100, 20, 160, 220, 20, "#8a7040", st("#4a3a20", 4)), rrect(112, 32, 136, 196, 14, "#9ab0c0")),
-        layer("digits", span(text("6 9", [112, 100, 136, 60], 44, "#2a3a4a"), [30, 77])),
-        layer("mist", keys(rrect(112, 32, 136, 196, 14, "#e8eef2"), {"frame": 10}, {"frame": 57, "alpha": 0.15},
+        layer("mirror", ell(*glass, "#9ab0c0")),
+        layer("digits", span(text("6 9", [370, 178, 152, 70], 50, "#2a3a4a"), [30, 77])),
+        layer("mist", keys(ell(*glass, "#e8eef2"), {"frame": 10}, {"frame": 57, "alpha": 0.15},
                            {"frame": 59, "alpha": 0.15}, {"frame": 76, "alpha": 0.85})),
-        layer("towel", keys(item(67, 320, 120, [2, 57], s=2.4), {"frame": 10, "x": 150, "y": 70}, {"frame": 20, "x": 210, "y": 110},
-                            {"frame": 30, "x": 150, "y": 150}, {"frame": 40, "x": 210, "y": 190}, {"frame": 57, "x": 330, "alpha": 0})),
-        layer("target", pad("w2", 112, 32, 136, 196, 1)))
+        layer("towel", keys(item(67, 690, 200, [2, 57], s=2.76), {"frame": 10, "x": 412, "y": 140}, {"frame": 20, "x": 480, "y": 190},
+                            {"frame": 30, "x": 412, "y": 240}, {"frame": 40, "x": 480, "y": 290}, {"frame": 57, "x": 700, "alpha": 0})),
+        layer("target", pad("w2", *glass, 1)))
 
 def sink():
     # Drawn in stage space over the enlarged pedestal sink of the look (tools/
@@ -578,7 +581,7 @@ PLACES = {
     "Symbol58_565": (302, 45, 1.2), "Symbol162_223": (101, 209, 0.7), "Symbol57_573": middle(1.15),
     "Symbol55_589": middle(1.15),
     # Study
-    "Symbol63copy_725": (293, 60, 0.85), "Symbol66_686": middle(1.15),
+    "Symbol63copy_725": (293, 60, 0.85),
     "Symbol61_655": (150, 250, 0.45), "Symbol120_803": middle(1.15),
     # Shrine
     "Symbol47_520": middle(1.15), "Symbol49_514": middle(1.15), "Symbol50_507": middle(1.15),
