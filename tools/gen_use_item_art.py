@@ -329,17 +329,19 @@ def cupboard():  # f1 m4: the hammer breaks the padlock and the door swings open
         layer("target", pad("w2", 150, 100, 70, 70, 1)))
 
 def colour_basin():  # f1 m5 chooser frame 3: the colours swirl in the basin; `mm` plays the effect
-    swirl = [keys(span(ell(140 + 20 * i, 150, 80 - 10 * i, 30, c), [12, 52]), {"frame": 12, "alpha": 0},
+    # In stage space, in the water of the chooser's enlarged basin (270-622 x
+    # 164-260, tools/gen_zoom_art.py), which stands on a pedestal.
+    swirl = [keys(span(ell(356 + 30 * i, 194, 120 - 14 * i, 40, c), [12, 52]), {"frame": 12, "alpha": 0},
                   {"frame": 40, "alpha": 0.9, "rotation": 10 * i}) for i, c in enumerate(["#c03030", "#3050c0", "#e0c030", "#8040a0"])]
     return clip("ghiiSymbol204_816", 52, {"a3": 52},
-        layer("basin", ell(60, 120, 240, 80, STONE, st(STONE_D, 3)), ell(80, 130, 200, 56, "#2a3a4a"),
-              rect(150, 196, 60, 50, STONE, st(STONE_D, 2))),
+        layer("basin", rect(414, 310, 64, 62, STONE, st(STONE_D, 2))),
         layer("colours", *swirl),
-        layer("bottle", keys(item(61, 320, 30, [2, 40], s=2), {"frame": 12, "x": 230, "y": 100, "rotation": 110},
-                             {"frame": 36, "rotation": 120}, {"frame": 40, "x": 320, "alpha": 0})),
-        layer("effect", child("BasinSparkle", "ss", 180, 150, [1, 52])),
-        layer("tap", rrect(286, 80, 40, 30, 6, BRASS, st("#6a5020", 2)), child("UseTargetPad", "mm", 286, 80, [1, 52], scaleX=0.4, scaleY=0.3)),
-        layer("target", pad("w2", 80, 120, 200, 70, 1)))
+        layer("bottle", keys(item(61, 700, 96, [2, 40], s=2.3), {"frame": 12, "x": 560, "y": 150, "rotation": 110},
+                             {"frame": 36, "rotation": 120}, {"frame": 40, "x": 700, "alpha": 0})),
+        layer("effect", child("BasinSparkle", "ss", 446, 212, [1, 52])),
+        layer("tap", rrect(568, 154, 46, 34, 6, BRASS, st("#6a5020", 2)),
+              child("UseTargetPad", "mm", 563, 149, [1, 52], scaleX=0.56, scaleY=0.44)),
+        layer("target", pad("w2", 270, 164, 352, 96, 1)))
 
 # ---------------------------------------------------------------- multi-step spots
 
@@ -576,7 +578,6 @@ PLACES = {
     # The skull tray and the green stone stand where the enlarged workbench draws them.
     "Symbol90_898": middle(1.15), "Symbol340_838": (227, 96, 0.45), "Symbol288_834": (311, 70, 0.55),
     "Symbol92_858": (520, 190, 0.65), "Symbol94_914": middle(1.15), "Symbol351_890": (560, 70, 0.5),
-    "ghiiSymbol204_816": middle(1.15),
     # Gallery
     "Symbol58_565": (302, 45, 1.2), "Symbol162_223": (101, 209, 0.7), "Symbol57_573": middle(1.15),
     "Symbol55_589": middle(1.15),
