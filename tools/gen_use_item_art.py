@@ -317,16 +317,20 @@ def high_hook():  # main m3: the hook reaches the key down
         layer("target", pad("w2", 126, 136, 64, 64, 1)))
 
 def cupboard():  # f1 m4: the hammer breaks the padlock and the door swings open
+    # In stage space, on the enlarged look's tall cupboard (384-508 x 57-367),
+    # its padlock where the look hangs it.
     return clip("Symbol94_914", 31, {"a3": 31},
-        layer("cupboard", rect(80, 10, 200, 240, WOOD, st(WOOD_D, 3)), rect(92, 22, 176, 216, "#2a1a0e"),
-              rect(100, 130, 160, 8, WOOD_D)),
-        layer("door", keys(child("CupboardLeaf", None, 92, 22, [1, 30]), {"frame": 14}, {"frame": 30, "scaleX": 0.08})),
-        layer("padlock", keys(span(rrect(168, 120, 28, 30, 4, BRASS, st("#6a5020", 2)), [1, 30]), {"frame": 10},
-                              {"frame": 16, "y": 260, "rotation": 60, "alpha": 0})),
-        layer("hammer", keys(item(59, 330, 60, [2, 14], s=2.4), {"frame": 6, "x": 220, "y": 120, "rotation": -60},
-                             {"frame": 9, "rotation": 0}, {"frame": 14, "x": 330, "alpha": 0})),
-        layer("gear", item(55, 180, 100, 31, name="wheel4", s=2)),
-        layer("target", pad("w2", 150, 100, 70, 70, 1)))
+        layer("cupboard", rect(384, 57, 124, 310, WOOD, st(WOOD_D, 3)), rect(392, 66, 108, 292, "#2a1a0e"),
+              rect(396, 206, 100, 8, WOOD_D)),
+        layer("door", keys(child("CupboardLeaf", None, 392, 66, [1, 30]), {"frame": 14}, {"frame": 30, "scaleX": 0.08})),
+        layer("padlock", keys(span(rrect(432, 184, 28, 28, 4, BRASS, st("#6a5020", 2)), [1, 30]), {"frame": 10},
+                              {"frame": 16, "y": 150, "rotation": 60, "alpha": 0}),
+              keys(span(path("M438 184 V176 Q446 166 454 176 V184", stroke=st("#8a8e92", 3)), [1, 30]), {"frame": 10},
+                   {"frame": 16, "y": 150, "alpha": 0})),
+        layer("hammer", keys(item(59, 640, 90, [2, 14], s=2.6), {"frame": 6, "x": 480, "y": 170, "rotation": -60},
+                             {"frame": 9, "rotation": 0}, {"frame": 14, "x": 640, "alpha": 0})),
+        layer("gear", item(55, 446, 160, 31, name="wheel4", s=2)),
+        layer("target", pad("w2", 418, 164, 56, 60, 1)))
 
 def colour_basin():  # f1 m5 chooser frame 3: the colours swirl in the basin; `mm` plays the effect
     # In stage space, in the water of the chooser's enlarged basin (270-622 x
@@ -546,8 +550,8 @@ def parts():
         clip("UpperDoorLeaf", 1, None, layer("leaf", rect(0, 0, 88, 200, "#7a4a2a", st(WOOD_D, 2)),
              rect(10, 12, 68, 76, stroke=st("#5a361e", 3)), rect(10, 104, 68, 84, stroke=st("#5a361e", 3)),
              ell(66, 96, 8, 8, "#e0b050"), rect(66, 110, 8, 12, "#2a1a0e"))),
-        clip("CupboardLeaf", 1, None, layer("leaf", rect(0, 0, 176, 216, WOOD_L, st(WOOD_D, 2)),
-             rect(14, 14, 148, 80, stroke=st(WOOD_D, 2)), rect(14, 122, 148, 80, stroke=st(WOOD_D, 2)))),
+        clip("CupboardLeaf", 1, None, layer("leaf", rect(0, 0, 108, 292, WOOD_L, st(WOOD_D, 2)),
+             rect(10, 12, 88, 120, stroke=st(WOOD_D, 2)), rect(10, 160, 88, 120, stroke=st(WOOD_D, 2)))),
         clip("SmallDoorLeaf", 1, None, layer("leaf", rect(0, 0, 160, 160, WOOD_L, st(WOOD_D, 2)),
              ell(60, 60, 40, 40, "#4a3020", st("#c0c0c8", 2)))),
         # The walker's feet are its origin: scaled down as it walks away, it stays on the path.
@@ -577,7 +581,7 @@ PLACES = {
     # Workshop
     # The skull tray and the green stone stand where the enlarged workbench draws them.
     "Symbol90_898": middle(1.15), "Symbol340_838": (227, 96, 0.45), "Symbol288_834": (311, 70, 0.55),
-    "Symbol92_858": (520, 190, 0.65), "Symbol94_914": middle(1.15), "Symbol351_890": (560, 70, 0.5),
+    "Symbol92_858": (520, 190, 0.65), "Symbol351_890": (560, 70, 0.5),
     # Gallery
     "Symbol58_565": (302, 45, 1.2), "Symbol162_223": (101, 209, 0.7), "Symbol57_573": middle(1.15),
     "Symbol55_589": middle(1.15),
