@@ -68,7 +68,7 @@ def close_up_lock(name, end, box, inner, door_symbol, wheels, wheel_symbol, rewa
                 {"rect": [0, 0, 800, 480], "fill": "#00000000", "stroke": stroke("#00000066", 30), "frames": 2}]
     close_up += [{"symbol": wheel_symbol, "name": f"d{n}", "x": px, "y": py, "frames": 2} for n, (px, py) in
                  enumerate(wheels, 1)]
-    back = [{"symbol": "CloseUpBack", "name": "Down_btn", "x": 446, "y": 430, "frames": 2}]
+    back = [{"symbol": "CloseUpBack", "name": "Down_btn", "x": 446, "y": 402, "frames": 2}]  # where every back button is
     prizes = [{"symbol": art, "name": item, "x": px, "y": py, "frames": end} for item, art, px, py in rewards]
     return {"name": name, "frames": end, "labels": {"a3": end}, "layers": [
         {"name": "inside", "placements": opening}, {"name": "closed", "placements": closed},
