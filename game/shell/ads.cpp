@@ -54,9 +54,8 @@ void Ads::frame1() {
   if (rt::DisplayObject* notice = childByName("popUp")) notice->setVisible(false);
   array.clear();
   once = false;
-  min = "0";
-  sec = "0";
   timerunss = 0;
+  setClockFromSeconds();
   score = 0;
   inventory.reset();
   timeCnt = 0;
@@ -178,6 +177,7 @@ void Ads::resetvaribl() {
   array.clear();
   once = false;
   timerunss = 0;
+  setClockFromSeconds();
   score = 0;
   inventory.reset();
   sound.reset();

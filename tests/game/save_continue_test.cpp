@@ -64,7 +64,7 @@ TEST(SaveContinue, AStoreWithOnlyTheLastRoomContinuesAsANewGameThere) {
   EXPECT_EQ(game.run(std::string(GameRun::kIntoTheRooms) + "tap Left_btn\nexpect store lastFrame 5\n"), "");
   game.start("ARM");  // ended without a save: only "lastFrame" reached the device
   EXPECT_EQ(game.run("wait 5000\nframes 251\nexpect loadbtn frame 2\ntap loadbtn\nexpect . label f1\n"
-                     "expect field score 0\nexpect field timeCnt 420\nexpect inventory \nexpect tmt.timer_txt text 0:0\n"
+                     "expect field score 0\nexpect field timeCnt 420\nexpect inventory \nexpect tmt.timer_txt text 00:00\nexpect txt1 text 420\n"
                      "wait 1000\nexpect field timeCnt 419\nexpect nMc label \n"),
             "");
 }

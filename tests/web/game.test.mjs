@@ -65,7 +65,7 @@ test('touch through the intro, the title and the instructions into the rooms, an
   assert.notEqual(room, 'main');
   await frames(page, 24 * 5);
   const clock = (await probe(page, 'tmt.timer_txt')).text;
-  assert.notEqual(clock, '0:0', 'the game clock runs');
+  assert.notEqual(clock, '00:00', 'the game clock runs');
 
   // Sent to the background: the game saves (the page reports an ARM phone).
   await page.evaluate(() => {
