@@ -62,7 +62,10 @@ class Ads : public rt::MovieClip {
   void onResume();
   void handleActivate();
   void handleDeactivate();
+  // The back key (back_key.cpp): the open level's back button, else leaving on a phone.
   void handleKeys();
+  // The back or close button of the topmost open level in the rooms; nullptr in a room view and off the rooms.
+  rt::DisplayObject* backButton() const;
 
   // --- rooms (rooms.cpp) ---
   void coomonfunscalls();
