@@ -93,11 +93,13 @@ CloseUpLock::CloseUpLock(rt::Runtime& runtime, const rt::Symbol& symbol, const L
 void CloseUpLock::clickfun2() { arm("w2", [this] { w2_fun11(); }); }
 
 void CloseUpLock::w2_fun11() {
+  if (Ads* r = root()) r->sound.playSound(sounds::kZoomIn);
   showZoomBack(false);
   gotoAndPlay(2);
 }
 
 void CloseUpLock::Down_btn_fun() {
+  if (Ads* r = root()) r->sound.playSound(sounds::kZoomOut);
   showZoomBack(true);
   gotoAndStop(1);
 }
