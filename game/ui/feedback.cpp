@@ -1,7 +1,6 @@
 #include "game/ui/feedback.h"
 
 #include <array>
-#include <memory>
 
 #include "game/shell/ads.h"
 #include "runtime/runtime.h"
@@ -32,11 +31,6 @@ void shake(rt::DisplayObject& target) {
 
 void refusalSound(Ads& root, Refusal why) {
   root.sound.playSound(why == Refusal::WrongItem ? sounds::kWrong : sounds::kNotYet);
-}
-
-void refuse(Ads& root, rt::DisplayObject& target, Refusal why) {
-  refusalSound(root, why);
-  shake(target);
 }
 
 }  // namespace game

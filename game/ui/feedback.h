@@ -31,9 +31,8 @@ enum class Refusal { WrongItem, NotYet };
 inline constexpr double kShakeMs = 200;
 void shake(rt::DisplayObject& target);
 
-// The refusal's sound, through the effects switch.
+// The refusal's sound, through the effects switch (scene clips add their
+// shake: HotspotClip::refuse).
 void refusalSound(Ads& root, Refusal why);
-// The sound, and a shake of `target`.
-void refuse(Ads& root, rt::DisplayObject& target, Refusal why);
 
 }  // namespace game
