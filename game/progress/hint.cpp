@@ -1,0 +1,257 @@
+#include "game/progress/hint.h"
+
+#include <algorithm>
+
+#include "game/puzzles/lock_tables.h"
+#include "game/shell/ads.h"
+#include "game/shell/zoom_table.h"
+#include "game/state/my_var.h"
+#include "runtime/movie_clip.h"
+
+namespace game::progress {
+namespace {
+
+struct Named {
+  const char* key;
+  int area;
+  const char* name;
+};
+// The rooms and places as the house shows them.
+constexpr Named kRooms[] = {
+    {.key = "main", .area = 0, .name = "Hall"},      {.key = "f1", .area = 0, .name = "Workshop"},
+    {.key = "f2", .area = 0, .name = "Gallery"},     {.key = "f3", .area = 0, .name = "Study"},
+    {.key = "f4", .area = 0, .name = "Shrine"},      {.key = "f5", .area = 0, .name = "Storeroom"},
+};
+constexpr Named kPlaces[] = {
+    {"Symbol26_123", 1, "flower bed"},    {"Symbol26_123", 2, "sweet box"},      {"Symbol26_123", 3, "high hook"},
+    {"Symbol26_123", 4, "tool shelf"},    {"Symbol26_123", 5, "chess table"},    {"Symbol26_123", 6, "exit panel"},
+    {"Symbol42_831", 1, "dark niche"},    {"Symbol42_831", 2, "workbench"},      {"Symbol42_831", 3, "iron gate"},
+    {"Symbol42_831", 4, "cupboard"},      {"Symbol42_831", 5, "side table"},     {"Symbol42_831", 6, "jar shelf"},
+    {"Symbol29_550", 1, "painting"},      {"Symbol29_550", 2, "legend"},         {"Symbol29_550", 3, "boarded door"},
+    {"Symbol29_550", 4, "cabinet"},       {"Symbol29_550", 5, "wall frame"},     {"Symbol29_550", 6, "wall diagram"},
+    {"Symbol29_550", 7, "desk"},          {"Symbol29_550", 8, "statue"},         {"Symbol29_550", 9, "safe"},
+    {"Symbol29_550", 10, "round door"},   {"Symbol39_653", 1, "floor board"},    {"Symbol39_653", 2, "sink"},
+    {"Symbol39_653", 3, "idol shelf"},    {"Symbol39_653", 4, "twin locks"},     {"Symbol39_653", 5, "misted mirror"},
+    {"Symbol39_653", 6, "hand cabinet"},  {"Symbol39_653", 7, "token box"},      {"Symbol39_653", 8, "machine corner"},
+    {"Symbol39_653", 9, "mosaic"},        {"Symbol39_653", 10, "gear box"},      {"Symbol39_653", 11, "glass panel"},
+    {"Symbol28_505", 1, "idol niche"},    {"Symbol28_505", 2, "bath corner"},    {"Symbol28_505", 3, "coat rack"},
+    {"Symbol28_505", 4, "strongbox"},     {"Symbol28_505", 5, "altar"},          {"Symbol28_505", 6, "locked drawer"},
+    {"Symbol313_708", 1, "padlock"},      {"Symbol313_708", 2, "colour lock"},   {"Symbol327_748", 1, "screwed panel"},
+    {"Symbol327_748", 2, "gear machine"},
+};
+// Clips that lie in a room itself, outside any zoomed place.
+constexpr Named kLooseClips[] = {
+    {.key = "Symbol166_246", .area = 0, .name = "fuse box"},
+    {.key = "Symbol270_535", .area = 0, .name = "upper door"},
+};
+
+std::string looseName(const std::string& clip) {
+  for (const Named& n : kLooseClips)
+    if (clip == n.key) return n.name;
+  return "";
+}
+
+// "the sink in the Study", "the padlock at the twin locks in the Study".
+std::string whereIs(const View& v, const std::string& clip) {
+  const std::string room = HintNames::room(v.room);
+  std::string at;
+  if (v.area) at = "the " + HintNames::place(v.container, v.area);
+  if (v.innerArea || (!v.inner.empty() && at.empty())) {
+    const std::string inner = HintNames::place(v.inner, v.innerArea);
+    if (!inner.empty()) at = "the " + inner + (at.empty() ? "" : " at " + at);
+  }
+  if (at.empty() && !looseName(clip).empty()) at = "the " + looseName(clip);
+  return at.empty() ? "the " + room : at + " in the " + room;
+}
+
+int firstSetter(const std::string& flag) {
+  const auto& rows = steps();
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (std::find(rows[i].sets.begin(), rows[i].sets.end(), flag) != rows[i].sets.end()) return int(i);
+  return -1;
+}
+
+// Where a code's or a board's clue is: the place of the step that set the
+// first of its needs found elsewhere.
+std::string clueAt(const Step& s, const View& place, const Places& places, const HintNames& names) {
+  for (const std::string& f : s.needs) {
+    int setter = firstSetter(f);
+    if (setter < 0) continue;
+    const Step& by = steps()[size_t(setter)];
+    auto at = places.of(by);
+    if (!at || *at == place) continue;
+    if (at->panelFrame) return "the " + names.item(by.opensWith) + " in your bag";
+    return whereIs(*at, by.clip);
+  }
+  return "somewhere you have already looked";
+}
+
+std::string joined(const std::vector<std::string>& parts, const std::string& gap) {
+  std::string out;
+  for (const std::string& p : parts) out += (out.empty() ? "" : gap) + p;
+  return out;
+}
+
+// A board's or drag board's moves in words: the cells tapped, the strokes.
+std::string movesInWords(const Step& s) {
+  std::vector<std::string> moves;
+  for (const std::string& m : s.moves)
+    if (m.rfind("wait", 0) != 0) moves.push_back(m);
+  return joined(moves, ", ");
+}
+
+std::string codeInWords(const Step& s) {
+  const LockRow* lock = lockRow(s.clip);
+  if (!lock) return "";
+  std::vector<std::string> digits;
+  for (int frame : lock->solution) digits.push_back(std::to_string(frame - 1));
+  return joined(digits, " ");
+}
+
+}  // namespace
+
+HintNames::HintNames(const rt::ArtLibrary& art) {
+  const rt::Symbol* captions = art.symbol("ItemCaptions");
+  items_.resize(83);
+  if (!captions) return;
+  for (const rt::Layer& layer : captions->layers)
+    for (const rt::Placement& p : layer.placements)
+      if (p.primitive && p.primitive->kind == rt::PrimitiveKind::Text)
+        for (int frame = p.firstFrame; frame <= p.lastFrame; ++frame)
+          if (frame >= 2 && frame - 1 < int(items_.size())) items_[size_t(frame - 1)] = p.primitive->text;
+}
+
+std::string HintNames::item(int id) const {
+  if (id < 1 || id >= int(items_.size()) || items_[size_t(id)].empty()) return "item " + std::to_string(id);
+  std::string name = items_[size_t(id)];
+  if (!name.empty()) name[0] = char(std::tolower(static_cast<unsigned char>(name[0])));
+  return name;
+}
+
+std::string HintNames::room(const std::string& label) {
+  for (const Named& r : kRooms)
+    if (label == r.key) return r.name;
+  return label;
+}
+
+std::string HintNames::place(const std::string& container, int area) {
+  for (const Named& p : kPlaces)
+    if (container == p.key && area == p.area) return p.name;
+  return "";
+}
+
+Hint hintFor(const State& state, const View& view, const Places& places, const HintNames& names) {
+  Hint hint;
+  const auto& rows = steps();
+  // The needed steps that can be done now; the nearest to the player first,
+  // then the model's own order.
+  auto cost = [&](const Step& s) {
+    auto at = places.of(s);
+    if (!at) return 1000;
+    if (at->panelFrame) return view.panelFrame == at->panelFrame ? 0 : 3;
+    if (at->room != view.room) return 4 + int(walk(view.room, at->room).size());
+    if (at->area != view.area) return 2;
+    return *at == view ? 0 : 1;
+  };
+  int best = -1, bestCost = 0;
+  for (int i : neededFrom(state)) {
+    const Step& s = rows[size_t(i)];
+    if (s.kind == Kind::Auto || !enabled(s, state)) continue;
+    if (int c = cost(s); best < 0 || c < bestCost) best = i, bestCost = c;
+  }
+  if (best < 0) {
+    hint.tiers = {"There is nothing left to do: the way out is behind you.", "", "", ""};
+    return hint;
+  }
+  hint.step = best;
+  const Step& s = rows[size_t(best)];
+  const View place = *places.of(s);
+  const std::string item = names.item(s.item);
+  const std::string where = place.panelFrame ? "the " + names.item(s.opensWith ? s.opensWith : 82) + " in your bag"
+                                             : whereIs(place, s.clip);
+
+  hint.tiers[0] = place.panelFrame ? "Something in your bag deserves a closer look."
+                                   : "There is something to do in the " + HintNames::room(place.room) + ".";
+  hint.tiers[1] = place.panelFrame ? "Open " + where + "." : "Look at " + where + ".";
+  switch (s.kind) {
+    case Kind::Take:
+      hint.tiers[2] = "Take the " + names.item(s.gives.front()) + ".";
+      hint.tiers[3] = "Tap the " + names.item(s.gives.front()) + " at " + where + " to take it.";
+      break;
+    case Kind::Use:
+    case Kind::Combine:
+      hint.tiers[2] = "The " + item + " is needed there.";
+      hint.tiers[3] = "Select the " + item + " in the bar, then tap it on " + where + ".";
+      break;
+    case Kind::Fill:
+      hint.tiers[2] = "The " + item + " fits into it.";
+      hint.tiers[3] = "Select the " + item + " in the bar, then tap its slot at " + where + ".";
+      break;
+    case Kind::Tap:
+      hint.tiers[2] = "Something there moves with a tap.";
+      hint.tiers[3] = "Tap what can be opened or pressed at " + where + ".";
+      break;
+    case Kind::Look:
+      hint.tiers[2] = place.panelFrame ? "Read it." : "Take a good look at it: remember what you see.";
+      hint.tiers[3] = place.panelFrame ? "Tap the " + names.item(s.opensWith) + " in the bar to read it."
+                                       : "Zoom into " + where + " and look.";
+      break;
+    case Kind::Code:
+      hint.tiers[2] = "The code is on " + clueAt(s, place, places, names) + ".";
+      hint.tiers[3] = "Set the wheels at " + where + " to " + codeInWords(s) + ".";
+      break;
+    case Kind::Board:
+      hint.tiers[2] = "The layout comes from " + clueAt(s, place, places, names) + ". First move: " +
+                      (s.moves.size() >= 2 ? s.moves[0] + " to " + s.moves[1] : movesInWords(s)) + ".";
+      hint.tiers[3] = "Tap in turn: " + movesInWords(s) + ".";
+      break;
+    case Kind::Drag:
+      hint.tiers[2] = "The order of the strokes comes from " + clueAt(s, place, places, names) + ".";
+      hint.tiers[3] = "Drag the ball from the middle each time: " + movesInWords(s) + ".";
+      break;
+    case Kind::Escape:
+      hint.tiers[2] = "The way out is ready.";
+      hint.tiers[3] = "Go back to " + where + " and step through.";
+      break;
+    case Kind::Auto: break;
+  }
+  Cursor at{.view = view};
+  hint.commands = commandsFor(s, place, state, at);
+  return hint;
+}
+
+State liveState(const Ads& root) {
+  State state;
+  for (const std::string& f : modelFlags())
+    if (MyVar::flag(f)) state.set(f);
+  for (int id : root.array)
+    if (id >= 1 && id < int(state.held.size())) state.held[size_t(id)] = id == 5 ? int(MyVar::IconCount) : state.held[size_t(id)] + 1;
+  return state;
+}
+
+namespace {
+rt::MovieClip* findClip(rt::DisplayObject* at, const std::string& symbol) {
+  auto* clip = dynamic_cast<rt::MovieClip*>(at);
+  if (clip && clip->symbol().name == symbol) return clip;
+  if (auto* c = dynamic_cast<rt::Container*>(at))
+    for (const auto& child : c->children())
+      if (rt::MovieClip* found = findClip(child.get(), symbol)) return found;
+  return nullptr;
+}
+}  // namespace
+
+View liveView(Ads& root, const Places& places) {
+  View v{.room = root.currentLabel(), .container = places.containerOf(root.currentLabel())};
+  v.area = MyVar::TopCount;
+  v.innerArea = MyVar::TopCount1;
+  if (v.area)
+    for (const ZoomContainerRow& row : zoomContainers())
+      if (row.level == ZoomLevel::Inner && findClip(&root, row.symbol)) v.inner = row.symbol;
+  for (const Opener& o : openerClips())
+    if (rt::MovieClip* host = findClip(&root, o.host); host && host->currentFrame() == o.frame) v.openers.push_back(o);
+  if (auto* panel = dynamic_cast<rt::MovieClip*>(root.childByName("panel")); panel && panel->currentFrame() > 1)
+    v.panelFrame = panel->currentFrame();
+  return v;
+}
+
+}  // namespace game::progress
