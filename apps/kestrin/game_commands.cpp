@@ -7,6 +7,7 @@
 
 #include "game/effects/snow_effect.h"
 #include "game/progress/hint.h"
+#include "game/ui/hints/what_now.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 
@@ -100,11 +101,17 @@ void addGameCommands(Driver& driver, rt::Runtime& runtime) {
     const auto hint = game::progress::hintFor(game::progress::liveState(root),
                                               game::progress::liveView(root, (*sources)->places), (*sources)->places,
                                               (*sources)->names);
+    std::vector<std::string> commands = game::progress::overlayCommands(root);
+    if (hint.step >= 0) commands.insert(commands.end(), hint.commands.begin(), hint.commands.end());
     std::string out;
     for (size_t t = 0; t < hint.tiers.size(); ++t)
       if (!hint.tiers[t].empty()) out += (out.empty() ? "" : "\n") + ("tier " + std::to_string(t + 1) + ": ") + hint.tiers[t];
-    for (const std::string& line : hint.commands) out += "\ndo: " + line;
+    for (const std::string& line : commands) out += "\ndo: " + line;
     return out;
+  });
+  driver.addCommand("hint", [&runtime](const Args& a) {
+    if (!a.empty()) throw Driver::Error{"usage: hint"};
+    game::whatNow(gameRoot(runtime));
   });
   driver.addSubject("inventory", 0, [&runtime](const Args&) { return showOne(gameRoot(runtime).array); });
   driver.addCommand("set", [](const Args& a) {

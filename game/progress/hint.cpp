@@ -254,4 +254,13 @@ View liveView(Ads& root, const Places& places) {
   return v;
 }
 
+std::vector<std::string> overlayCommands(Ads& root) {
+  std::vector<std::string> out;
+  if (auto* pages = dynamic_cast<rt::MovieClip*>(root.childByName("panel1")); pages && pages->currentFrame() > 1)
+    out.insert(out.end(), {"tap @Symbol3copy2_471", "settle"});
+  if (rt::DisplayObject* offer = root.childByName("watch_vid"); offer && offer->visible())
+    out.insert(out.end(), {"tap watch_vid.vidNo_Btn", "settle"});
+  return out;
+}
+
 }  // namespace game::progress

@@ -46,5 +46,8 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
 // the order list; and where the player stands.
 State liveState(const Ads& root);
 View liveView(Ads& root, const Places& places);
+// The commands that clear what lies over the rooms first: a hint page, the
+// walkthrough offer with the hint list.
+std::vector<std::string> overlayCommands(Ads& root);
 
 }  // namespace game::progress
