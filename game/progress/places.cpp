@@ -72,28 +72,26 @@ Places::Places(const rt::ArtLibrary& art) : art_(art) {
   for (const auto& [name, symbol] : art.symbols)
     for (const rt::Layer& layer : symbol->layers)
       for (const rt::Placement& p : layer.placements) {
-        if (p.symbol.empty()) continue;
-        parents_.push_back({p.symbol, {name, p.name, p.firstFrame}});
+        if (p.symbol.empty() || p.symbol == name) continue;
+        parents_.emplace(p.symbol, Parent{name, p.name, p.firstFrame});
         // A zoom wrapper builds its container (`dor`) where the wrapper lies.
-        if (p.params.is_object() && p.params.contains("dor") && p.params["dor"].is_string())
-          parents_.push_back({p.params["dor"].get<std::string>(), {name, "", p.firstFrame}});
+        if (p.params.is_object() && p.params.contains("dor") && p.params["dor"].is_string()) {
+          const std::string dor = p.params["dor"].get<std::string>();
+          parents_.emplace(dor, Parent{name, "", p.firstFrame});
+          if (name == art.root && container(dor))
+            if (const rt::Symbol* root = art.symbol(art.root)) containers_.emplace(root->labelAt(p.firstFrame), dor);
+        }
       }
 }
 
 const Places::Parent* Places::parentOf(const std::string& symbol) const {
-  for (const auto& [child, parent] : parents_)
-    if (child == symbol && parent.symbol != symbol) return &parent;
-  return nullptr;
+  auto it = parents_.find(symbol);
+  return it == parents_.end() ? nullptr : &it->second;
 }
 
 std::string Places::containerOf(const std::string& room) const {
-  const rt::Symbol* root = art_.symbol(art_.root);
-  if (!root) return "";
-  auto frame = root->frameOf(room);
-  if (!frame) return "";
-  for (const auto& [child, parent] : parents_)
-    if (parent.symbol == art_.root && parent.frame == *frame && container(child)) return child;
-  return "";
+  auto it = containers_.find(room);
+  return it == containers_.end() ? "" : it->second;
 }
 
 std::optional<View> Places::of(const std::string& clip, int frame) const {

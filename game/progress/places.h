@@ -3,6 +3,7 @@
 // frame of the close-up panel. A view is also where the player is now.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ class Places {
   const Parent* parentOf(const std::string& symbol) const;
 
   const rt::ArtLibrary& art_;
-  std::vector<std::pair<std::string, Parent>> parents_;  // child symbol, where it is placed
+  std::map<std::string, Parent> parents_;  // child symbol, where it is first placed (by another symbol)
+  std::map<std::string, std::string> containers_;  // room label, its outer container
 };
 
 // The clips that open a close-up by a tap: the chooser, the exit panel, the

@@ -1,6 +1,7 @@
 #include "game/progress/progress_model.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace game::progress {
@@ -67,14 +68,44 @@ void apply(const Step& step, State& state) {
 
 std::vector<int> neededFrom(const State& state) { return neededFor(state, {escapeStep()}); }
 
+namespace {
+// For each flag the setter that needs the least (the first of equals); for
+// each item every step that gives it.
+struct Sources {
+  std::map<std::string, int> setter;
+  std::array<std::vector<int>, 83> givers;
+};
+const Sources& sources() {
+  static const Sources s = [] {
+    Sources out;
+    const std::vector<Step>& rows = steps();
+    for (size_t i = 0; i < rows.size(); ++i) {
+      for (const std::string& f : rows[i].sets) {
+        auto [it, fresh] = out.setter.emplace(f, int(i));
+        if (!fresh && rows[i].needs.size() < rows[size_t(it->second)].needs.size()) it->second = int(i);
+      }
+      for (int id : rows[i].gives)
+        if (std::find(out.givers[size_t(id)].begin(), out.givers[size_t(id)].end(), int(i)) == out.givers[size_t(id)].end())
+          out.givers[size_t(id)].push_back(int(i));
+    }
+    return out;
+  }();
+  return s;
+}
+}  // namespace
+
 std::vector<int> neededFor(const State& state, const std::vector<int>& goals) {
   const std::vector<Step>& rows = steps();
-  std::set<int> needed;
+  const Sources& from = sources();
+  std::vector<bool> needed(rows.size());
   std::set<std::string> flagsWanted;
   std::array<int, 83> unitsWanted{};
   std::vector<int> todo;
   auto want = [&](int i) {
-    if (!done(rows[size_t(i)], state) && needed.insert(i).second) todo.push_back(i);
+    if (!needed[size_t(i)] && !done(rows[size_t(i)], state)) {
+      needed[size_t(i)] = true;
+      todo.push_back(i);
+    }
   };
   for (int g : goals) want(g);
   while (!todo.empty()) {
@@ -82,24 +113,20 @@ std::vector<int> neededFor(const State& state, const std::vector<int>& goals) {
     todo.pop_back();
     for (const std::string& f : s.needs) {
       if (state.has(f) || !flagsWanted.insert(f).second) continue;
-      // The setter that needs the least; the first of equals.
-      int best = -1;
-      for (size_t i = 0; i < rows.size(); ++i)
-        if (std::find(rows[i].sets.begin(), rows[i].sets.end(), f) != rows[i].sets.end() &&
-            (best < 0 || rows[i].needs.size() < rows[size_t(best)].needs.size()))
-          best = int(i);
-      if (best >= 0) want(best);
+      if (auto it = from.setter.find(f); it != from.setter.end()) want(it->second);
     }
     std::vector<int> items = s.consumes;
     if (s.item && std::find(items.begin(), items.end(), s.item) == items.end()) items.push_back(s.item);
     if (s.opensWith) items.push_back(s.opensWith);
     for (int id : items) {
       if (++unitsWanted[size_t(id)] <= state.held[size_t(id)]) continue;
-      for (size_t i = 0; i < rows.size(); ++i)
-        if (std::find(rows[i].gives.begin(), rows[i].gives.end(), id) != rows[i].gives.end()) want(int(i));
+      for (int g : from.givers[size_t(id)]) want(g);
     }
   }
-  return {needed.begin(), needed.end()};
+  std::vector<int> out;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (needed[i]) out.push_back(int(i));
+  return out;
 }
 
 std::optional<std::vector<int>> routeFrom(const State& start, const Distance& distance) {
