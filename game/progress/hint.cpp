@@ -1,6 +1,7 @@
 #include "game/progress/hint.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/puzzles/lock_tables.h"
 #include "game/shell/ads.h"
@@ -92,12 +93,39 @@ std::string joined(const std::vector<std::string>& parts, const std::string& gap
   return out;
 }
 
-// A board's or drag board's moves in words: the cells tapped, the strokes.
-std::string movesInWords(const Step& s) {
+// A cell of a board as a player sees it: "row 2, column 3", "top left",
+// "upper right"; a drag board's target as the way the ball goes.
+std::string cellInWords(const std::string& board, const std::string& move) {
+  static const char* const kGrid[] = {"top left", "top", "top right", "left", "middle",
+                                      "right", "bottom left", "bottom", "bottom right"};
+  static const char* const kRing[] = {"top", "upper right", "lower right", "bottom", "lower left", "upper left", "middle"};
+  static const char* const kStrokes[] = {"", "up", "right", "down", "left"};
+  if (move.rfind("drag m1 m", 0) == 0) {
+    const int to = std::atoi(move.c_str() + 9) - 1;
+    return to >= 1 && to <= 4 ? kStrokes[to] : move;
+  }
+  const int n = move.size() > 1 && move[0] == 'm' ? std::atoi(move.c_str() + 1) : 0;
+  if (board == "swapBoard" && n >= 1 && n <= 9) return kGrid[n - 1];
+  if (board == "ringBoard" && n >= 1 && n <= 7) return kRing[n - 1];
+  if (n >= 1 && n <= 25) return "row " + std::to_string((n - 1) / 5 + 1) + ", column " + std::to_string((n - 1) % 5 + 1);
+  return move;
+}
+
+std::vector<std::string> movesOf(const Step& s) {
   std::vector<std::string> moves;
   for (const std::string& m : s.moves)
-    if (m.rfind("wait", 0) != 0) moves.push_back(m);
-  return joined(moves, ", ");
+    if (m.rfind("wait", 0) != 0) moves.push_back(cellInWords(s.clip, m));
+  return moves;
+}
+
+// The boards that move a piece by two taps (the piece, then where it goes)
+// read as "A to B; C to D"; the ring slides a token by one tap.
+std::string movesInWords(const Step& s) {
+  const std::vector<std::string> moves = movesOf(s);
+  if (s.kind != Kind::Board || s.clip == "ringBoard") return joined(moves, ", ");
+  std::vector<std::string> pairs;
+  for (size_t i = 0; i + 1 < moves.size(); i += 2) pairs.push_back(moves[i] + " to " + moves[i + 1]);
+  return joined(pairs, "; ");
 }
 
 std::string codeInWords(const Step& s) {
@@ -189,22 +217,26 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
       break;
     case Kind::Tap:
       hint.tiers[2] = "Something there moves with a tap.";
-      hint.tiers[3] = "Tap what can be opened or pressed at " + where + ".";
+      hint.tiers[3] = s.words ? s.words : "Tap what can be opened or pressed at " + where + ".";
       break;
     case Kind::Look:
       hint.tiers[2] = place.panelFrame ? "Read it." : "Take a good look at it: remember what you see.";
-      hint.tiers[3] = place.panelFrame ? "Tap the " + names.item(s.opensWith) + " in the bar to read it."
-                                       : "Zoom into " + where + " and look.";
+      hint.tiers[3] = s.words                ? s.words
+                      : place.panelFrame     ? "Tap the " + names.item(s.opensWith) + " in the bar to read it."
+                                             : "Zoom into " + where + " and look.";
       break;
     case Kind::Code:
       hint.tiers[2] = "The code is on " + clueAt(s, place, places, names) + ".";
       hint.tiers[3] = "Set the wheels at " + where + " to " + codeInWords(s) + ".";
       break;
-    case Kind::Board:
+    case Kind::Board: {
+      const std::vector<std::string> moves = movesOf(s);
       hint.tiers[2] = "The layout comes from " + clueAt(s, place, places, names) + ". First move: " +
-                      (s.moves.size() >= 2 ? s.moves[0] + " to " + s.moves[1] : movesInWords(s)) + ".";
-      hint.tiers[3] = "Tap in turn: " + movesInWords(s) + ".";
+                      (moves.size() >= 2 ? "from " + moves[0] + " to " + moves[1] : movesInWords(s)) + ".";
+      hint.tiers[3] = "From its first layout, " + std::string(s.clip == "ringBoard" ? "tap in turn: " : "move ") +
+                      movesInWords(s) + ".";
       break;
+    }
     case Kind::Drag:
       hint.tiers[2] = "The order of the strokes comes from " + clueAt(s, place, places, names) + ".";
       hint.tiers[3] = "Drag the ball from the middle each time: " + movesInWords(s) + ".";

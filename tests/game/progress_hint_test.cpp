@@ -60,6 +60,18 @@ TEST(ProgressHint, TellsRoomPlaceDeedAndAnswerFromTheNamesTheArtShows) {
        }(),
        {"There is something to do in the Gallery.", "Look at the safe in the Gallery.",
         "The code is on the side table in the Workshop.", "Set the wheels at the safe in the Gallery to 7 4 5 2."}},
+      {"a board, its first move",
+       withFlags({"hint9", "hint8", "yellow1_hit", "yellow2_hit", "yellow3_hit", "yellow_hit"}, {}),
+       [] {
+         gp::View v = room("f3");
+         v.area = 7;
+         v.openers = {{.host = "Symbol84_807", .child = "w2", .frame = 2}};
+         return v;
+       }(),
+       {"There is something to do in the Study.", "Look at the token box in the Study.",
+        "The layout comes from the mosaic in the Study. First move: from top left to top.",
+        "From its first layout, move top left to top; top to middle; middle to bottom; bottom to bottom right; "
+        "bottom left to bottom; middle to bottom."}},
   };
   for (const Case& c : cases) {
     const gp::Hint hint = gp::hintFor(c.state, c.view, places(), names());
