@@ -130,6 +130,8 @@ std::vector<Step> clipSteps() {
       {.kind = K::Use, .clip = "Symbol61_655", .target = "w2", .item = 50, .sets = {"lord_hit"}, .consumes = {50}},
       {.kind = K::Tap, .clip = "Symbol61_655", .target = "cc", .frame = 2, .needs = {"lord_hit"}, .sets = {"click1"}, .words = "Lift the crate's lid."},
       {.kind = K::Use, .clip = "Symbol66_686", .target = "w2", .item = 67, .sets = {"cloth_hit"}, .consumes = {67}},
+      {.kind = K::Look, .clip = "Symbol66_686", .frame = 58, .needs = {"cloth_hit", "vall_hit"}, .sets = {"reach"},
+       .words = "Look at the mirror again once the valve handle is fitted."},
       {.kind = K::Look, .clip = "Symbol78_744", .sets = {"hint5"}, .words = "Remember the four colours the glass panel shows."},
       {.kind = K::Look, .clip = "Symbol86_801", .sets = {"hint8"}, .words = "Remember where the mosaic's tokens sit."},
       {.kind = K::Tap, .clip = "Symbol82_749", .target = "w2", .sets = {"click3"}, .words = "Open the lantern."},
