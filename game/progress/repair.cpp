@@ -47,7 +47,9 @@ std::vector<std::string> repair(SavedProgress& saved) {
             saved.flags.push_back(f);
             changes.push_back("set " + f);
           }
-        for (int g : s.gives) ++given[size_t(g)], ++expected[size_t(g)];
+        // Only the item itself: what else the taking gave is not inferred.
+        ++given[size_t(id)];
+        ++expected[size_t(id)];
         return;
       }
   };
