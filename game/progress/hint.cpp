@@ -247,8 +247,12 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
       break;
     case Kind::Auto: break;
   }
-  Cursor at{.view = view};
-  hint.commands = commandsFor(s, place, state, at);
+  // Commands only from a room: the title and the screens around it have no way there yet.
+  const bool inRoom = std::any_of(std::begin(kRooms), std::end(kRooms), [&](const Named& r) { return view.room == r.key; });
+  if (inRoom) {
+    Cursor at{.view = view};
+    hint.commands = commandsFor(s, place, state, at);
+  }
   return hint;
 }
 
