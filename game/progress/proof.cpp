@@ -10,8 +10,7 @@
 namespace game::progress {
 namespace gp = game::progress;
 
-std::string describe(int i) {
-  const gp::Step& s = gp::steps()[size_t(i)];
+std::string describe(const Step& s) {
   std::string text = s.clip + (s.target.empty() ? "" : "." + s.target);
   if (s.item) text += " with item " + std::to_string(s.item);
   if (!s.sets.empty()) text += " (" + s.sets.front() + ")";
@@ -20,23 +19,36 @@ std::string describe(int i) {
 
 namespace {
 
-// Every step that a new game can reach, with `banned` never played.
-std::vector<bool> closure(int banned = -1) {
-  const auto& rows = gp::steps();
+// A step's effects on a state, for rows that need not be the game's own.
+void fire(const Step& s, State& state) {
+  for (const std::string& f : s.sets) state.set(f);
+  for (int id : s.consumes) --state.held[size_t(id)];
+  for (int id : s.drops) state.held[size_t(id)] = 0;
+  for (int id : s.gives) ++state.held[size_t(id)];
+}
+
+// Every step of `rows` that a new game can reach, with `banned` never played;
+// `order` gets the steps in the order they were first found ready.
+std::vector<bool> closure(const std::vector<Step>& rows, int banned = -1, std::vector<int>* order = nullptr) {
   std::vector<bool> reached(rows.size());
-  gp::State state;
+  State state;
+  // Each round first finds every step that can be played, so a step that
+  // another would have left without its item still counts as reached.
   for (bool again = true; again;) {
     again = false;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      if (int(i) == banned || rows[i].kind == gp::Kind::Auto) continue;
-      if (gp::enabled(rows[i], state)) {
-        gp::apply(rows[i], state);
-        reached[i] = again = true;
-      }
+    std::vector<int> ready;
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (int(i) != banned && enabled(rows[i], state)) ready.push_back(int(i));
+    for (int i : ready) {
+      if (!reached[size_t(i)] && order) order->push_back(i);
+      reached[size_t(i)] = true;
+      if (!enabled(rows[size_t(i)], state)) continue;
+      fire(rows[size_t(i)], state);
+      again = true;
     }
   }
   for (size_t i = 0; i < rows.size(); ++i)
-    if (gp::done(rows[i], state)) reached[i] = true;
+    if (done(rows[i], state)) reached[i] = true;
   return reached;
 }
 
@@ -58,10 +70,9 @@ bool hasChild(const rt::Symbol& symbol, const std::string& name) {
 
 }  // namespace
 
-Proof prove(const rt::ArtLibrary& artLibrary, const Places& places) {
+Proof prove(const rt::ArtLibrary& artLibrary, const Places& places, const std::vector<Step>& rows) {
   Proof proof;
   const rt::ArtLibrary* art = &artLibrary;
-  const auto& rows = gp::steps();
   std::vector<std::string>& faults = proof.faults;
 
   // The art holds every step's place and target.
@@ -69,7 +80,7 @@ Proof prove(const rt::ArtLibrary& artLibrary, const Places& places) {
     const gp::Step& s = rows[i];
     if (s.kind == gp::Kind::Auto) continue;
     const rt::Symbol* symbol = art->symbol(s.clip);
-    if (!symbol) faults.push_back("no symbol " + s.clip + " for " + describe(int(i)));
+    if (!symbol) faults.push_back("no symbol " + s.clip + " for " + describe(rows[i]));
     else if (!s.target.empty() && !hasChild(*symbol, s.target))
       faults.push_back(s.clip + " has no child " + s.target);
     else if (!places.of(s)) faults.push_back(s.clip + " lies in no room and not in the close-up panel");
@@ -108,16 +119,17 @@ Proof prove(const rt::ArtLibrary& artLibrary, const Places& places) {
                        std::to_string(supply[id]));
 
   // Reachable from a new game, and the ending with it.
-  const std::vector<bool> reached = closure();
+  std::vector<int> firstPlayed;
+  const std::vector<bool> reached = closure(rows, -1, &firstPlayed);
   int reachable = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     if (reached[i]) ++reachable;
-    else faults.push_back("a new game never reaches " + describe(int(i)));
+    else faults.push_back("a new game never reaches " + describe(rows[i]));
   }
 
   // Which steps cannot happen without which: one closure per step left out.
   std::vector<std::vector<bool>> without(rows.size());
-  for (size_t b = 0; b < rows.size(); ++b) without[b] = closure(int(b));
+  for (size_t b = 0; b < rows.size(); ++b) without[b] = closure(rows, int(b));
   auto dependsOn = [&](size_t a, size_t b) { return a != b && !without[b][a]; };
 
   // No step can take away an item another still needs.
@@ -135,12 +147,13 @@ Proof prove(const rt::ArtLibrary& artLibrary, const Places& places) {
         // A later use waits for the earlier one; a drop waits for every use.
         if (dependsOn(b, a) || (takes && !drops && dependsOn(a, b) && supply[id] >= demand[id])) continue;
         if (takes && !drops && rows[a].sets == rows[b].sets) continue;  // the same step in another place
-        // The shortest way into it: what `b` needs, then `b`.
+        // The shortest way into it: every step `b` cannot happen without, in the order a new game
+        // first plays them, then `b`.
         std::string path;
-        if (auto into = gp::routeTo(gp::State{}, std::vector<int>{int(b)}))
-          for (int i : *into) path += "\n    " + describe(i);
-        faults.push_back("dead end: " + describe(int(b)) + " can take item " + std::to_string(id) + " that " +
-                         describe(int(a)) + " still needs, by:" + path);
+        for (int i : firstPlayed)
+          if (dependsOn(b, size_t(i)) || size_t(i) == b) path += "\n    " + describe(rows[size_t(i)]);
+        faults.push_back("dead end: " + describe(rows[b]) + " can take item " + std::to_string(id) + " that " +
+                         describe(rows[a]) + " still needs, by:" + path);
       }
 
   proof.route = gp::routeFrom(gp::State{}, gp::placeDistance(places));

@@ -31,9 +31,10 @@ struct Proof {
   std::optional<std::vector<int>> route;  // the model's route from a new game
 };
 
-Proof prove(const rt::ArtLibrary& art, const Places& places);
+// The checks on `rows`: the game's own, or others to show a fault.
+Proof prove(const rt::ArtLibrary& art, const Places& places, const std::vector<Step>& rows = steps());
 
 // A step in words for the figures and faults.
-std::string describe(int step);
+std::string describe(const Step& step);
 
 }  // namespace game::progress
