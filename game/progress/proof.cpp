@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/progress/route_script.h"
+#include "game/shell/zoom_table.h"
 #include "runtime/art_library.h"
 
 namespace game::progress {
@@ -113,6 +114,13 @@ Proof prove(const rt::ArtLibrary& artLibrary, const Places& places, const std::v
   for (const gp::Step& s : rows)
     for (const std::string& f : s.needs)
       if (!setFlags.count(f)) faults.push_back("no step sets " + f + ", which " + s.clip + " needs");
+  // Every zoom area can be finished: its done-condition is made of flags some step sets.
+  for (const ZoomContainerRow& container : zoomContainers())
+    for (size_t k = 0; k < container.areas.size(); ++k)
+      for (const std::string& f : container.areas[k].doneWhen)
+        if (!setFlags.count(f))
+          faults.push_back("area m" + std::to_string(k + 1) + " of " + container.symbol + " waits for " + f +
+                           ", which no step sets");
   for (auto [id, n] : demand)
     if (supply[id] < n)
       faults.push_back("item " + std::to_string(id) + " is used " + std::to_string(n) + " times but given " +
