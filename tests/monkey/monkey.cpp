@@ -10,7 +10,8 @@
 //  - a save followed by a continue in a new run brings back the same flags
 //    and order list;
 //  - the progress model reaches the state: every step done has what it needs
-//    done too, and the bar holds what the flags say it holds.
+//    done too, and the bar holds what the flags say it holds; and the ending
+//    can still be reached from it.
 // Seeded and reproducible; a failure prints the seed, the step and the
 // steps before it. Under the sanitizer build a report ends the run too.
 //
@@ -263,10 +264,14 @@ class Monkey {
     if (inRooms(r.currentFrame())) checkModel(r);
   }
 
-  // A state the model cannot reach is a fault of the model or of the game.
-  static void checkModel(game::Ads& r) {
+  // A state the model cannot reach is a fault of the model or of the game;
+  // one from which the ending cannot be reached is a soft-lock.
+  void checkModel(game::Ads& r) {
     namespace gp = game::progress;
     const gp::State state = gp::liveState(r);
+    if (state == lastModelState_) return;
+    lastModelState_ = state;
+    if (!gp::routeFrom(state)) throw Failure{"soft-lock: the model finds no way to the ending from here"};
     const auto& rows = gp::steps();
     for (const gp::Step& done : rows) {
       if (!gp::done(done, state)) continue;
@@ -318,6 +323,7 @@ class Monkey {
   int step_ = 0;
   double offSince_ = -1;
   Clock last_;
+  game::progress::State lastModelState_;
   int runs_ = 0, taps_ = 0, drags_ = 0, lifecycle_ = 0, saves_ = 0;
 };
 
