@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "game/puzzles/lock_tables.h"
 #include "game/shell/ads.h"
@@ -266,13 +267,11 @@ State liveState(const Ads& root) {
 }
 
 namespace {
-rt::MovieClip* findClip(rt::DisplayObject* at, const std::string& symbol) {
-  auto* clip = dynamic_cast<rt::MovieClip*>(at);
-  if (clip && clip->symbol().name == symbol) return clip;
+// Every clip of the tree under `at`, once.
+void eachClip(rt::DisplayObject* at, const std::function<void(rt::MovieClip&)>& visit) {
+  if (auto* clip = dynamic_cast<rt::MovieClip*>(at)) visit(*clip);
   if (auto* c = dynamic_cast<rt::Container*>(at))
-    for (const auto& child : c->children())
-      if (rt::MovieClip* found = findClip(child.get(), symbol)) return found;
-  return nullptr;
+    for (const auto& child : c->children()) eachClip(child.get(), visit);
 }
 }  // namespace
 
@@ -280,11 +279,18 @@ View liveView(Ads& root, const Places& places) {
   View v{.room = root.currentLabel(), .container = places.containerOf(root.currentLabel())};
   v.area = MyVar::TopCount;
   v.innerArea = MyVar::TopCount1;
-  if (v.area)
-    for (const ZoomContainerRow& row : zoomContainers())
-      if (row.level == ZoomLevel::Inner && findClip(&root, row.symbol)) v.inner = row.symbol;
-  for (const Opener& o : openerClips())
-    if (rt::MovieClip* host = findClip(&root, o.host); host && host->currentFrame() == o.frame) v.openers.push_back(o);
+  // Inner places and sub-close-ups lie only in a zoomed view: one walk of the tree finds them.
+  if (v.area) {
+    std::vector<Opener> open;
+    eachClip(&root, [&](rt::MovieClip& clip) {
+      const std::string& name = clip.symbol().name;
+      for (const ZoomContainerRow& row : zoomContainers())
+        if (row.level == ZoomLevel::Inner && row.symbol == name) v.inner = name;
+      for (const Opener& o : openerClips())
+        if (o.host == name && clip.currentFrame() == o.frame) open.push_back(o);
+    });
+    v.openers = open;
+  }
   if (auto* panel = dynamic_cast<rt::MovieClip*>(root.childByName("panel")); panel && panel->currentFrame() > 1)
     v.panelFrame = panel->currentFrame();
   return v;
