@@ -176,7 +176,6 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
   // then the model's own order.
   auto cost = [&](const Step& s) {
     auto at = places.of(s);
-    if (!at) return 1000;
     if (at->panelFrame) return view.panelFrame == at->panelFrame ? 0 : 3;
     if (at->room != view.room) return 4 + int(walk(view.room, at->room).size());
     if (at->area != view.area) return 2;
@@ -185,7 +184,7 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
   int best = -1, bestCost = 0;
   for (int i : neededFrom(state)) {
     const Step& s = rows[size_t(i)];
-    if (s.kind == Kind::Auto || !enabled(s, state)) continue;
+    if (s.kind == Kind::Auto || !enabled(s, state) || !places.of(s)) continue;  // an art without the place: no hint there
     if (int c = cost(s); best < 0 || c < bestCost) best = i, bestCost = c;
   }
   if (best < 0) {
