@@ -209,6 +209,8 @@ symbols.append({"name": "WhatNowPage", "layers": [{"name": "page", "placements":
     {"roundRect": [40, 22, 720, 404, 22], "fill": "#00000066"},
     {"roundRect": [40, 16, 720, 404, 22], "fill": CREAM, "stroke": stroke(NAVY, 4)},
     text("What now?", [40, 40, 720, 40], 30, NAVY, bold=True),
+    {"field": "", "name": "step", "box": [600, 52, 140, 22], "font": {"size": 15, "italic": True}, "color": MUTED,
+     "align": "right"},
     {"line": [120, 88, 680, 88], "stroke": stroke(GOLD, 3)},
     {"field": "", "name": "tiers", "box": [74, 100, 652, 236], "font": {"size": 21}, "color": NAVY, "align": "left",
      "multiline": True},

@@ -96,7 +96,7 @@ std::string joined(const std::vector<std::string>& parts, const std::string& gap
 
 // A cell of a board as a player sees it: "row 2, column 3", "top left",
 // "upper right"; a drag board's target as the way the ball goes.
-std::string cellInWords(const std::string& board, const std::string& move) {
+std::string cellInWords(const std::string& board, const std::string& move, bool compact = false) {
   static const char* const kGrid[] = {"top left", "top", "top right", "left", "middle",
                                       "right", "bottom left", "bottom", "bottom right"};
   static const char* const kRing[] = {"top", "upper right", "lower right", "bottom", "lower left", "upper left", "middle"};
@@ -108,21 +108,22 @@ std::string cellInWords(const std::string& board, const std::string& move) {
   const int n = move.size() > 1 && move[0] == 'm' ? std::atoi(move.c_str() + 1) : 0;
   if (board == "swapBoard" && n >= 1 && n <= 9) return kGrid[n - 1];
   if (board == "ringBoard" && n >= 1 && n <= 7) return kRing[n - 1];
-  if (n >= 1 && n <= 25) return "row " + std::to_string((n - 1) / 5 + 1) + ", column " + std::to_string((n - 1) % 5 + 1);
+  const std::string row = std::to_string((n - 1) / 5 + 1), column = std::to_string((n - 1) % 5 + 1);
+  if (n >= 1 && n <= 25) return compact ? "(" + row + "," + column + ")" : "row " + row + ", column " + column;
   return move;
 }
 
-std::vector<std::string> movesOf(const Step& s) {
+std::vector<std::string> movesOf(const Step& s, bool compact = false) {
   std::vector<std::string> moves;
   for (const std::string& m : s.moves)
-    if (m.rfind("wait", 0) != 0) moves.push_back(cellInWords(s.clip, m));
+    if (m.rfind("wait", 0) != 0) moves.push_back(cellInWords(s.clip, m, compact));
   return moves;
 }
 
 // The boards that move a piece by two taps (the piece, then where it goes)
 // read as "A to B; C to D"; the ring slides a token by one tap.
-std::string movesInWords(const Step& s) {
-  const std::vector<std::string> moves = movesOf(s);
+std::string movesInWords(const Step& s, bool compact = false) {
+  const std::vector<std::string> moves = movesOf(s, compact);
   if (s.kind != Kind::Board || s.clip == "ringBoard") return joined(moves, ", ");
   std::vector<std::string> pairs;
   for (size_t i = 0; i + 1 < moves.size(); i += 2) pairs.push_back(moves[i] + " to " + moves[i + 1]);
@@ -233,8 +234,12 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
       const std::vector<std::string> moves = movesOf(s);
       hint.tiers[2] = "The layout comes from " + clueAt(s, place, places, names) + ". First move: " +
                       (moves.size() >= 2 ? "from " + moves[0] + " to " + moves[1] : movesInWords(s)) + ".";
-      hint.tiers[3] = "From its first layout, " + std::string(s.clip == "ringBoard" ? "tap in turn: " : "move ") +
-                      movesInWords(s) + ".";
+      // The long board in (row,column) from the top left, so the answer fits its page.
+      hint.tiers[3] = "From its first layout, " +
+                      std::string(s.clip == "ringBoard"     ? "tap in turn: "
+                                  : s.clip == "swapBoard"   ? "move "
+                                                            : "move (row,column) from the top left: ") +
+                      movesInWords(s, true) + ".";
       break;
     }
     case Kind::Drag:

@@ -79,11 +79,12 @@ bool WhatNowPage::more() {
 void WhatNowPage::onMore(rt::PointerEvent&) { more(); }
 
 void WhatNowPage::render() {
-  std::string text;
-  for (int t = 0; t < shown_; ++t) text += (t ? "\n\n" : "") + hint_.tiers[size_t(t)];
-  if (auto* field = child<rt::TextField>("tiers")) field->setText(text);
+  // The tier reached, alone: the full answer gets the whole page.
   int available = 0;
   while (available < int(hint_.tiers.size()) && !hint_.tiers[size_t(available)].empty()) ++available;
+  if (auto* field = child<rt::TextField>("tiers")) field->setText(hint_.tiers[size_t(shown_ - 1)]);
+  if (auto* step = child<rt::TextField>("step"))
+    step->setText(available > 1 ? std::to_string(shown_) + " of " + std::to_string(available) : "");
   if (rt::DisplayObject* button = childByName("more")) button->setVisible(shown_ < available);
 }
 

@@ -11,7 +11,8 @@ namespace game {
 
 class Ads;
 
-// The page (frame "whatnow" of panel1): the field `tiers`, the button `more`.
+// The page (frame "whatnow" of panel1): the field `tiers` shows the tier
+// reached, `step` which it is ("2 of 4"), the button `more` the next.
 class WhatNowPage : public rt::MovieClip {
  public:
   WhatNowPage(rt::Runtime& runtime, const rt::Symbol& symbol);
