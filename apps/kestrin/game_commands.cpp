@@ -100,7 +100,7 @@ void addGameCommands(Driver& driver, rt::Runtime& runtime) {
                         game::progress::Places(runtime.library().art()), game::progress::HintNames(runtime.library().art())});
     const auto hint = game::progress::hintFor(game::progress::liveState(root),
                                               game::progress::liveView(root, (*sources)->places), (*sources)->places,
-                                              (*sources)->names);
+                                              (*sources)->names, root.inventory.selectedId());
     std::vector<std::string> commands = game::progress::overlayCommands(root);
     if (hint.step >= 0) commands.insert(commands.end(), hint.commands.begin(), hint.commands.end());
     std::string out;

@@ -170,7 +170,7 @@ std::string HintNames::place(const std::string& container, int area) {
   return "";
 }
 
-Hint hintFor(const State& state, const View& view, const Places& places, const HintNames& names) {
+Hint hintFor(const State& state, const View& view, const Places& places, const HintNames& names, int selected) {
   Hint hint;
   const auto& rows = steps();
   // The needed steps that can be done now; the nearest to the player first,
@@ -255,7 +255,7 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
   // Commands only from a room: the title and the screens around it have no way there yet.
   const bool inRoom = std::any_of(std::begin(kRooms), std::end(kRooms), [&](const Named& r) { return view.room == r.key; });
   if (inRoom) {
-    Cursor at{.view = view};
+    Cursor at{.view = view, .selected = selected};
     hint.commands = commandsFor(s, place, state, at);
   }
   return hint;

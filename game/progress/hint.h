@@ -39,8 +39,8 @@ class HintNames {
   std::vector<std::string> items_;
 };
 
-// The hint for `state`, seen from `view`.
-Hint hintFor(const State& state, const View& view, const Places& places, const HintNames& names);
+// The hint for `state`, seen from `view` with `selected` selected in the bar.
+Hint hintFor(const State& state, const View& view, const Places& places, const HintNames& names, int selected = 0);
 
 // What the running game holds: the model's flags from MyVar, the items from
 // the order list; and where the player stands.

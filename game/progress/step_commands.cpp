@@ -90,8 +90,9 @@ void go(std::vector<std::string>& out, const View& to, const Step& step, const S
 std::vector<std::string> commandsFor(const Step& step, const View& place, const State& state, Cursor& at) {
   std::vector<std::string> out;
   go(out, place, step, state, at);
+  if (!out.empty()) at.selected = 0;  // a tap on the way (an arrow, a back button) deselects
   const std::string clip = "@" + step.clip + ".";
-  if (step.item) {
+  if (step.item && at.selected != step.item) {  // a tap on a selected icon would deselect it
     out.push_back("reveal " + icon(step.item));
     add(out, "tap " + icon(step.item));
   }

@@ -111,7 +111,8 @@ void whatNow(Ads& root) {
   }
   if (open && page->more()) return;
   const HintSources& s = sources(root.runtime());
-  page->show(progress::hintFor(progress::liveState(root), progress::liveView(root, s.places), s.places, s.names));
+  page->show(progress::hintFor(progress::liveState(root), progress::liveView(root, s.places), s.places, s.names,
+                               root.inventory.selectedId()));
 }
 
 }  // namespace game
