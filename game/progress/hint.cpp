@@ -83,6 +83,8 @@ std::string clueAt(const Step& s, const View& place, const Places& places, const
     auto at = places.of(by);
     if (!at || *at == place) continue;
     if (at->panelFrame) return "the " + names.item(by.opensWith) + " in your bag";
+    // A clue that is an item: the note, where it was found.
+    if (by.kind == Kind::Take && !by.gives.empty()) return "the " + names.item(by.gives.front()) + " from " + whereIs(*at, by.clip);
     return whereIs(*at, by.clip);
   }
   return "somewhere you have already looked";
@@ -130,11 +132,17 @@ std::string movesInWords(const Step& s, bool compact = false) {
   return joined(pairs, "; ");
 }
 
+// "7 4 5 2"; a lock of many cells names the ones to set: "cell 1 to 4, ..., every other at 0".
 std::string codeInWords(const Step& s) {
   const LockRow* lock = lockRow(s.clip);
   if (!lock) return "";
-  std::vector<std::string> digits;
-  for (int frame : lock->solution) digits.push_back(std::to_string(frame - 1));
+  std::vector<std::string> digits, cells;
+  for (size_t w = 0; w < lock->solution.size(); ++w) {
+    const int digit = lock->solution[w] - 1;
+    digits.push_back(std::to_string(digit));
+    if (digit) cells.push_back("cell " + std::to_string(w + 1) + " to " + std::to_string(digit));
+  }
+  if (lock->solution.size() > 8) return joined(cells, ", ") + ", every other cell at 0";
   return joined(digits, " ");
 }
 
@@ -205,15 +213,17 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
   switch (s.kind) {
     case Kind::Take:
       hint.tiers[2] = "Take the " + names.item(s.gives.front()) + ".";
-      hint.tiers[3] = "Tap the " + names.item(s.gives.front()) + " at " + where + " to take it.";
+      hint.tiers[3] = (place.panelFrame ? "Open " + where + " and tap the " : "At " + where + ", tap the ") +
+                      names.item(s.gives.front()) + ".";
       break;
     case Kind::Use:
     case Kind::Combine:
-      hint.tiers[2] = "The " + item + " is needed there.";
-      hint.tiers[3] = "Select the " + item + " in the bar, then tap it on " + where + ".";
+      hint.tiers[2] = "You need the " + item + " there.";
+      hint.tiers[3] = place.panelFrame ? "Open " + where + ", select the " + item + " in the bar and tap it on the close-up."
+                                       : "Select the " + item + " in the bar, then tap it on " + where + ".";
       break;
     case Kind::Fill:
-      hint.tiers[2] = "The " + item + " fits into it.";
+      hint.tiers[2] = "The " + item + " fits in there.";
       hint.tiers[3] = "Select the " + item + " in the bar, then tap its slot at " + where + ".";
       break;
     case Kind::Tap:
@@ -228,7 +238,8 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
       break;
     case Kind::Code:
       hint.tiers[2] = "The code is on " + clueAt(s, place, places, names) + ".";
-      hint.tiers[3] = "Set the wheels at " + where + " to " + codeInWords(s) + ".";
+      hint.tiers[3] = (lockRow(s.clip) && lockRow(s.clip)->wheels() > 8 ? "At " + where + ", set " : "Set the wheels at " + where + " to ") +
+                      codeInWords(s) + ".";
       break;
     case Kind::Board: {
       const std::vector<std::string> moves = movesOf(s);

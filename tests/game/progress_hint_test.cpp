@@ -38,7 +38,7 @@ TEST(ProgressHint, TellsRoomPlaceDeedAndAnswerFromTheNamesTheArtShows) {
   const Case cases[] = {
       {"a new game", {}, room("main"),
        {"There is something to do in the Hall.", "Look at the flower bed in the Hall.", "Take the axe.",
-        "Tap the axe at the flower bed in the Hall to take it."}},
+        "At the flower bed in the Hall, tap the axe."}},
       {"the shovel in the bag, seen from the flower bed",
        withFlags({"axe_taken", "stick_taken", "buget_taken", "shavel_taken", "allclick", "opener_taken", "chess_taken",
                   "sweet_taken", "click7", "pots_taken", "glass_taken", "opener_hit", "diamond_taken", "click14",
@@ -50,7 +50,7 @@ TEST(ProgressHint, TellsRoomPlaceDeedAndAnswerFromTheNamesTheArtShows) {
          return v;
        }(),
        {"There is something to do in the Hall.", "Look at the flower bed in the Hall.",
-        "The shovel is needed there.", "Select the shovel in the bar, then tap it on the flower bed in the Hall."}},
+        "You need the shovel there.", "Select the shovel in the bar, then tap it on the flower bed in the Hall."}},
       {"a code whose clue was seen elsewhere",
        withFlags({"click7"}, {}),
        [] {
