@@ -16,8 +16,8 @@
 namespace {
 
 namespace gp = game::progress;
-using testing_support::GameRun;
 using testing_support::gameArt;
+using testing_support::GameRun;
 
 const gp::Places& places() {
   static const gp::Places p(gameArt());
@@ -48,9 +48,10 @@ GameRun& hall() {
   static GameRun* run = [] {
     auto* r = new GameRun;
     r->start();
-    r->run("wait 5000\nframes 251\nads dismiss\ntap play_btn\nwait 800\ntap next_btn\nsettle\n"
-           "tap @Symbol26_123.m1\nsettle\ntap @Symbol45_126.axe\nsettle\ntap @Symbol173copy_128.stick\nsettle\n"
-           "tap @Symbol10_549.Down_btn\nsettle\n");
+    r->run(
+        "wait 5000\nframes 251\nads dismiss\ntap play_btn\nwait 800\ntap next_btn\nsettle\n"
+        "tap @Symbol26_123.m1\nsettle\ntap @Symbol45_126.axe\nsettle\ntap @Symbol173copy_128.stick\nsettle\n"
+        "tap @Symbol10_549.Down_btn\nsettle\n");
     return r;
   }();
   return *run;

@@ -27,17 +27,20 @@ int main(int argc, char** argv) {
   std::string artDir = KESTRIN_ART_DIR, routeFile;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--route" && i + 1 < argc) routeFile = argv[++i];
+    if (a == "--route" && i + 1 < argc)
+      routeFile = argv[++i];
     else if (a.rfind("--", 0) == 0) {
       std::cerr << "usage: progress_check [ART_DIR] [--route FILE]\n";
       return 2;
-    } else artDir = a;
+    } else
+      artDir = a;
   }
   const auto t0 = std::chrono::steady_clock::now();
   plat::CairoGraphics graphics;
   std::unique_ptr<rt::ArtLibrary> art;
   try {
-    art = rt::loadArt(rt::folderReader(artDir), [&graphics](const std::vector<uint8_t>& b) { return graphics.decodeImage(b); });
+    art = rt::loadArt(rt::folderReader(artDir),
+                      [&graphics](const std::vector<uint8_t>& b) { return graphics.decodeImage(b); });
   } catch (const rt::ArtError& e) {
     std::cerr << "progress_check: " << e.what() << "\n";
     return 2;

@@ -20,32 +20,53 @@ struct Named {
 };
 // The rooms and places as the house shows them.
 constexpr Named kRooms[] = {
-    {.key = "main", .area = 0, .name = "Hall"},      {.key = "f1", .area = 0, .name = "Workshop"},
-    {.key = "f2", .area = 0, .name = "Gallery"},     {.key = "f3", .area = 0, .name = "Study"},
-    {.key = "f4", .area = 0, .name = "Shrine"},      {.key = "f5", .area = 0, .name = "Storeroom"},
+    {.key = "main", .area = 0, .name = "Hall"},  {.key = "f1", .area = 0, .name = "Workshop"},
+    {.key = "f2", .area = 0, .name = "Gallery"}, {.key = "f3", .area = 0, .name = "Study"},
+    {.key = "f4", .area = 0, .name = "Shrine"},  {.key = "f5", .area = 0, .name = "Storeroom"},
 };
 constexpr Named kPlaces[] = {
-    {.key = "Symbol26_123", .area = 1, .name = "flower bed"}, {.key = "Symbol26_123", .area = 2, .name = "sweet box"},
-    {.key = "Symbol26_123", .area = 3, .name = "high hook"}, {.key = "Symbol26_123", .area = 4, .name = "tool shelf"},
-    {.key = "Symbol26_123", .area = 5, .name = "chess table"}, {.key = "Symbol26_123", .area = 6, .name = "exit panel"},
-    {.key = "Symbol42_831", .area = 1, .name = "dark niche"}, {.key = "Symbol42_831", .area = 2, .name = "workbench"},
-    {.key = "Symbol42_831", .area = 3, .name = "iron gate"}, {.key = "Symbol42_831", .area = 4, .name = "cupboard"},
-    {.key = "Symbol42_831", .area = 5, .name = "side table"}, {.key = "Symbol42_831", .area = 6, .name = "jar shelf"},
-    {.key = "Symbol29_550", .area = 1, .name = "painting"}, {.key = "Symbol29_550", .area = 2, .name = "legend"},
-    {.key = "Symbol29_550", .area = 3, .name = "boarded door"}, {.key = "Symbol29_550", .area = 4, .name = "cabinet"},
-    {.key = "Symbol29_550", .area = 5, .name = "wall frame"}, {.key = "Symbol29_550", .area = 6, .name = "wall diagram"},
-    {.key = "Symbol29_550", .area = 7, .name = "desk"}, {.key = "Symbol29_550", .area = 8, .name = "statue"},
-    {.key = "Symbol29_550", .area = 9, .name = "safe"}, {.key = "Symbol29_550", .area = 10, .name = "round door"},
-    {.key = "Symbol39_653", .area = 1, .name = "floor board"}, {.key = "Symbol39_653", .area = 2, .name = "sink"},
-    {.key = "Symbol39_653", .area = 3, .name = "idol shelf"}, {.key = "Symbol39_653", .area = 4, .name = "twin locks"},
-    {.key = "Symbol39_653", .area = 5, .name = "misted mirror"}, {.key = "Symbol39_653", .area = 6, .name = "hand cabinet"},
-    {.key = "Symbol39_653", .area = 7, .name = "token box"}, {.key = "Symbol39_653", .area = 8, .name = "machine corner"},
-    {.key = "Symbol39_653", .area = 9, .name = "mosaic"}, {.key = "Symbol39_653", .area = 10, .name = "gear box"},
-    {.key = "Symbol39_653", .area = 11, .name = "glass panel"}, {.key = "Symbol28_505", .area = 1, .name = "idol niche"},
-    {.key = "Symbol28_505", .area = 2, .name = "bath corner"}, {.key = "Symbol28_505", .area = 3, .name = "coat rack"},
-    {.key = "Symbol28_505", .area = 4, .name = "strongbox"}, {.key = "Symbol28_505", .area = 5, .name = "altar"},
-    {.key = "Symbol28_505", .area = 6, .name = "locked drawer"}, {.key = "Symbol313_708", .area = 1, .name = "padlock"},
-    {.key = "Symbol313_708", .area = 2, .name = "colour lock"}, {.key = "Symbol327_748", .area = 1, .name = "screwed panel"},
+    {.key = "Symbol26_123", .area = 1, .name = "flower bed"},
+    {.key = "Symbol26_123", .area = 2, .name = "sweet box"},
+    {.key = "Symbol26_123", .area = 3, .name = "high hook"},
+    {.key = "Symbol26_123", .area = 4, .name = "tool shelf"},
+    {.key = "Symbol26_123", .area = 5, .name = "chess table"},
+    {.key = "Symbol26_123", .area = 6, .name = "exit panel"},
+    {.key = "Symbol42_831", .area = 1, .name = "dark niche"},
+    {.key = "Symbol42_831", .area = 2, .name = "workbench"},
+    {.key = "Symbol42_831", .area = 3, .name = "iron gate"},
+    {.key = "Symbol42_831", .area = 4, .name = "cupboard"},
+    {.key = "Symbol42_831", .area = 5, .name = "side table"},
+    {.key = "Symbol42_831", .area = 6, .name = "jar shelf"},
+    {.key = "Symbol29_550", .area = 1, .name = "painting"},
+    {.key = "Symbol29_550", .area = 2, .name = "legend"},
+    {.key = "Symbol29_550", .area = 3, .name = "boarded door"},
+    {.key = "Symbol29_550", .area = 4, .name = "cabinet"},
+    {.key = "Symbol29_550", .area = 5, .name = "wall frame"},
+    {.key = "Symbol29_550", .area = 6, .name = "wall diagram"},
+    {.key = "Symbol29_550", .area = 7, .name = "desk"},
+    {.key = "Symbol29_550", .area = 8, .name = "statue"},
+    {.key = "Symbol29_550", .area = 9, .name = "safe"},
+    {.key = "Symbol29_550", .area = 10, .name = "round door"},
+    {.key = "Symbol39_653", .area = 1, .name = "floor board"},
+    {.key = "Symbol39_653", .area = 2, .name = "sink"},
+    {.key = "Symbol39_653", .area = 3, .name = "idol shelf"},
+    {.key = "Symbol39_653", .area = 4, .name = "twin locks"},
+    {.key = "Symbol39_653", .area = 5, .name = "misted mirror"},
+    {.key = "Symbol39_653", .area = 6, .name = "hand cabinet"},
+    {.key = "Symbol39_653", .area = 7, .name = "token box"},
+    {.key = "Symbol39_653", .area = 8, .name = "machine corner"},
+    {.key = "Symbol39_653", .area = 9, .name = "mosaic"},
+    {.key = "Symbol39_653", .area = 10, .name = "gear box"},
+    {.key = "Symbol39_653", .area = 11, .name = "glass panel"},
+    {.key = "Symbol28_505", .area = 1, .name = "idol niche"},
+    {.key = "Symbol28_505", .area = 2, .name = "bath corner"},
+    {.key = "Symbol28_505", .area = 3, .name = "coat rack"},
+    {.key = "Symbol28_505", .area = 4, .name = "strongbox"},
+    {.key = "Symbol28_505", .area = 5, .name = "altar"},
+    {.key = "Symbol28_505", .area = 6, .name = "locked drawer"},
+    {.key = "Symbol313_708", .area = 1, .name = "padlock"},
+    {.key = "Symbol313_708", .area = 2, .name = "colour lock"},
+    {.key = "Symbol327_748", .area = 1, .name = "screwed panel"},
     {.key = "Symbol327_748", .area = 2, .name = "gear machine"},
 };
 // Clips that lie in a room itself, outside any zoomed place.
@@ -91,7 +112,8 @@ std::string clueAt(const Step& s, const View& place, const Places& places, const
     if (!at || *at == place) continue;
     if (at->panelFrame) return "the " + names.item(by.opensWith) + " in your bag";
     // A clue that is an item: the note, where it was found.
-    if (by.kind == Kind::Take && !by.gives.empty()) return "the " + names.item(by.gives.front()) + " from " + whereIs(*at, by.clip);
+    if (by.kind == Kind::Take && !by.gives.empty())
+      return "the " + names.item(by.gives.front()) + " from " + whereIs(*at, by.clip);
     return whereIs(*at, by.clip);
   }
   return "somewhere you have already looked";
@@ -106,9 +128,10 @@ std::string joined(const std::vector<std::string>& parts, const std::string& gap
 // A cell of a board as a player sees it: "row 2, column 3", "top left",
 // "upper right"; a drag board's target as the way the ball goes.
 std::string cellInWords(const std::string& board, const std::string& move, bool compact = false) {
-  static const char* const kGrid[] = {"top left", "top", "top right", "left", "middle",
-                                      "right", "bottom left", "bottom", "bottom right"};
-  static const char* const kRing[] = {"top", "upper right", "lower right", "bottom", "lower left", "upper left", "middle"};
+  static const char* const kGrid[] = {"top left", "top",         "top right", "left",        "middle",
+                                      "right",    "bottom left", "bottom",    "bottom right"};
+  static const char* const kRing[] = {"top",        "upper right", "lower right", "bottom",
+                                      "lower left", "upper left",  "middle"};
   static const char* const kStrokes[] = {"", "up", "right", "down", "left"};
   if (move.rfind("drag m1 m", 0) == 0) {
     const int to = std::atoi(move.c_str() + 9) - 1;
@@ -200,7 +223,8 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
   int best = -1, bestCost = 0;
   for (int i : neededFrom(state)) {
     const Step& s = rows[size_t(i)];
-    if (s.kind == Kind::Auto || !enabled(s, state) || !places.of(s)) continue;  // an art without the place: no hint there
+    if (s.kind == Kind::Auto || !enabled(s, state) || !places.of(s))
+      continue;  // an art without the place: no hint there
     if (int c = cost(s); best < 0 || c < bestCost) best = i, bestCost = c;
   }
   if (best < 0) {
@@ -211,8 +235,8 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
   const Step& s = rows[size_t(best)];
   const View place = *places.of(s);
   const std::string item = names.item(s.item);
-  const std::string where = place.panelFrame ? "the " + names.item(s.opensWith ? s.opensWith : 82) + " in your bag"
-                                             : whereIs(place, s.clip);
+  const std::string where =
+      place.panelFrame ? "the " + names.item(s.opensWith ? s.opensWith : 82) + " in your bag" : whereIs(place, s.clip);
 
   hint.tiers[0] = place.panelFrame ? "Something in your bag deserves a closer look."
                                    : "There is something to do in the " + HintNames::room(place.room) + ".";
@@ -226,8 +250,9 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
     case Kind::Use:
     case Kind::Combine:
       hint.tiers[2] = "You need the " + item + " there.";
-      hint.tiers[3] = place.panelFrame ? "Open " + where + ", select the " + item + " in the bar and tap it on the close-up."
-                                       : "Select the " + item + " in the bar, then tap it on " + where + ".";
+      hint.tiers[3] = place.panelFrame
+                          ? "Open " + where + ", select the " + item + " in the bar and tap it on the close-up."
+                          : "Select the " + item + " in the bar, then tap it on " + where + ".";
       break;
     case Kind::Fill:
       hint.tiers[2] = "The " + item + " fits in there.";
@@ -239,13 +264,14 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
       break;
     case Kind::Look:
       hint.tiers[2] = place.panelFrame ? "Read it." : "Take a good look at it: remember what you see.";
-      hint.tiers[3] = s.words                ? s.words
-                      : place.panelFrame     ? "Tap the " + names.item(s.opensWith) + " in the bar to read it."
-                                             : "Zoom into " + where + " and look.";
+      hint.tiers[3] = s.words            ? s.words
+                      : place.panelFrame ? "Tap the " + names.item(s.opensWith) + " in the bar to read it."
+                                         : "Zoom into " + where + " and look.";
       break;
     case Kind::Code:
       hint.tiers[2] = "The code is on " + clueAt(s, place, places, names) + ".";
-      hint.tiers[3] = (lockRow(s.clip) && lockRow(s.clip)->wheels() > 8 ? "At " + where + ", set " : "Set the wheels at " + where + " to ") +
+      hint.tiers[3] = (lockRow(s.clip) && lockRow(s.clip)->wheels() > 8 ? "At " + where + ", set "
+                                                                        : "Set the wheels at " + where + " to ") +
                       codeInWords(s) + ".";
       break;
     case Kind::Board: {
@@ -254,9 +280,9 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
                       (moves.size() >= 2 ? "from " + moves[0] + " to " + moves[1] : movesInWords(s)) + ".";
       // The long board in (row,column) from the top left, so the answer fits its page.
       hint.tiers[3] = "From its first layout, " +
-                      std::string(s.clip == "ringBoard"     ? "tap in turn: "
-                                  : s.clip == "swapBoard"   ? "move "
-                                                            : "move (row,column) from the top left: ") +
+                      std::string(s.clip == "ringBoard"   ? "tap in turn: "
+                                  : s.clip == "swapBoard" ? "move "
+                                                          : "move (row,column) from the top left: ") +
                       movesInWords(s, true) + ".";
       break;
     }
@@ -268,10 +294,12 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
       hint.tiers[2] = "The way out is ready.";
       hint.tiers[3] = "Go back to " + where + " and step through.";
       break;
-    case Kind::Auto: break;
+    case Kind::Auto:
+      break;
   }
   // Commands only from a room: the title and the screens around it have no way there yet.
-  const bool inRoom = std::any_of(std::begin(kRooms), std::end(kRooms), [&](const Named& r) { return view.room == r.key; });
+  const bool inRoom =
+      std::any_of(std::begin(kRooms), std::end(kRooms), [&](const Named& r) { return view.room == r.key; });
   if (inRoom) {
     Cursor at{.view = view, .selected = selected};
     hint.commands = commandsFor(s, place, state, at);
@@ -284,7 +312,8 @@ State liveState(const Ads& root) {
   for (const std::string& f : modelFlags())
     if (MyVar::flag(f)) state.set(f);
   for (int id : root.array)
-    if (id >= 1 && id < int(state.held.size())) state.held[size_t(id)] = id == 5 ? int(MyVar::IconCount) : state.held[size_t(id)] + 1;
+    if (id >= 1 && id < int(state.held.size()))
+      state.held[size_t(id)] = id == 5 ? int(MyVar::IconCount) : state.held[size_t(id)] + 1;
   return state;
 }
 

@@ -20,9 +20,9 @@ class Ads;
 namespace game::progress {
 
 struct Hint {
-  int step = -1;                     // the model's row, -1: nothing to do
-  std::array<std::string, 4> tiers;  // nudge, place, what to do, full answer
-  std::vector<std::string> commands; // the step as driver commands from the view (none outside the rooms)
+  int step = -1;                      // the model's row, -1: nothing to do
+  std::array<std::string, 4> tiers;   // nudge, place, what to do, full answer
+  std::vector<std::string> commands;  // the step as driver commands from the view (none outside the rooms)
 };
 
 // The names a hint uses: the rooms and places by their look, items by the

@@ -22,13 +22,13 @@ struct Opener {
 };
 
 struct View {
-  std::string room{};      // the room's frame label; empty for the close-up panel
-  std::string container{}; // the outer zoom container of the room
-  int area = 0;            // the outer area zoomed (TopCount), 0: none
-  std::string inner{};     // the inner zoom container on the way, if any
-  int innerArea = 0;       // the inner area zoomed (TopCount1), 0: none
+  std::string room{};       // the room's frame label; empty for the close-up panel
+  std::string container{};  // the outer zoom container of the room
+  int area = 0;             // the outer area zoomed (TopCount), 0: none
+  std::string inner{};      // the inner zoom container on the way, if any
+  int innerArea = 0;        // the inner area zoomed (TopCount1), 0: none
   std::vector<Opener> openers{};
-  int panelFrame = 0;      // the close-up panel's frame, 0: shut
+  int panelFrame = 0;  // the close-up panel's frame, 0: shut
   bool operator==(const View&) const = default;
 };
 
@@ -54,7 +54,7 @@ class Places {
   const Parent* parentOf(const std::string& symbol) const;
 
   const rt::ArtLibrary& art_;
-  std::map<std::string, Parent> parents_;  // child symbol, where it is first placed (by another symbol)
+  std::map<std::string, Parent> parents_;          // child symbol, where it is first placed (by another symbol)
   std::map<std::string, std::string> containers_;  // room label, its outer container
 };
 

@@ -31,7 +31,8 @@ bool done(const Step& step, const State& state) {
 
 bool enabled(const Step& step, const State& state) {
   if (done(step, state)) return false;
-  if (!std::all_of(step.needs.begin(), step.needs.end(), [&](const std::string& f) { return state.has(f); })) return false;
+  if (!std::all_of(step.needs.begin(), step.needs.end(), [&](const std::string& f) { return state.has(f); }))
+    return false;
   if (step.item && state.held[size_t(step.item)] < 1) return false;
   if (step.opensWith && state.held[size_t(step.opensWith)] < 1) return false;
   std::array<int, 83> want{};
@@ -85,7 +86,8 @@ const Sources& sources() {
         if (!fresh && rows[i].needs.size() < rows[size_t(it->second)].needs.size()) it->second = int(i);
       }
       for (int id : rows[i].gives)
-        if (std::find(out.givers[size_t(id)].begin(), out.givers[size_t(id)].end(), int(i)) == out.givers[size_t(id)].end())
+        if (std::find(out.givers[size_t(id)].begin(), out.givers[size_t(id)].end(), int(i)) ==
+            out.givers[size_t(id)].end())
           out.givers[size_t(id)].push_back(int(i));
     }
     return out;

@@ -29,18 +29,18 @@ enum class Kind {
 
 struct Step {
   Kind kind;
-  std::string clip;                 // the class of the clip that holds the target
-  std::string target{};             // the child tapped (for a take, the object)
-  int item = 0;                     // selected before the tap
-  int frame = 0;                    // the clip's frame that shows the target (0: any)
-  std::vector<std::string> needs{}; // flags set before
-  std::vector<std::string> sets{};  // flags set; the step is done once all of them are
+  std::string clip;                  // the class of the clip that holds the target
+  std::string target{};              // the child tapped (for a take, the object)
+  int item = 0;                      // selected before the tap
+  int frame = 0;                     // the clip's frame that shows the target (0: any)
+  std::vector<std::string> needs{};  // flags set before
+  std::vector<std::string> sets{};   // flags set; the step is done once all of them are
   std::vector<int> gives{};
-  std::vector<int> consumes{};      // units taken out of the bar (the selected item among them)
-  std::vector<int> drops{};         // items that leave the bar if held (served their purpose)
-  std::vector<std::string> moves{}; // after the target: "d1" taps a child, "drag A B", "wait MS"
-  int opensWith = 0;                // a close-up panel step: the item whose icon opens the frame
-  const char* words = nullptr;      // what to do there, where the kind's own sentence says too little
+  std::vector<int> consumes{};       // units taken out of the bar (the selected item among them)
+  std::vector<int> drops{};          // items that leave the bar if held (served their purpose)
+  std::vector<std::string> moves{};  // after the target: "d1" taps a child, "drag A B", "wait MS"
+  int opensWith = 0;                 // a close-up panel step: the item whose icon opens the frame
+  const char* words = nullptr;       // what to do there, where the kind's own sentence says too little
 };
 
 // Every row, in a fixed order; the escape is the last.
@@ -83,6 +83,7 @@ std::vector<int> neededFor(const State& state, const std::vector<int>& goals);
 using Distance = std::function<int(int from, int to)>;
 std::optional<std::vector<int>> routeFrom(const State& state, const Distance& distance = {});
 // The same towards `goals` (all of them done).
-std::optional<std::vector<int>> routeTo(const State& state, const std::vector<int>& goals, const Distance& distance = {});
+std::optional<std::vector<int>> routeTo(const State& state, const std::vector<int>& goals,
+                                        const Distance& distance = {});
 
 }  // namespace game::progress

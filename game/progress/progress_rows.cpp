@@ -94,26 +94,35 @@ std::vector<Step> clipSteps() {
       {.kind = K::Use, .clip = "Symbol45_126", .target = "w2", .item = 52, .frame = 2, .needs = {"axe_taken"},
        .sets = {"shavel_hit"}, .consumes = {52}},
       {.kind = K::Use, .clip = "Symbol46_137", .target = "w2", .item = 57, .sets = {"sweet_hit"}, .consumes = {57}},
-      {.kind = K::Tap, .clip = "Symbol46_137", .target = "w3", .frame = 19, .needs = {"sweet_hit"}, .sets = {"click16"}, .words = "Lift the lid of the box."},
+      {.kind = K::Tap, .clip = "Symbol46_137", .target = "w3", .frame = 19, .needs = {"sweet_hit"},
+       .sets = {"click16"}, .words = "Lift the lid of the box."},
       {.kind = K::Use, .clip = "Symbol53_163", .target = "w3", .item = 68, .frame = 6, .needs = {"robert"},
        .sets = {"vall_hit"}, .consumes = {68}},
       // Workshop
-      {.kind = K::Tap, .clip = "Symbol60_552", .target = "d1", .sets = {"allclick"}, .moves = {"d2", "d3"}, .words = "Open all three latches of the cabinet in one go."},
-      {.kind = K::Look, .clip = "Symbol348_888", .target = "cc", .sets = {"click7"}, .words = "Swing the picture aside and remember the numbers behind it."},
-      {.kind = K::Tap, .clip = "Symbol90_898", .target = "cc", .sets = {"click4"}, .words = "Open the bracket in the niche."},
+      {.kind = K::Tap, .clip = "Symbol60_552", .target = "d1", .sets = {"allclick"}, .moves = {"d2", "d3"},
+       .words = "Open all three latches of the cabinet in one go."},
+      {.kind = K::Look, .clip = "Symbol348_888", .target = "cc", .sets = {"click7"},
+       .words = "Swing the picture aside and remember the numbers behind it."},
+      {.kind = K::Tap, .clip = "Symbol90_898", .target = "cc", .sets = {"click4"},
+       .words = "Open the bracket in the niche."},
       {.kind = K::Use, .clip = "Symbol90_898", .target = "w3", .item = 77, .frame = 2, .needs = {"click4"},
        .sets = {"torch_hit"}, .consumes = {77}},
       {.kind = K::Use, .clip = "Symbol92_858", .target = "w2", .item = 45, .sets = {"mug_hit"}, .consumes = {45}},
-      {.kind = K::Tap, .clip = "Symbol92_858", .target = "w3", .frame = 40, .needs = {"kari_taken"}, .sets = {"click8"}, .words = "Pull the lever."},
+      {.kind = K::Tap, .clip = "Symbol92_858", .target = "w3", .frame = 40, .needs = {"kari_taken"},
+       .sets = {"click8"}, .words = "Pull the lever."},
       {.kind = K::Take, .clip = "Symbol185_872", .target = "val", .needs = {"chain_hit"}, .sets = {"val_taken"},
        .gives = {68}},
       {.kind = K::Use, .clip = "Symbol288_834", .target = "w2", .item = 63, .needs = {"hint4"}, .sets = {"green_hit"},
        .consumes = {63}},
-      {.kind = K::Tap, .clip = "Symbol288_834", .target = "w3", .frame = 10, .needs = {"green_hit"}, .sets = {"click6"}, .words = "Tap the stone's green glow."},
+      {.kind = K::Tap, .clip = "Symbol288_834", .target = "w3", .frame = 10, .needs = {"green_hit"},
+       .sets = {"click6"}, .words = "Tap the stone's green glow."},
       // Gallery
-      {.kind = K::Look, .clip = "Symbol13_562", .frame = 2, .sets = {"hint7"}, .words = "Count the birds, the fish and the stars; the legend beside it gives their order."},
-      {.kind = K::Look, .clip = "Symbol19_608", .frame = 2, .sets = {"hint6"}, .words = "Remember the four strokes the diagram shows."},
-      {.kind = K::Look, .clip = "Symbol14_564", .frame = 2, .sets = {"hint9"}, .words = "Remember where the carving's five stones sit."},
+      {.kind = K::Look, .clip = "Symbol13_562", .frame = 2, .sets = {"hint7"},
+       .words = "Count the birds, the fish and the stars; the legend beside it gives their order."},
+      {.kind = K::Look, .clip = "Symbol19_608", .frame = 2, .sets = {"hint6"},
+       .words = "Remember the four strokes the diagram shows."},
+      {.kind = K::Look, .clip = "Symbol14_564", .frame = 2, .sets = {"hint9"},
+       .words = "Remember where the carving's five stones sit."},
       {.kind = K::Tap, .clip = "Symbol162_223", .target = "w2", .sets = {"click10"}, .words = "Lift the basin's lid."},
       {.kind = K::Use, .clip = "Symbol162_223", .target = "w3", .item = 66, .frame = 2, .needs = {"click10", "hint4"},
        .sets = {"greenpot_hit"}, .consumes = {66}, .drops = {79}},
@@ -124,28 +133,35 @@ std::vector<Step> clipSteps() {
        .sets = {"click2"}, .words = "Turn the tap."},
       {.kind = K::Use, .clip = "Symbol85_696", .target = "w3", .item = 4, .frame = 24, .needs = {"click2"},
        .sets = {"waters_hit"}, .consumes = {4}},
-      {.kind = K::Use, .clip = "Symbol63copy_725", .target = "w2", .item = 47, .sets = {"eduki1_hit"}, .consumes = {47}},
+      {.kind = K::Use, .clip = "Symbol63copy_725", .target = "w2", .item = 47, .sets = {"eduki1_hit"},
+       .consumes = {47}},
       {.kind = K::Use, .clip = "Symbol63copy_725", .target = "w3", .item = 47, .frame = 17, .needs = {"head1_taken"},
        .sets = {"eduki2_hit"}, .consumes = {47}},
       {.kind = K::Use, .clip = "Symbol61_655", .target = "w2", .item = 50, .sets = {"lord_hit"}, .consumes = {50}},
-      {.kind = K::Tap, .clip = "Symbol61_655", .target = "cc", .frame = 2, .needs = {"lord_hit"}, .sets = {"click1"}, .words = "Lift the crate's lid."},
+      {.kind = K::Tap, .clip = "Symbol61_655", .target = "cc", .frame = 2, .needs = {"lord_hit"},
+       .sets = {"click1"}, .words = "Lift the crate's lid."},
       {.kind = K::Use, .clip = "Symbol66_686", .target = "w2", .item = 67, .sets = {"cloth_hit"}, .consumes = {67}},
       {.kind = K::Look, .clip = "Symbol66_686", .frame = 58, .needs = {"cloth_hit", "vall_hit"}, .sets = {"reach"},
        .words = "Look at the mirror again once the valve handle is fitted."},
-      {.kind = K::Look, .clip = "Symbol78_744", .sets = {"hint5"}, .words = "Remember the four colours the glass panel shows."},
+      {.kind = K::Look, .clip = "Symbol78_744", .sets = {"hint5"},
+       .words = "Remember the four colours the glass panel shows."},
       {.kind = K::Look, .clip = "Symbol86_801", .sets = {"hint8"}, .words = "Remember where the mosaic's tokens sit."},
       {.kind = K::Tap, .clip = "Symbol82_749", .target = "w2", .sets = {"click3"}, .words = "Open the lantern."},
-      {.kind = K::Tap, .clip = "Symbol329_768", .target = "w2", .sets = {"click15"}, .words = "Slide the cover off the gear machine."},
+      {.kind = K::Tap, .clip = "Symbol329_768", .target = "w2", .sets = {"click15"},
+       .words = "Slide the cover off the gear machine."},
       {.kind = K::Use, .clip = "Symbol83_779", .target = "w2", .item = 3, .sets = {"stick_hit"}, .consumes = {3}},
-      {.kind = K::Use, .clip = "Symbol331_755", .target = "w2", .item = 38, .sets = {"screwdriver_hit"}, .consumes = {38}},
+      {.kind = K::Use, .clip = "Symbol331_755", .target = "w2", .item = 38, .sets = {"screwdriver_hit"},
+       .consumes = {38}},
       {.kind = K::Drag, .clip = "Symbol331_755", .needs = {"hint6"}, .sets = {"done1"},
        .moves = {"drag m1 m2", "wait 500", "drag m1 m5", "wait 500", "drag m1 m3", "wait 500", "drag m1 m2", "wait 600"}},
       // Storeroom
       {.kind = K::Tap, .clip = "Symbol166_246", .target = "w2", .sets = {"click12"}, .words = "Open the fuse box."},
-      {.kind = K::Tap, .clip = "Symbol166_246", .target = "cc", .needs = {"click12"}, .sets = {"click13"}, .words = "Throw the main switch."},
+      {.kind = K::Tap, .clip = "Symbol166_246", .target = "cc", .needs = {"click12"}, .sets = {"click13"},
+       .words = "Throw the main switch."},
       // The close-up panel: lids opened in the bag
       {.kind = K::Tap, .clip = "Symbol158_221", .target = "w2", .sets = {"click9"}, .words = "Lift the pot's lid."},
-      {.kind = K::Tap, .clip = "Symbol164_236", .target = "w2", .sets = {"click11"}, .words = "Pull the bottle's cork."},
+      {.kind = K::Tap, .clip = "Symbol164_236", .target = "w2", .sets = {"click11"},
+       .words = "Pull the bottle's cork."},
       {.kind = K::Tap, .clip = "Symbol2copy5_252", .target = "w2", .sets = {"click14"}, .words = "Lift the pots' lid."},
   };
 }
@@ -218,9 +234,11 @@ std::vector<Step> buildSteps() {
            .gives = {row.item}};
     for (const SingleStepRow& u : singles)
       if (row.clip == std::string(u.symbol) && row.frame == u.inputOnFrame + 1) s.needs.push_back(u.hitFlag);
-    if (const LockRow* lock = lockRow(row.clip); lock && row.frame == lock->rewardFrame()) s.needs.push_back(lock->solved);
+    if (const LockRow* lock = lockRow(row.clip); lock && row.frame == lock->rewardFrame())
+      s.needs.push_back(lock->solved);
     for (const ShownWhen& w : shownWhen())
-      if (row.clip == std::string(w.clip) && row.frame == w.frame) s.needs.insert(s.needs.end(), w.needs.begin(), w.needs.end());
+      if (row.clip == std::string(w.clip) && row.frame == w.frame)
+        s.needs.insert(s.needs.end(), w.needs.begin(), w.needs.end());
     switch (row.extra) {
       case PickUpExtra::FiveHands: s.gives = {25, 26, 27, 28, 29}; break;
       case PickUpExtra::KeyBack: s.gives.push_back(47); break;
@@ -237,7 +255,8 @@ std::vector<Step> buildSteps() {
 
   // The single-step uses.
   for (const SingleStepRow& u : singles) {
-    Step s{.kind = K::Use, .clip = u.symbol, .target = u.target, .item = u.item, .sets = {u.hitFlag}, .consumes = {u.item}};
+    Step s{.kind = K::Use, .clip = u.symbol, .target = u.target, .item = u.item, .sets = {u.hitFlag},
+     .consumes = {u.item}};
     if (u.precondition) s.needs.push_back(u.precondition);
     if (u.passage == Passage::GateBeyond) s.moves = {"mm"};  // through to what lies beyond
     out.push_back(std::move(s));

@@ -68,7 +68,6 @@ bool hasChild(const rt::Symbol& symbol, const std::string& name) {
   return false;
 }
 
-
 }  // namespace
 
 Proof prove(const rt::ArtLibrary& artLibrary, const Places& places, const std::vector<Step>& rows) {
@@ -81,10 +80,12 @@ Proof prove(const rt::ArtLibrary& artLibrary, const Places& places, const std::v
     const gp::Step& s = rows[i];
     if (s.kind == gp::Kind::Auto) continue;
     const rt::Symbol* symbol = art->symbol(s.clip);
-    if (!symbol) faults.push_back("no symbol " + s.clip + " for " + describe(rows[i]));
+    if (!symbol)
+      faults.push_back("no symbol " + s.clip + " for " + describe(rows[i]));
     else if (!s.target.empty() && !hasChild(*symbol, s.target))
       faults.push_back(s.clip + " has no child " + s.target);
-    else if (!places.of(s)) faults.push_back(s.clip + " lies in no room and not in the close-up panel");
+    else if (!places.of(s))
+      faults.push_back(s.clip + " lies in no room and not in the close-up panel");
   }
   // Every tappable child (w2, w3, cc) of a clip the model knows is some step's target.
   std::set<std::pair<std::string, std::string>> targets;
@@ -131,8 +132,10 @@ Proof prove(const rt::ArtLibrary& artLibrary, const Places& places, const std::v
   const std::vector<bool> reached = closure(rows, -1, &firstPlayed);
   int reachable = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (reached[i]) ++reachable;
-    else faults.push_back("a new game never reaches " + describe(rows[i]));
+    if (reached[i])
+      ++reachable;
+    else
+      faults.push_back("a new game never reaches " + describe(rows[i]));
   }
 
   // Which steps cannot happen without which: one closure per step left out.
@@ -175,4 +178,3 @@ Proof prove(const rt::ArtLibrary& artLibrary, const Places& places, const std::v
 }
 
 }  // namespace game::progress
-

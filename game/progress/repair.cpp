@@ -17,7 +17,8 @@ bool has(const std::vector<std::string>& flags, const std::string& f) {
 }
 
 bool doneBy(const Step& s, const std::vector<std::string>& flags) {
-  return !s.sets.empty() && std::all_of(s.sets.begin(), s.sets.end(), [&](const std::string& f) { return has(flags, f); });
+  return !s.sets.empty() &&
+         std::all_of(s.sets.begin(), s.sets.end(), [&](const std::string& f) { return has(flags, f); });
 }
 
 }  // namespace
@@ -59,8 +60,7 @@ std::vector<std::string> repair(SavedProgress& saved) {
   std::vector<int> kept;
   std::set<int> seen;
   for (int id : saved.order) {
-    const bool known = id >= 1 && id < int(given.size()) &&
-                       std::any_of(rows.begin(), rows.end(), [id](const Step& s) {
+    const bool known = id >= 1 && id < int(given.size()) && std::any_of(rows.begin(), rows.end(), [id](const Step& s) {
                          return std::count(s.gives.begin(), s.gives.end(), id) > 0;
                        });
     if (!known) {

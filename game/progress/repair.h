@@ -11,7 +11,7 @@ namespace game::progress {
 struct SavedProgress {
   std::vector<std::string> flags{};  // the model's flags that are set
   std::vector<int> order{};          // the bar's order list, newest first
-  int stackCount = 0;              // the units of the stackable item 5
+  int stackCount = 0;                // the units of the stackable item 5
 };
 
 // Repairs `saved` in place; returns what changed, one phrase each (none: it was sound):

@@ -115,8 +115,10 @@ std::vector<std::string> commandsFor(const Step& step, const View& place, const 
     out.push_back(step.kind == Kind::Escape ? "frames 1" : "frames 4");
   }
   at.selected = 0;
-  if (place.panelFrame) at.view.panelFrame = place.panelFrame;  // over the view it was opened in
-  else at.view = afterStep(step, place, state);
+  if (place.panelFrame)
+    at.view.panelFrame = place.panelFrame;  // over the view it was opened in
+  else
+    at.view = afterStep(step, place, state);
   return out;
 }
 

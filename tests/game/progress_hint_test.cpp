@@ -36,7 +36,9 @@ TEST(ProgressHint, TellsRoomPlaceDeedAndAnswerFromTheNamesTheArtShows) {
     std::array<std::string, 4> tiers;
   };
   const Case cases[] = {
-      {"a new game", {}, room("main"),
+      {"a new game",
+       {},
+       room("main"),
        {"There is something to do in the Hall.", "Look at the flower bed in the Hall.", "Take the axe.",
         "At the flower bed in the Hall, tap the axe."}},
       {"the shovel in the bag, seen from the flower bed",
@@ -49,8 +51,8 @@ TEST(ProgressHint, TellsRoomPlaceDeedAndAnswerFromTheNamesTheArtShows) {
          v.area = 1;
          return v;
        }(),
-       {"There is something to do in the Hall.", "Look at the flower bed in the Hall.",
-        "You need the shovel there.", "Select the shovel in the bar, then tap it on the flower bed in the Hall."}},
+       {"There is something to do in the Hall.", "Look at the flower bed in the Hall.", "You need the shovel there.",
+        "Select the shovel in the bar, then tap it on the flower bed in the Hall."}},
       {"a code whose clue was seen elsewhere",
        withFlags({"click7"}, {}),
        [] {

@@ -57,20 +57,46 @@ struct Damage {
 
 TEST(ProgressRepair, ImpossibleStoresComeBackToAStateThatCanBeFinished) {
   const Damage cases[] = {
-      {.what = "axe taken, neither held nor used", .routeSteps = 0, .setFlags = {"axe_taken"},
-       .changes = {"gave back 1"}, .repairedOrderHas = {1}},
-      {.what = "an item held twice", .routeSteps = 0, .setFlags = {"key1_taken", "hook_taken"}, .order = {12, 16, 12},
-       .changes = {"dropped a copy of 12"}, .repairedOrderHas = {12, 16}},
-      {.what = "held with its taken flag clear", .routeSteps = 0, .order = {16},
-       .changes = {"set hook_taken"}, .repairedOrderHas = {16}},
-      {.what = "used and still held", .routeSteps = 0, .setFlags = {"axe_taken", "shavel_taken", "shavel_hit"},
-       .order = {52, 1}, .changes = {"took away used 52"}, .repairedOrderHas = {1}, .repairedOrderLacks = {52}},
-      {.what = "used, never taken", .routeSteps = 0, .setFlags = {"axe_taken", "shavel_hit"}, .order = {1},
-       .changes = {"set shavel_taken"}, .repairedOrderLacks = {52}},
-      {.what = "an id no step gives", .routeSteps = 0, .order = {7}, .changes = {"dropped unknown id 7"},
+      {.what = "axe taken, neither held nor used",
+       .routeSteps = 0,
+       .setFlags = {"axe_taken"},
+       .changes = {"gave back 1"},
+       .repairedOrderHas = {1}},
+      {.what = "an item held twice",
+       .routeSteps = 0,
+       .setFlags = {"key1_taken", "hook_taken"},
+       .order = {12, 16, 12},
+       .changes = {"dropped a copy of 12"},
+       .repairedOrderHas = {12, 16}},
+      {.what = "held with its taken flag clear",
+       .routeSteps = 0,
+       .order = {16},
+       .changes = {"set hook_taken"},
+       .repairedOrderHas = {16}},
+      {.what = "used and still held",
+       .routeSteps = 0,
+       .setFlags = {"axe_taken", "shavel_taken", "shavel_hit"},
+       .order = {52, 1},
+       .changes = {"took away used 52"},
+       .repairedOrderHas = {1},
+       .repairedOrderLacks = {52}},
+      {.what = "used, never taken",
+       .routeSteps = 0,
+       .setFlags = {"axe_taken", "shavel_hit"},
+       .order = {1},
+       .changes = {"set shavel_taken"},
+       .repairedOrderLacks = {52}},
+      {.what = "an id no step gives",
+       .routeSteps = 0,
+       .order = {7},
+       .changes = {"dropped unknown id 7"},
        .repairedOrderLacks = {7}},
-      {.what = "one stone shape counted as two", .routeSteps = 0, .setFlags = {"shape1_taken"}, .order = {5},
-       .changes = {"counted 1 of item 5"}, .repairedOrderHas = {5}},
+      {.what = "one stone shape counted as two",
+       .routeSteps = 0,
+       .setFlags = {"shape1_taken"},
+       .order = {5},
+       .changes = {"counted 1 of item 5"},
+       .repairedOrderHas = {5}},
   };
   for (const Damage& c : cases) {
     gp::SavedProgress p = saved(afterRoute(c.routeSteps));
@@ -79,8 +105,10 @@ TEST(ProgressRepair, ImpossibleStoresComeBackToAStateThatCanBeFinished) {
     if (!c.order.empty()) p.order = c.order;
     p.stackCount = 2;
     EXPECT_EQ(gp::repair(p), c.changes) << c.what;
-    for (int id : c.repairedOrderHas) EXPECT_EQ(std::count(p.order.begin(), p.order.end(), id), 1) << c.what << ": " << id;
-    for (int id : c.repairedOrderLacks) EXPECT_EQ(std::count(p.order.begin(), p.order.end(), id), 0) << c.what << ": " << id;
+    for (int id : c.repairedOrderHas)
+      EXPECT_EQ(std::count(p.order.begin(), p.order.end(), id), 1) << c.what << ": " << id;
+    for (int id : c.repairedOrderLacks)
+      EXPECT_EQ(std::count(p.order.begin(), p.order.end(), id), 0) << c.what << ": " << id;
     EXPECT_TRUE(gp::routeFrom(asState(p))) << c.what << ": the repaired game cannot be finished";
     gp::SavedProgress again = p;
     EXPECT_EQ(gp::repair(again), std::vector<std::string>{}) << c.what << ": repaired twice";

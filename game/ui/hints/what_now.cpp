@@ -23,7 +23,8 @@ struct HintSources {
 const HintSources& sources(rt::Runtime& runtime) {
   static std::unique_ptr<HintSources> cached;
   const rt::ArtLibrary& art = runtime.library().art();
-  if (!cached || cached->art != &art) cached = std::make_unique<HintSources>(HintSources{&art, progress::Places(art), progress::HintNames(art)});
+  if (!cached || cached->art != &art)
+    cached = std::make_unique<HintSources>(HintSources{&art, progress::Places(art), progress::HintNames(art)});
   return *cached;
 }
 
