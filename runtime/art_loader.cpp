@@ -611,8 +611,9 @@ ArtReader folderReader(const std::string& dir) {
       throw ArtError("art path " + inQuotes(path) + " leads out of the art folder (through a link)");
     std::ifstream in(real, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    // In one read of the file's size: a character at a time costs the browser build a second of start-up.
+    std::vector<uint8_t> bytes(std::filesystem::file_size(real, ec));
+    if (ec || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return std::nullopt;
     return bytes;
   };
 }
