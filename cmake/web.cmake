@@ -20,12 +20,15 @@ file(COPY /usr/include/nlohmann DESTINATION ${WEB_HEADERS})
 file(GLOB STB_HEADERS /usr/include/stb/stb_image.h /usr/include/stb/stb_image_write.h /usr/include/stb/stb_vorbis.h)
 file(COPY ${STB_HEADERS} DESTINATION ${WEB_HEADERS}/stb)
 
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
-set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+# Optimised for size: the program is most of a phone's first download.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
 # emscripten's optimiser needs node's acorn from Debian at link time.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# WebAssembly's own exceptions: no JavaScript trampoline around every call that
+# may throw, which makes the program smaller and its start-up cheaper.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 include_directories(${CMAKE_SOURCE_DIR})
 include_directories(SYSTEM ${WEB_HEADERS})
 

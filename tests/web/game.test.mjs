@@ -184,10 +184,11 @@ test('installable: a first visit within 1,000 KiB, a manifest with icons, and af
   // The worker has kept every file once it is active.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
-  const offline = await context.newPage();
-  await offline.goto(server.url + '?noads');
-  await offline.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
-  assert.equal((await probe(offline, '.')).found, true);
+  // It starts; once play begins, the game's connectivity notice holds it until the phone is online again.
+  const offline = await openGame(context, server.url, 'manualclock&noads');
+  await intoTheRooms(offline);
+  await frames(offline, 24 * 3);
+  await check(offline, 'expect popUp visible true');
   await context.close();
 });
 
