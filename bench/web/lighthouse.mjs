@@ -42,7 +42,7 @@ const kib = Math.round(audits['total-byte-weight'].numericValue / 1024).toLocale
 
 console.log(`Lighthouse ${result.lhr.lighthouseVersion}, ${result.lhr.configSettings.formFactor}, ` +
             `${result.lhr.configSettings.throttlingMethod} throttling, on ${result.lhr.environment.hostUserAgent}\n`);
-console.log('| Figure | Before | Now | Goal |');
+console.log('| Figure | Before (the page of old, a quiet machine) | Now | Goal |');
 console.log('|---|---|---|---|');
 console.log(`| Lighthouse performance | 0.80 | ${score('performance')} | ≥ 0.95 |`);
 console.log(`| Total blocking time | 850 ms | ${ms('total-blocking-time').toFixed(0)} ms | ≤ 150 ms |`);
