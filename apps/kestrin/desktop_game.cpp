@@ -1,0 +1,99 @@
+#include "apps/kestrin/desktop_game.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "apps/kestrin/art_folder.h"
+#include "apps/kestrin/build_info.h"
+#include "apps/kestrin/house_ad_config.h"
+#include "game/game_classes.h"
+#include "platform/posix/file_store.h"
+#include "platform/posix/store_format.h"
+#include "runtime/log.h"
+
+namespace app {
+
+// The stores the game and its services open.
+static const char* const kSessionStores[] = {"kestrin", "kestrin-rating"};
+
+void readSessionStores(const std::string& dataDir, JournalHead& head) {
+  if (dataDir.empty()) return;
+  for (const char* name : kSessionStores) {
+    std::ifstream in(std::filesystem::path(dataDir) / (std::string(name) + ".json"), std::ios::binary);
+    if (!in) continue;
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string why;
+    if (auto values = plat::decodeStoreText(text.str(), why); values && !values->empty())
+      head.stores[name] = plat::encodeStoreText(*values);
+  }
+}
+
+DesktopGame::DesktopGame(const DesktopGameOptions& options, rt::NetworkInfo& machine, rt::Browser& browser)
+    : dataDir_(options.dataDir),
+      network_(machine),
+      ads_(!options.noAds, houseAd(browser)),
+      videoAds_(!options.noAds, houseAd(browser)),
+      rating_(browser, true) {
+  if (dataDir_.empty()) stores_ = std::make_unique<rt::MemoryStoreProvider>();
+  else stores_ = std::make_unique<plat::FileStoreProvider>(dataDir_);
+}
+
+std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopGameOptions& options, rt::NetworkInfo& machine,
+                                                 rt::Browser& browser, std::string& error) {
+  std::unique_ptr<DesktopGame> g(new DesktopGame(options, machine, browser));
+  // The art first: a broken library is a message, never a blank window.
+  std::unique_ptr<rt::ArtLibrary> art =
+      loadArtFolder(options.artDir.empty() ? defaultArtDir() : options.artDir, g->graphics_, error);
+  if (!art) return nullptr;
+
+  // The head is what the session finds before the game touches anything.
+  JournalHead head;
+  head.build = buildId();
+  head.platform = "desktop";
+  head.arch = rt::hostArchitecture();
+  head.ads = !options.noAds;
+  head.online = g->network_.online();
+  readSessionStores(g->dataDir_, head);
+
+  g->rating_.setStore(g->stores_->open("kestrin-rating"));  // one launch a run: the count lives across runs
+  g->rating_.setOnlineTest([n = &g->network_] { return n->online(); });
+  game::registerGameClasses(g->classes_);
+
+  rt::Services services;
+  services.sound = &g->sound_;
+  services.stores = g->stores_.get();
+  services.network = &g->network_;
+  services.browser = &browser;
+  services.graphics = &g->graphics_;
+  services.pictures = &g->pictures_;
+  services.ads = &g->ads_;
+  services.videoAds = &g->videoAds_;
+  services.rating = &g->rating_;
+  g->runtime_ = std::make_unique<rt::Runtime>(std::move(art), g->classes_, services);
+  // The root sets the ads up in its constructor, so they know the runtime first.
+  g->ads_.attach(g->runtime_.get());
+  g->videoAds_.attach(g->runtime_.get());
+  g->rating_.attach(g->runtime_.get());
+  // The runtime owns the art now; the sounds are read from its copy.
+  for (const auto& [name, bytes] : g->runtime_->library().art().sounds) g->sound_.add(name, bytes);
+  rt::Runtime* runtime = g->runtime_.get();
+  g->pictures_.setPost([runtime](std::function<void()> task) { runtime->scheduler().postFromAnyThread(std::move(task)); });
+  g->journal_ = std::make_unique<Journal>(*g->runtime_, std::move(head), g->dataDir_);
+  g->network_.attach(g->runtime_.get(), g->journal_.get());
+  return g;
+}
+
+DesktopGame::~DesktopGame() {
+  // Pictures still on their way must not reach the runtime once it is gone.
+  pictures_.setPost({});
+  ads_.attach(nullptr);
+  videoAds_.attach(nullptr);
+  rating_.attach(nullptr);
+  network_.attach(nullptr, nullptr);
+  journal_.reset();
+  runtime_.reset();
+}
+
+}  // namespace app

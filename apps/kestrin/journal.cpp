@@ -1,0 +1,186 @@
+#include "apps/kestrin/journal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "apps/kestrin/driver.h"
+#include "apps/kestrin/game_state.h"
+#include "runtime/log.h"
+#include "runtime/runtime.h"
+
+namespace app {
+namespace fs = std::filesystem;
+
+std::string exactNumber(double v) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+std::string exactMs(int64_t us) {
+  std::string s = std::to_string(us / 1000);
+  if (int64_t frac = us % 1000) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03d", int(frac));
+    std::string f = digits;
+    while (f.back() == '0') f.pop_back();
+    s += "." + f;
+  }
+  return s;
+}
+
+namespace {
+
+size_t countLines(const std::string& s) { return size_t(std::count(s.begin(), s.end(), '\n')); }
+
+// The lines that take a replay's clock from one moment to another: whole ticks, then what is left.
+std::string waits(rt::Runtime& rt, int64_t fromUs, uint64_t fromTicks, int64_t us, uint64_t ticks) {
+  std::string out;
+  if (ticks > fromTicks) {
+    const auto most = uint64_t(std::floor(Driver::kMaxWaitMs / 1000 * rt.frameRate()));
+    for (uint64_t left = ticks - fromTicks; left > 0;) {
+      uint64_t n = std::min(left, most);
+      out += "frames " + std::to_string(n) + "\n";
+      left -= n;
+    }
+    fromUs = rt.tickTime(ticks);
+  }
+  const auto mostUs = int64_t(Driver::kMaxWaitMs) * 1000;
+  for (int64_t left = us - fromUs; left > 0;) {
+    int64_t n = std::min(left, mostUs);
+    out += "wait " + exactMs(n) + "\n";
+    left -= n;
+  }
+  return out;
+}
+
+}  // namespace
+
+Journal::Journal(rt::Runtime& runtime, JournalHead head, std::string folder)
+    : rt_(runtime), head_(std::move(head)), headText_(writeJournalHead(head_)), folder_(std::move(folder)) {}
+
+Journal::~Journal() = default;
+
+std::string Journal::file(int age) const {
+  if (folder_.empty()) return {};
+  return (fs::path(folder_) / (age == 0 ? "journal.ks" : "journal." + std::to_string(age) + ".ks")).string();
+}
+
+void Journal::add(const std::string& line) {
+  body_ += line;
+  body_ += '\n';
+  ++bodyLines_;
+}
+
+void Journal::moveTo(int64_t us, uint64_t ticks) {
+  std::string w = waits(rt_, lastUs_, lastTicks_, us, ticks);
+  body_ += w;
+  bodyLines_ += int(countLines(w));
+  lastUs_ = us;
+  lastTicks_ = ticks;
+}
+
+void Journal::pointer(rt::PointerPhase phase, rt::Point p) {
+  if (closed_) return;
+  moveTo(rt_.scheduler().nowMicros(), rt_.ticks());
+  const char* verb = phase == rt::PointerPhase::Down ? "down " : phase == rt::PointerPhase::Move ? "move " : "up ";
+  add(verb + exactNumber(p.x) + " " + exactNumber(p.y));
+  if (phase != rt::PointerPhase::Move) checkDue_ = true;
+}
+
+void Journal::appEvents(const std::vector<rt::AppEvent>& events) {
+  if (closed_) return;
+  using E = rt::AppEvent;
+  if (events == std::vector<E>{E::Exiting}) {
+    // The window closes: the session ends here, as it stood before the game's exit.
+    flush();
+    closed_ = true;
+    return;
+  }
+  moveTo(rt_.scheduler().nowMicros(), rt_.ticks());
+  if (events == std::vector<E>{E::Deactivate, E::StageDeactivate}) {
+    add("deactivate");
+    saveDue_ = true;  // the game saves when sent away: so does the journal
+  } else if (events == std::vector<E>{E::Activate, E::StageActivate}) {
+    add("activate");
+  } else if (events == std::vector<E>{E::BackKey}) {
+    add("key back");
+  } else {
+    std::string names;
+    for (E e : events) names += std::string(" ") + rt::appEventName(e);
+    add("# the platform raised" + names + ", which a replay cannot");
+  }
+  checkDue_ = true;
+}
+
+void Journal::network(bool online) {
+  if (closed_) return;
+  moveTo(rt_.scheduler().nowMicros(), rt_.ticks());
+  add(online ? "network on" : "network off");
+  checkDue_ = true;
+}
+
+void Journal::command(const std::string& line) {
+  if (closed_) return;
+  moveTo(rt_.scheduler().nowMicros(), rt_.ticks());
+  add(line);
+}
+
+void Journal::delivered() {
+  if (!checkDue_ || closed_) return;
+  checkDue_ = false;
+  add("expect state " + gameStateDigest(rt_));
+}
+
+void Journal::frameDone() {
+  if (!saveDue_) return;
+  saveDue_ = false;
+  flush();
+}
+
+std::string Journal::tail() const {
+  std::string t = waits(rt_, lastUs_, lastTicks_, rt_.scheduler().nowMicros(), rt_.ticks());
+  for (const std::string& line : endStateExpects(rt_)) t += line + "\n";
+  const size_t before = countLines(headText_) + size_t(bodyLines_) + countLines(t);
+  return t + "end " + std::to_string(before) + "\n";
+}
+
+std::string Journal::text() const { return headText_ + body_ + tail(); }
+
+void Journal::rotate() {
+  if (rotated_) return;
+  rotated_ = true;
+  std::error_code ignored;
+  for (int age = kKept - 1; age > 0; --age) fs::rename(file(age - 1), file(age), ignored);
+}
+
+void Journal::flush() {
+  if (folder_.empty() || closed_) return;
+  rotate();
+  const std::string path = file(), temporary = path + ".tmp";
+  std::string why;
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    const std::string all = text();
+    out.write(all.data(), std::streamsize(all.size()));
+    out.flush();
+    if (!out) why = "cannot write " + temporary;
+  }
+  std::error_code ec;
+  if (why.empty()) {
+    fs::rename(temporary, path, ec);
+    if (ec) why = "cannot put " + path + " in place: " + ec.message();
+  }
+  if (why.empty()) {
+    failing_ = false;
+    return;
+  }
+  fs::remove(temporary, ec);
+  if (!failing_) rt::debugLine("journal: " + why + "; the session goes on unrecorded on disk");
+  failing_ = true;
+}
+
+}  // namespace app

@@ -1,0 +1,163 @@
+// A session played in the desktop window (SDL's queue, dummy video) plays
+// again headless from its journal to the same end state, with the same
+// pixels at the moments marked; a journal that was changed stops where it
+// first differs, and a damaged one is an error naming its line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "apps/kestrin/build_info.h"
+#include "tests/journal/sdl_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Folder {
+  fs::path path;
+  Folder() {
+    std::string pattern = (fs::temp_directory_path() / "kestrin-journal-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path = pattern;
+  }
+  ~Folder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+struct Replay {
+  int status;
+  std::string output;
+};
+
+// The real program, headless, on a journal; screenshots land in `folder`.
+Replay replay(const fs::path& journal, const fs::path& folder) {
+  std::string out = (folder / "replay.out").string();
+  std::string command = "cd '" + folder.string() + "' && SDL_AUDIODRIVER=dummy '" KESTRIN_PROGRAM "' --headless --art '" +
+                        std::string(KESTRIN_SOURCE_DIR) + "/art' --script '" + journal.string() + "' > '" + out +
+                        "' 2>&1";
+  int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out)};
+}
+
+class MonkeySession : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(MonkeySession, ReplaysHeadlessToTheSameEndStateAndPixels) {
+  Folder data, shots;
+  std::string journalText;
+  std::map<std::string, std::vector<uint8_t>> live;
+  {
+    testing_support::SdlSession session(data.path.string(), GetParam());
+    ASSERT_TRUE(session.ok()) << session.error();
+    for (int part = 0; part < 4 && !session.exited(); ++part) {
+      session.play(60);
+      session.screenshot("shot" + std::to_string(part) + ".png");
+    }
+    session.journal().flush();
+    journalText = session.journal().text();
+    live = session.screenshots();
+  }
+  fs::path journal = data.path / "journal.ks";
+  ASSERT_EQ(readFile(journal), journalText) << "the file holds the journal as it stood at its last flush";
+  EXPECT_NE(journalText.find("\ndown "), std::string::npos);
+  EXPECT_NE(journalText.find("\nexpect . label "), std::string::npos);
+
+  Replay r = replay(journal, shots.path);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.find("expect failed"), std::string::npos) << r.output;
+  ASSERT_FALSE(live.empty());
+  for (const auto& [name, png] : live) {
+    std::string replayed = readFile(shots.path / name);
+    EXPECT_TRUE(replayed == std::string(png.begin(), png.end())) << name << " differs from the window's";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySession, ::testing::Values(1, 2, 3));
+
+// One short session's journal, for the tests that spoil it.
+class RecordedJournal : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    Folder data;
+    testing_support::SdlSession session(data.path.string(), 7);
+    ASSERT_TRUE(session.ok()) << session.error();
+    session.play(80);
+    text_ = new std::string(session.journal().text());
+  }
+  static void TearDownTestSuite() { delete text_; }
+
+  Replay run(const std::string& journal) {
+    writeFile(folder_.path / "j.ks", journal);
+    return replay(folder_.path / "j.ks", folder_.path);
+  }
+  static std::string& text() { return *text_; }
+
+  Folder folder_;
+  static std::string* text_;
+};
+std::string* RecordedJournal::text_ = nullptr;
+
+TEST_F(RecordedJournal, AChangedInputStopsAtTheFirstStateThatDiffers) {
+  // Press somewhere else at the first press: the game answers otherwise there or later.
+  std::string j = text();
+  size_t at = j.find("\nexpect state ");
+  ASSERT_NE(at, std::string::npos);
+  size_t lineEnd = j.find('\n', at + 1);
+  std::string spoiled = j.substr(0, at) + "\nexpect state 0000000000000000" + j.substr(lineEnd);
+  Replay r = run(spoiled);
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("expect failed: line"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("the run differs from here on, at tick"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("expect failed", r.output.find("expect failed") + 1), std::string::npos)
+      << "nothing is compared after the first difference: " << r.output;
+}
+
+TEST_F(RecordedJournal, DamagedJournalsAreErrorsAtTheirLine) {
+  const std::string& j = text();
+  size_t endLine = j.rfind("end ");
+  size_t firstInput = j.find("\ndown ");
+  ASSERT_NE(firstInput, std::string::npos);
+  struct Case {
+    const char* what;
+    std::string journal;
+    const char* says;
+  } cases[] = {
+      {"cut before its end", j.substr(0, endLine), "cut short"},
+      {"cut inside a line", j.substr(0, firstInput + 4), "error: line"},
+      {"a line taken out", j.substr(0, firstInput) + j.substr(j.find('\n', firstInput + 1)), "lines are missing"},
+      {"a journal of another format", "journal 9 build=x\n" + j.substr(j.find('\n') + 1), "error: line 1: a journal of format 1"},
+      {"a setting it does not know", "journal 1 build=x colour=red\n", "error: line 1: unknown journal setting"},
+      {"a damaged store", "journal 1 build=x\nstore kestrin {\"format\": 1, \"values\": \n", "error: line 2: the store kestrin is damaged"},
+      {"a store line after the inputs", j.substr(0, firstInput) + "\nstore kestrin {}" + j.substr(firstInput), "error: line"},
+  };
+  for (const Case& c : cases) {
+    Replay r = run(c.journal);
+    EXPECT_EQ(r.status, 2) << c.what << ": " << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.what << ": " << r.output;
+  }
+}
+
+TEST_F(RecordedJournal, AnotherBuildsJournalSaysSoAndPlaysAllTheSame) {
+  std::string j = text();
+  std::string build = std::string("build=") + app::buildId();
+  ASSERT_NE(j.find(build), std::string::npos);
+  j.replace(j.find(build), build.size(), "build=0123456789ab");
+  Replay r = run(j);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("recorded by build 0123456789ab"), std::string::npos) << r.output;
+}
+
+}  // namespace
