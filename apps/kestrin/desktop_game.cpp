@@ -1,34 +1,13 @@
 #include "apps/kestrin/desktop_game.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "apps/kestrin/art_folder.h"
 #include "apps/kestrin/build_info.h"
 #include "apps/kestrin/house_ad_config.h"
 #include "game/game_classes.h"
 #include "platform/posix/file_store.h"
-#include "platform/posix/store_format.h"
 #include "runtime/log.h"
 
 namespace app {
-
-// The stores the game and its services open.
-static const char* const kSessionStores[] = {"kestrin", "kestrin-rating"};
-
-void readSessionStores(const std::string& dataDir, JournalHead& head) {
-  if (dataDir.empty()) return;
-  for (const char* name : kSessionStores) {
-    std::ifstream in(std::filesystem::path(dataDir) / (std::string(name) + ".json"), std::ios::binary);
-    if (!in) continue;
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string why;
-    if (auto values = plat::decodeStoreText(text.str(), why); values && !values->empty())
-      head.stores[name] = plat::encodeStoreText(*values);
-  }
-}
 
 DesktopGame::DesktopGame(const DesktopGameOptions& options, rt::NetworkInfo& machine, rt::Browser& browser)
     : dataDir_(options.dataDir),
@@ -80,7 +59,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopGameOptions& optio
   for (const auto& [name, bytes] : g->runtime_->library().art().sounds) g->sound_.add(name, bytes);
   rt::Runtime* runtime = g->runtime_.get();
   g->pictures_.setPost([runtime](std::function<void()> task) { runtime->scheduler().postFromAnyThread(std::move(task)); });
-  g->journal_ = std::make_unique<Journal>(*g->runtime_, std::move(head), g->dataDir_);
+  g->journal_ = std::make_unique<Journal>(*g->runtime_, std::move(head), g->dataDir_, options.journalCapBytes);
   g->network_.attach(g->runtime_.get(), g->journal_.get());
   return g;
 }

@@ -24,6 +24,7 @@ struct DesktopGameOptions {
   std::string artDir;   // empty: the game's
   std::string dataDir;  // empty: kept in memory only, and no journal file
   bool noAds = false;
+  size_t journalCapBytes = Journal::kCapBytes;
 };
 
 class DesktopGame {
@@ -58,10 +59,5 @@ class DesktopGame {
   std::unique_ptr<rt::Runtime> runtime_;
   std::unique_ptr<Journal> journal_;
 };
-
-// What a session finds in the stores of `dataDir`, for a journal's head: each
-// store's file as the game will read it (a damaged one as the empty store the
-// game starts with).
-void readSessionStores(const std::string& dataDir, JournalHead& head);
 
 }  // namespace app

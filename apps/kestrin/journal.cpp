@@ -5,7 +5,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "platform/posix/store_format.h"
 #include "apps/kestrin/driver.h"
 #include "apps/kestrin/game_state.h"
 #include "runtime/log.h"
@@ -30,6 +33,22 @@ std::string exactMs(int64_t us) {
     s += "." + f;
   }
   return s;
+}
+
+// The stores the game and its services open.
+const char* const kSessionStores[] = {"kestrin", "kestrin-rating"};
+
+void readSessionStores(const std::string& dataDir, JournalHead& head) {
+  if (dataDir.empty()) return;
+  for (const char* name : kSessionStores) {
+    std::ifstream in(std::filesystem::path(dataDir) / (std::string(name) + ".json"), std::ios::binary);
+    if (!in) continue;
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string why;
+    if (auto values = plat::decodeStoreText(text.str(), why); values && !values->empty())
+      head.stores[name] = nlohmann::json::parse(plat::encodeStoreText(*values)).dump();  // on one line
+  }
 }
 
 namespace {
@@ -59,8 +78,14 @@ std::string waits(rt::Runtime& rt, int64_t fromUs, uint64_t fromTicks, int64_t u
 
 }  // namespace
 
-Journal::Journal(rt::Runtime& runtime, JournalHead head, std::string folder)
-    : rt_(runtime), head_(std::move(head)), headText_(writeJournalHead(head_)), folder_(std::move(folder)) {}
+Journal::Journal(rt::Runtime& runtime, JournalHead head, std::string folder, size_t capBytes)
+    : rt_(runtime),
+      head_(std::move(head)),
+      headText_(writeJournalHead(head_)),
+      folder_(std::move(folder)),
+      cap_(capBytes),
+      stores_(std::make_shared<const std::map<std::string, std::string>>(head_.stores)),
+      online_(head_.online) {}
 
 Journal::~Journal() = default;
 
@@ -73,6 +98,35 @@ void Journal::add(const std::string& line) {
   body_ += line;
   body_ += '\n';
   ++bodyLines_;
+  if (body_.size() > cap_) trim();
+}
+
+void Journal::markCut(bool always) {
+  // Every press, and often enough that a long stretch of moves can be cut too.
+  if (!always && !cuts_.empty() && body_.size() - cuts_.back().offset < cap_ / 64) return;
+  cuts_.push_back({body_.size(), bodyLines_, lastUs_, lastTicks_, online_, stores_});
+}
+
+void Journal::trim() {
+  // The earliest cut that leaves at most three quarters of the cap, so trimming is rare.
+  auto cut = std::find_if(cuts_.begin(), cuts_.end(), [this](const Cut& c) {
+    return c.ticks > 0 && body_.size() - c.offset <= cap_ / 4 * 3;
+  });
+  if (cut == cuts_.end()) return;
+  const Cut at = *cut;
+  head_.stores = *at.stores;
+  head_.online = at.online;
+  head_.trimmedAt = at.ticks;
+  headText_ = writeJournalHead(head_);
+  const std::string lead = waits(rt_, 0, 0, at.us, at.ticks);
+  const int leadLines = int(countLines(lead));
+  body_ = lead + body_.substr(at.offset);
+  bodyLines_ = leadLines + (bodyLines_ - at.lines);
+  cuts_.erase(cuts_.begin(), std::next(cut));
+  for (Cut& c : cuts_) {
+    c.offset = c.offset - at.offset + lead.size();
+    c.lines = c.lines - at.lines + leadLines;
+  }
 }
 
 void Journal::moveTo(int64_t us, uint64_t ticks) {
@@ -86,6 +140,7 @@ void Journal::moveTo(int64_t us, uint64_t ticks) {
 void Journal::pointer(rt::PointerPhase phase, rt::Point p) {
   if (closed_) return;
   moveTo(rt_.scheduler().nowMicros(), rt_.ticks());
+  markCut(phase == rt::PointerPhase::Down);
   const char* verb = phase == rt::PointerPhase::Down ? "down " : phase == rt::PointerPhase::Move ? "move " : "up ";
   add(verb + exactNumber(p.x) + " " + exactNumber(p.y));
   if (phase != rt::PointerPhase::Move) checkDue_ = true;
@@ -101,6 +156,7 @@ void Journal::appEvents(const std::vector<rt::AppEvent>& events) {
     return;
   }
   moveTo(rt_.scheduler().nowMicros(), rt_.ticks());
+  markCut(false);
   if (events == std::vector<E>{E::Deactivate, E::StageDeactivate}) {
     add("deactivate");
     saveDue_ = true;  // the game saves when sent away: so does the journal
@@ -119,6 +175,8 @@ void Journal::appEvents(const std::vector<rt::AppEvent>& events) {
 void Journal::network(bool online) {
   if (closed_) return;
   moveTo(rt_.scheduler().nowMicros(), rt_.ticks());
+  markCut(false);
+  online_ = online;
   add(online ? "network on" : "network off");
   checkDue_ = true;
 }
@@ -176,6 +234,11 @@ void Journal::flush() {
   }
   if (why.empty()) {
     failing_ = false;
+    // A save point: what the stores hold on the device now is where a cut here would begin.
+    JournalHead now;
+    readSessionStores(folder_, now);
+    stores_ = std::make_shared<const std::map<std::string, std::string>>(std::move(now.stores));
+    markCut(true);
     return;
   }
   fs::remove(temporary, ec);

@@ -13,12 +13,20 @@
 //   the game saves: the application sent away, the window closed, the run's
 //   end. It ends with the end state as `expect` lines and `end N`.
 // - Beside the saved game: journal.ks is this session's, journal.1.ks and
-//   journal.2.ks the two before it. A journal over kCapBytes drops its oldest
-//   inputs (see trimmed()).
+//   journal.2.ks the two before it. A journal over its cap (kCapBytes) drops
+//   its oldest inputs, down to three quarters of the cap, at a press or a save
+//   point; its head then holds the stores as they were on the device there
+//   and the tick it begins at (`trimmed=`). The game's state at that moment
+//   is more than its saved game, so such a journal's replay shows the inputs
+//   that led to the end, but is exact only where the cut fell on a save the
+//   game restarts from.
 // - A journal that cannot be written is one debug line; the game goes on.
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +45,7 @@ class Journal final : public rt::InputRecorder {
   static constexpr int kKept = 3;
 
   // `folder` empty: nothing is written; text() still holds the journal.
-  Journal(rt::Runtime& runtime, JournalHead head, std::string folder);
+  Journal(rt::Runtime& runtime, JournalHead head, std::string folder, size_t capBytes = kCapBytes);
   ~Journal() override;
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;
@@ -63,7 +71,18 @@ class Journal final : public rt::InputRecorder {
   const std::string& folder() const { return folder_; }
 
  private:
+  // A place the journal may be cut at: an input's start or a save point.
+  struct Cut {
+    size_t offset;
+    int lines;
+    int64_t us;
+    uint64_t ticks;
+    bool online;
+    std::shared_ptr<const std::map<std::string, std::string>> stores;
+  };
   void moveTo(int64_t us, uint64_t ticks);
+  void markCut(bool always);
+  void trim();
   void add(const std::string& line);
   std::string tail() const;
   void rotate();
@@ -72,7 +91,11 @@ class Journal final : public rt::InputRecorder {
   JournalHead head_;
   std::string headText_;
   std::string folder_;
+  size_t cap_;
   std::string body_;
+  std::deque<Cut> cuts_;
+  std::shared_ptr<const std::map<std::string, std::string>> stores_;
+  bool online_;
   int bodyLines_ = 0;
   int64_t lastUs_ = 0;
   uint64_t lastTicks_ = 0;
@@ -82,6 +105,11 @@ class Journal final : public rt::InputRecorder {
   bool rotated_ = false;
   bool failing_ = false;
 };
+
+// What a session finds in the stores of `dataDir`, for a journal's head: each
+// store's file as the game will read it (a damaged one as the empty store the
+// game starts with).
+void readSessionStores(const std::string& dataDir, JournalHead& head);
 
 // How the journal writes a stage coordinate: the shortest text that reads back as the same double.
 std::string exactNumber(double v);

@@ -35,7 +35,8 @@ std::string firstWord(const std::string& line) {
 std::string writeJournalHead(const JournalHead& head) {
   std::string s = "journal " + std::to_string(JournalHead::kFormat) + " build=" + head.build +
                   " platform=" + head.platform + " arch=" + head.arch + " ads=" + (head.ads ? "on" : "off") +
-                  " network=" + (head.online ? "on" : "off") + "\n";
+                  " network=" + (head.online ? "on" : "off") +
+                  (head.trimmedAt ? " trimmed=" + std::to_string(head.trimmedAt) : std::string()) + "\n";
   for (const auto& [name, text] : head.stores) s += "store " + name + " " + text + "\n";
   return s;
 }
@@ -83,6 +84,14 @@ JournalHead readJournalHead(std::istream& in) {
         else if (key == "arch") head.arch = value;
         else if (key == "ads") onOff(head.ads);
         else if (key == "network") onOff(head.online);
+        else if (key == "trimmed") {
+          size_t used = 0;
+          try {
+            head.trimmedAt = std::stoull(value, &used);
+          } catch (const std::exception&) {
+          }
+          if (used != value.size() || head.trimmedAt == 0) throw bad("trimmed is a tick, not \"" + value + "\"");
+        }
         else throw bad("unknown journal setting \"" + key + "\"");
       }
       if (head.build.empty()) throw bad("the journal names no build");

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <istream>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct JournalHead {
   bool ads = true;
   bool online = true;
   std::map<std::string, std::string> stores;  // name: the store's text
+  // A journal over its cap loses its oldest inputs: the tick of its session it then begins at
+  // (0: at the start), its stores as they were on the device at that moment.
+  uint64_t trimmedAt = 0;
   int lines = 0;                              // how many lines of the file the head took
 };
 

@@ -70,6 +70,10 @@ void JournalReplay::prepare(Driver& driver) {
   if (head_.build != buildId())
     driver.note("this journal was recorded by build " + head_.build + ", and this is build " + buildId() +
                 ": it plays all the same, and stops where it first differs");
+  if (head_.trimmedAt)
+    driver.note("this journal was trimmed: it begins at tick " + std::to_string(head_.trimmedAt) +
+                " of its session, from the stores as they were on the device then; the rest of the game's state "
+                "at that moment is not in it, so the replay may differ from its first check on");
   // The head was read before the game started; here its lines are only passed over.
   const int headLines = head_.lines;
   driver.addCommand("journal", [&driver, headLines](const Driver::Args&) {

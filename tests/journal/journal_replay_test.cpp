@@ -161,3 +161,32 @@ TEST_F(RecordedJournal, AnotherBuildsJournalSaysSoAndPlaysAllTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JournalFiles, TheLastThreeSessionsAreKeptAndALongOneIsTrimmedToItsCap) {
+  Folder data, work;
+  constexpr size_t kCap = 8 * 1024;
+  std::vector<std::string> texts;
+  for (uint64_t seed = 11; seed <= 14; ++seed) {
+    testing_support::SdlSession session(data.path.string(), seed, kCap);
+    ASSERT_TRUE(session.ok()) << session.error();
+    session.play(150);
+    session.journal().flush();
+    texts.push_back(session.journal().text());
+  }
+  EXPECT_EQ(readFile(data.path / "journal.ks"), texts[3]);
+  EXPECT_EQ(readFile(data.path / "journal.1.ks"), texts[2]);
+  EXPECT_EQ(readFile(data.path / "journal.2.ks"), texts[1]);
+  EXPECT_FALSE(fs::exists(data.path / "journal.3.ks")) << "only three sessions are kept";
+
+  const std::string& last = texts[3];
+  EXPECT_LE(last.size(), kCap + 2048) << "the inputs stay under the cap; the head and the end state come on top";
+  EXPECT_NE(last.find(" trimmed="), std::string::npos) << last.substr(0, 200);
+  // What the trimmed journal gives the replay is still a journal it reads through.
+  Replay r = replay(data.path / "journal.ks", work.path);
+  EXPECT_NE(r.status, 2) << r.output;
+  EXPECT_NE(r.output.find("this journal was trimmed"), std::string::npos) << r.output;
+}
+
+}  // namespace

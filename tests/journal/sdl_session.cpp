@@ -6,11 +6,12 @@
 
 namespace testing_support {
 
-SdlSession::SdlSession(const std::string& dataDir, uint64_t seed) : random_(seed) {
+SdlSession::SdlSession(const std::string& dataDir, uint64_t seed, size_t journalCapBytes) : random_(seed) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   app::DesktopGameOptions options;
   options.artDir = KESTRIN_SOURCE_DIR "/art";
   options.dataDir = dataDir;
+  options.journalCapBytes = journalCapBytes;
   game_ = app::DesktopGame::create(options, machine_, browser_, error_);
   if (!game_) return;
   plat::SdlAppOptions window;

@@ -24,7 +24,7 @@ namespace testing_support {
 class SdlSession {
  public:
   // The game's art, stores in `dataDir`.
-  SdlSession(const std::string& dataDir, uint64_t seed);
+  SdlSession(const std::string& dataDir, uint64_t seed, size_t journalCapBytes = app::Journal::kCapBytes);
   ~SdlSession();
   bool ok() const { return app_ != nullptr; }
   const std::string& error() const { return error_; }
