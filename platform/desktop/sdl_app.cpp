@@ -162,7 +162,8 @@ bool SdlApp::step() {
   double now = options_.clockMs();
   double gap = std::clamp(now - lastClock_, 0.0, kMaxStepMs);
   lastClock_ = now;
-  runtime_.advanceTo(runtime_.now() + gap);
+  if (options_.moveClock) options_.moveClock(gap);
+  else runtime_.advanceTo(runtime_.now() + gap);
   if (options_.recorder) options_.recorder->frameDone();
 
   if (closing_ || exitRequested_) return false;
@@ -291,6 +292,7 @@ void SdlApp::requestClose() {
 }
 
 void SdlApp::pointer(rt::PointerPhase phase, rt::Point p) {
+  if (options_.watchOnly) return;
   if (options_.recorder) options_.recorder->pointer(phase, p);
   rt::Stage& stage = runtime_.stage();
   switch (phase) {
@@ -302,6 +304,7 @@ void SdlApp::pointer(rt::PointerPhase phase, rt::Point p) {
 }
 
 void SdlApp::raise(const std::vector<rt::AppEvent>& events) {
+  if (options_.watchOnly) return;
   if (options_.recorder) options_.recorder->appEvents(events);
   // In turn after whatever is queued for this moment, as the headless driver
   // raises them, and with all they set off delivered before the next input.

@@ -79,6 +79,10 @@ struct SdlAppOptions {
   LinuxNetworkInfo* network = nullptr;  // pumped once a frame when given
   std::function<double()> clockMs;      // real time in ms; empty: SDL's counter
   rt::InputRecorder* recorder = nullptr;  // told every input; must outlive the app
+  // Moves the game's clock by a frame's real time; empty: the runtime moves by it at once.
+  std::function<void(double ms)> moveClock;
+  // Only shows the game (a journal plays it): the player's pointer, keys and focus do not reach it.
+  bool watchOnly = false;
 };
 
 class SdlApp final : public rt::ApplicationHost {

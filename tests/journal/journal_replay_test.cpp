@@ -4,6 +4,8 @@
 // first differs, and a damaged one is an error naming its line.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -187,6 +189,41 @@ TEST(JournalFiles, TheLastThreeSessionsAreKeptAndALongOneIsTrimmedToItsCap) {
   Replay r = replay(data.path / "journal.ks", work.path);
   EXPECT_NE(r.status, 2) << r.output;
   EXPECT_NE(r.output.find("this journal was trimmed"), std::string::npos) << r.output;
+}
+
+}  // namespace
+
+namespace {
+
+// The window plays a journal at the speed it was played: not sooner than its game time.
+TEST(WindowReplay, PlaysAJournalAtRealSpeedToTheSameEnd) {
+  Folder data;
+  double gameSeconds = 0;
+  {
+    testing_support::SdlSession session(data.path.string(), 5);
+    ASSERT_TRUE(session.ok()) << session.error();
+    session.play(6);
+    session.journal().flush();
+    gameSeconds = session.game().runtime().now() / 1000;
+  }
+  std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" KESTRIN_PROGRAM "' --replay '" +
+                        (data.path / "journal.ks").string() + "' --art '" KESTRIN_SOURCE_DIR "/art' 2>/dev/null & echo $!; wait";
+  auto started = std::chrono::steady_clock::now();
+  FILE* out = ::popen(command.c_str(), "r");
+  ASSERT_TRUE(out);
+  char line[512] = {};
+  ASSERT_TRUE(std::fgets(line, sizeof line, out));
+  const pid_t pid = pid_t(std::atol(line));
+  std::string said;
+  while (std::fgets(line, sizeof line, out)) {
+    said += line;
+    if (said.find("replay: ") != std::string::npos) break;
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  ::kill(pid, SIGTERM);  // the window closes as it does for the system's quit
+  ::pclose(out);
+  EXPECT_NE(said.find("replay: the journal played through alike"), std::string::npos) << said;
+  EXPECT_GE(wall, gameSeconds * 0.9) << "a replay in the window plays in real time";
 }
 
 }  // namespace
