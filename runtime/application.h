@@ -23,6 +23,9 @@ class ApplicationHost {
   virtual ~ApplicationHost() = default;
   virtual void exit() = 0;
   virtual void setKeepAwake(bool on) = 0;
+  // "Report a problem": the platform keeps a report of this session for the
+  // player to pass on, and says where, or why it could not; empty where it keeps none.
+  virtual std::string reportProblem() { return {}; }
 };
 
 class Application {
@@ -43,6 +46,7 @@ class Application {
 
   void exit();
   void setKeepAwake(bool on);
+  std::string reportProblem() { return host_ ? host_->reportProblem() : std::string(); }
   bool keepAwake() const { return keepAwake_; }
   bool exitRequested() const { return exitRequested_; }
 

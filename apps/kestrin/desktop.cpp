@@ -7,6 +7,7 @@
 
 #include "apps/kestrin/desktop_game.h"
 #include "apps/kestrin/options.h"
+#include "apps/kestrin/report_bundle.h"
 #include "platform/desktop/sdl_app.h"
 #include "platform/desktop/sdl_browser.h"
 #include "platform/posix/linux_network.h"
@@ -27,6 +28,7 @@ std::string userDataDir() {
 // Everything that holds SDL resources lives in here, so that all of it is
 // gone before SDL_Quit.
 int runWindow(const Options& options) {
+  DebugTail debug;  // the last debug lines, for a report
   DesktopGameOptions setup;
   setup.artDir = options.artDir;
   setup.dataDir = options.dataDir.empty() ? userDataDir() : options.dataDir;
@@ -46,6 +48,7 @@ int runWindow(const Options& options) {
   plat::SdlAppOptions windowOptions;
   windowOptions.network = &network;
   windowOptions.recorder = &game->journal();
+  windowOptions.reportProblem = [&game, &debug] { return game->keepReport(debug.text()); };
   std::unique_ptr<plat::SdlApp> window = plat::SdlApp::create(game->runtime(), game->graphics(), windowOptions, error);
   if (!window) {
     std::cerr << "kestrin: " << error << "\n";

@@ -1,6 +1,14 @@
 #include "apps/kestrin/desktop_game.h"
 
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "apps/kestrin/art_folder.h"
+#include "apps/kestrin/report_bundle.h"
+#include "game/shell/ads.h"
+#include "runtime/renderer.h"
 #include "apps/kestrin/build_info.h"
 #include "apps/kestrin/house_ad_config.h"
 #include "game/game_classes.h"
@@ -11,6 +19,7 @@ namespace app {
 
 DesktopGame::DesktopGame(const DesktopGameOptions& options, rt::NetworkInfo& machine, rt::Browser& browser)
     : dataDir_(options.dataDir),
+      noAds_(options.noAds),
       network_(machine),
       ads_(!options.noAds, houseAd(browser)),
       videoAds_(!options.noAds, houseAd(browser)),
@@ -62,6 +71,33 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopGameOptions& optio
   g->journal_ = std::make_unique<Journal>(*g->runtime_, std::move(head), g->dataDir_, options.journalCapBytes);
   g->network_.attach(g->runtime_.get(), g->journal_.get());
   return g;
+}
+
+std::string DesktopGame::keepReport(const std::string& debugLines) {
+  if (dataDir_.empty()) return "No data folder to keep a report in";
+  ReportBundle b;
+  b.journal = journal_->text();
+  std::ifstream saved(std::filesystem::path(dataDir_) / "kestrin.json", std::ios::binary);
+  if (saved) b.savedGame.assign(std::istreambuf_iterator<char>(saved), {});
+  nlohmann::json settings = {{"ads", !noAds_}, {"architecture", runtime_->application().architecture()}};
+  if (auto* root = dynamic_cast<game::Ads*>(runtime_->root())) {
+    settings["music"] = root->sound.bg_mut ? "off" : "on";
+    settings["effects"] = root->sound.ef_mut ? "off" : "on";
+  }
+  b.settings = settings.dump(2) + "\n";
+  b.version = std::string("kestrin ") + gameVersion() + "\nbuild " + buildId() + "\n";
+  rt::BitmapData frame(runtime_->stageInfo().width, runtime_->stageInfo().height);
+  rt::Renderer(graphics_).render(runtime_->stage(), runtime_->stageInfo().background, frame);
+  b.screenshot = graphics_.encodePng(frame);
+  b.debugLines = debugLines;
+  const std::string name = reportFileName(int64_t(std::time(nullptr)));
+  const std::string path = (std::filesystem::path(dataDir_) / name).string();
+  if (std::string why = writeReport(path, b); !why.empty()) {
+    rt::debugLine("report: " + why);
+    return "The report could not be written";
+  }
+  rt::debugLine("report: written to " + path);
+  return "Saved " + name + " in the game's data folder";
 }
 
 DesktopGame::~DesktopGame() {

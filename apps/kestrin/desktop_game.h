@@ -43,10 +43,15 @@ class DesktopGame {
   plat::SdlSound& sound() { return sound_; }
   const std::string& dataDir() const { return dataDir_; }
 
+  // "Report a problem": the report bundle (report_bundle.h) written in the data folder,
+  // with `debugLines` as its last debug lines. What the player is told: where it is, or why not.
+  std::string keepReport(const std::string& debugLines);
+
  private:
   DesktopGame(const DesktopGameOptions& options, rt::NetworkInfo& machine, rt::Browser& browser);
 
   std::string dataDir_;
+  bool noAds_;
   plat::CairoGraphics graphics_;
   std::unique_ptr<rt::StoreProvider> stores_;
   plat::SdlSound sound_;  // silent, with one debug line, when there is no audio device

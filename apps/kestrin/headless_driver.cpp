@@ -11,6 +11,7 @@
 #include "apps/kestrin/journal_replay.h"
 #include "apps/kestrin/options.h"
 #include "apps/kestrin/outreach_commands.h"
+#include "apps/kestrin/report_bundle.h"
 #include "game/game_classes.h"
 
 namespace app {
@@ -53,7 +54,39 @@ void addGameCommands(Driver& driver, plat::HeadlessPlatform& platform) {
   addGameCommands(driver, platform.runtime());
 }
 
+namespace {
+
+// A report bundle: what it says of itself, then its journal replayed.
+int runReport(const Options& options) {
+  std::string error;
+  std::optional<ReportBundle> bundle = readReport(options.reportFile, error);
+  if (!bundle) {
+    std::cout << "error: " << error << "\n";
+    return 2;
+  }
+  std::string version = bundle->version;
+  for (char& c : version)
+    if (c == '\n') c = ' ';
+  std::cout << "report: " << version << "\n";
+  std::string pattern = (std::filesystem::temp_directory_path() / "kestrin-report-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    std::cerr << "cannot make a temporary folder\n";
+    return 2;
+  }
+  const std::filesystem::path journal = std::filesystem::path(pattern) / "journal.ks";
+  std::ofstream(journal, std::ios::binary) << bundle->journal;
+  Options replay = options;
+  replay.reportFile.clear();
+  replay.scriptFile = journal.string();
+  int status = runHeadless(replay);
+  std::filesystem::remove_all(pattern);
+  return status;
+}
+
+}  // namespace
+
 int runHeadless(const Options& options) {
+  if (!options.reportFile.empty()) return runReport(options);
   // A script is opened first: a journal says how the run must begin.
   std::ifstream script;
   std::unique_ptr<JournalReplay> replay;

@@ -5,6 +5,7 @@ namespace app {
 const char* usage() {
   return "usage: kestrin [--art DIR] [--data DIR] [--no-ads]\n"
          "       kestrin --replay JOURNAL [--art DIR]\n"
+         "       kestrin --headless --report BUNDLE [--art DIR]\n"
          "       kestrin --headless [--script FILE] [--art DIR] [--data DIR] [--arch NAME]\n"
          "  --art DIR      the art library to run (default: the game's art)\n"
          "  --data DIR     where the saved game lives\n"
@@ -12,7 +13,8 @@ const char* usage() {
          "  --replay FILE  play a session's journal in the window at real speed\n"
          "  --headless     run without a window on a virtual clock, driven by commands\n"
          "  --script FILE  headless commands (default: standard input)\n"
-         "  --arch NAME    processor architecture the runtime reports (headless)\n";
+         "  --arch NAME    processor architecture the runtime reports (headless)\n"
+         "  --report FILE  unpack a report bundle and replay its journal (headless)\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -35,13 +37,18 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--data") { if (!value(o.dataDir)) return std::nullopt; }
     else if (a == "--arch") { if (!value(o.arch)) return std::nullopt; }
     else if (a == "--replay") { if (!value(o.replayFile)) return std::nullopt; }
+    else if (a == "--report") { if (!value(o.reportFile)) return std::nullopt; }
     else {
       error = "unknown option " + a;
       return std::nullopt;
     }
   }
-  if (!o.headless && (!o.scriptFile.empty() || !o.arch.empty())) {
-    error = "--script and --arch go with --headless";
+  if (!o.headless && (!o.scriptFile.empty() || !o.arch.empty() || !o.reportFile.empty())) {
+    error = "--script, --arch and --report go with --headless";
+    return std::nullopt;
+  }
+  if (!o.reportFile.empty() && !o.scriptFile.empty()) {
+    error = "--report replays the bundle's journal: it takes no --script";
     return std::nullopt;
   }
   if (!o.replayFile.empty() && (o.headless || !o.dataDir.empty() || o.noAds)) {

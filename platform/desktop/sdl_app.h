@@ -83,6 +83,8 @@ struct SdlAppOptions {
   std::function<void(double ms)> moveClock;
   // Only shows the game (a journal plays it): the player's pointer, keys and focus do not reach it.
   bool watchOnly = false;
+  // Keeps a report of the session and says where (the application's "Report a problem").
+  std::function<std::string()> reportProblem;
 };
 
 class SdlApp final : public rt::ApplicationHost {
@@ -109,6 +111,7 @@ class SdlApp final : public rt::ApplicationHost {
   // rt::ApplicationHost
   void exit() override { exitRequested_ = true; }
   void setKeepAwake(bool on) override;
+  std::string reportProblem() override { return options_.reportProblem ? options_.reportProblem() : std::string(); }
 
   SDL_Window* window() const { return window_; }
   const rt::BitmapData& frame() const { return frame_; }

@@ -12,7 +12,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <zip.h>
+
 #include "apps/kestrin/build_info.h"
+#include "apps/kestrin/report_bundle.h"
 #include "tests/journal/sdl_session.h"
 
 namespace {
@@ -224,6 +227,85 @@ TEST(WindowReplay, PlaysAJournalAtRealSpeedToTheSameEnd) {
   ::pclose(out);
   EXPECT_NE(said.find("replay: the journal played through alike"), std::string::npos) << said;
   EXPECT_GE(wall, gameSeconds * 0.9) << "a replay in the window plays in real time";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportBundle, HoldsTheSessionAndReplaysFromTheCommandLine) {
+  Folder data, work;
+  std::string said;
+  std::string journal;
+  {
+    testing_support::SdlSession session(data.path.string(), 21);
+    ASSERT_TRUE(session.ok()) << session.error();
+    session.play(40);
+    said = session.game().keepReport("window: one debug line\n");
+    journal = session.journal().text();
+  }
+  EXPECT_NE(said.find("Saved kestrin-report-"), std::string::npos) << said;
+  fs::path bundle;
+  for (const auto& e : fs::directory_iterator(data.path))
+    if (e.path().filename().string().rfind("kestrin-report-", 0) == 0) bundle = e.path();
+  ASSERT_FALSE(bundle.empty());
+  EXPECT_EQ(bundle.extension(), ".zip");
+
+  std::string error;
+  std::optional<app::ReportBundle> b = app::readReport(bundle.string(), error);
+  ASSERT_TRUE(b) << error;
+  EXPECT_EQ(b->journal, journal);
+  EXPECT_NE(b->version.find(app::buildId()), std::string::npos) << b->version;
+  EXPECT_NE(b->settings.find("\"music\""), std::string::npos) << b->settings;
+  ASSERT_GT(b->screenshot.size(), 8u);
+  EXPECT_EQ(std::string(b->screenshot.begin() + 1, b->screenshot.begin() + 4), "PNG");
+  EXPECT_EQ(b->debugLines, "window: one debug line\n");
+
+  std::string out = (work.path / "out").string();
+  std::string command = "SDL_AUDIODRIVER=dummy '" KESTRIN_PROGRAM "' --headless --art '" KESTRIN_SOURCE_DIR
+                        "/art' --report '" + bundle.string() + "' > '" + out + "' 2>&1";
+  int raw = std::system(command.c_str());
+  std::string output = readFile(out);
+  EXPECT_EQ(WEXITSTATUS(raw), 0) << output;
+  EXPECT_NE(output.find(std::string("report: kestrin 1.0 build ") + app::buildId()), std::string::npos) << output;
+}
+
+TEST(ReportBundle, ADamagedOrForeignBundleIsAnErrorNamingWhatIsWrong) {
+  Folder work;
+  const fs::path notZip = work.path / "not.zip", noJournal = work.path / "foreign.zip", badJournal = work.path / "bad.zip";
+  writeFile(notZip, "journal 1 build=x\n");
+  app::ReportBundle b;
+  b.journal = "journal 9 build=x\n";
+  b.settings = "{}";
+  b.version = "kestrin 1.0\n";
+  b.screenshot = {1, 2, 3};
+  ASSERT_EQ(app::writeReport(badJournal.string(), b), "");
+  ASSERT_EQ(app::writeReport(noJournal.string(), b), "");
+  {  // the same without its journal: a zip, but not one of ours
+    int code = 0;
+    zip_t* z = zip_open(noJournal.string().c_str(), 0, &code);
+    ASSERT_TRUE(z);
+    zip_delete(z, zip_name_locate(z, "journal.ks", 0));
+    zip_close(z);
+  }
+  struct Case {
+    fs::path file;
+    const char* says;
+  } cases[] = {
+      {notZip, "not a report bundle"},
+      {noJournal, "error: member journal.ks: missing"},
+      {badJournal, "error: line 1: a journal of format 1"},
+      {work.path / "absent.zip", "not a report bundle"},
+  };
+  for (const Case& c : cases) {
+    std::string out = (work.path / "out").string();
+    std::string command = "SDL_AUDIODRIVER=dummy '" KESTRIN_PROGRAM "' --headless --art '" KESTRIN_SOURCE_DIR
+                          "/art' --report '" + c.file.string() + "' > '" + out + "' 2>&1";
+    int raw = std::system(command.c_str());
+    std::string output = readFile(out);
+    EXPECT_EQ(WEXITSTATUS(raw), 2) << c.file << ": " << output;
+    EXPECT_NE(output.find(c.says), std::string::npos) << c.file << ": " << output;
+  }
 }
 
 }  // namespace
