@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
+#include <variant>
 
 #include "apps/kestrin/game_commands.h"
 #include "game/shell/ads.h"
@@ -14,7 +16,7 @@ namespace {
 // FNV-1a, 64 bits: the same on every machine and every build of the compiler.
 struct Digest {
   uint64_t h = 1469598103934665603ull;
-  void add(const std::string& s) {
+  void add(std::string_view s) {
     for (unsigned char c : s) {
       h ^= c;
       h *= 1099511628211ull;
@@ -38,9 +40,15 @@ std::string gameStateDigest(rt::Runtime& runtime) {
   Digest d;
   d.add(std::to_string(root->currentFrame()));
   d.add(root->inputOn() ? "on" : "off");
+  // In the saved order, so a name needs no hashing: its place says which flag it is.
   for (const std::string& name : game::MyVar::savedNames()) {
-    d.add(name);
-    d.add(showValue(*game::MyVar::get(name)));
+    std::visit(
+        [&d](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, std::string>) d.add(v);
+          else d.add(std::string_view(reinterpret_cast<const char*>(&v), sizeof v));
+        },
+        *game::MyVar::get(name));
   }
   d.add(orderList(root->array));
   d.add(std::to_string(root->timerunss));
