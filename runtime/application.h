@@ -10,6 +10,7 @@
 
 #include "runtime/display_object.h"
 #include "runtime/handle.h"
+#include "runtime/player_files.h"
 
 namespace rt {
 
@@ -23,9 +24,8 @@ class ApplicationHost {
   virtual ~ApplicationHost() = default;
   virtual void exit() = 0;
   virtual void setKeepAwake(bool on) = 0;
-  // "Report a problem": the platform keeps a report of this session for the
-  // player to pass on, and says where, or why it could not; empty where it keeps none.
-  virtual std::string reportProblem() { return {}; }
+  // Reports and saved games as files; nullptr where the platform keeps none.
+  virtual PlayerFiles* playerFiles() { return nullptr; }
 };
 
 class Application {
@@ -46,7 +46,7 @@ class Application {
 
   void exit();
   void setKeepAwake(bool on);
-  std::string reportProblem() { return host_ ? host_->reportProblem() : std::string(); }
+  PlayerFiles* playerFiles() { return host_ ? host_->playerFiles() : nullptr; }
   bool keepAwake() const { return keepAwake_; }
   bool exitRequested() const { return exitRequested_; }
 

@@ -48,7 +48,8 @@ int runWindow(const Options& options) {
   plat::SdlAppOptions windowOptions;
   windowOptions.network = &network;
   windowOptions.recorder = &game->journal();
-  windowOptions.reportProblem = [&game, &debug] { return game->keepReport(debug.text()); };
+  game->setDebugLines([&debug] { return debug.text(); });
+  windowOptions.playerFiles = &game->playerFiles();
   std::unique_ptr<plat::SdlApp> window = plat::SdlApp::create(game->runtime(), game->graphics(), windowOptions, error);
   if (!window) {
     std::cerr << "kestrin: " << error << "\n";

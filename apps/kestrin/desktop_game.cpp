@@ -7,6 +7,8 @@
 
 #include "apps/kestrin/art_folder.h"
 #include "apps/kestrin/report_bundle.h"
+#include "apps/kestrin/saved_game_file.h"
+#include "platform/posix/store_format.h"
 #include "game/shell/ads.h"
 #include "runtime/renderer.h"
 #include "apps/kestrin/build_info.h"
@@ -70,6 +72,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopGameOptions& optio
   g->pictures_.setPost([runtime](std::function<void()> task) { runtime->scheduler().postFromAnyThread(std::move(task)); });
   g->journal_ = std::make_unique<Journal>(*g->runtime_, std::move(head), g->dataDir_, options.journalCapBytes);
   g->network_.attach(g->runtime_.get(), g->journal_.get());
+  g->journalFiles_ = std::make_unique<JournalFiles>(*g, *g->journal_);
   return g;
 }
 
@@ -100,6 +103,64 @@ std::string DesktopGame::keepReport(const std::string& debugLines) {
   return "Saved " + name + " in the game's data folder";
 }
 
+namespace {
+
+std::optional<std::string> readText(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+std::string DesktopGame::exportSavedGame() {
+  if (dataDir_.empty()) return "No data folder to write the game in";
+  // What a continue here would find: the saved game as it is on the device.
+  std::string why;
+  std::optional<std::string> text = readText(std::filesystem::path(dataDir_) / "kestrin.json");
+  std::optional<plat::StoreValues> values = text ? plat::decodeStoreText(*text, why) : std::nullopt;
+  std::string check;
+  if (!values || !decodeSavedGameFile(encodeSavedGameFile(*values), check)) return "There is no saved game to move yet";
+  const std::filesystem::path file = std::filesystem::path(dataDir_) / kMoveFile;
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << encodeSavedGameFile(*values);
+    if (!out) {
+      rt::debugLine("move: cannot write " + file.string());
+      return "The game could not be written";
+    }
+  }
+  rt::debugLine("move: the saved game is in " + file.string());
+  return std::string("Saved ") + kMoveFile + " in the game's data folder";
+}
+
+bool DesktopGame::findSavedGame(std::string& message) {
+  found_.reset();
+  const std::filesystem::path file = std::filesystem::path(dataDir_) / kMoveFile;
+  std::optional<std::string> text = dataDir_.empty() ? std::nullopt : readText(file);
+  if (!text) {
+    rt::debugLine("move: no " + file.string());
+    message = std::string("Put ") + kMoveFile + " in the game's data folder first";
+    return false;
+  }
+  found_ = decodeSavedGameFile(*text, message);
+  if (!found_) return false;
+  message = "A saved game is ready to load";
+  return true;
+}
+
+std::string DesktopGame::importSavedGame() {
+  imported_.reset();
+  if (!found_) return "Look for a saved game first";
+  std::shared_ptr<rt::Store> store = stores_->open("kestrin");
+  store->clear();
+  for (const auto& [key, value] : *found_) store->set(key, value);
+  imported_ = std::move(found_);
+  found_.reset();
+  if (!store->flush()) return "The game could not be kept";
+  return "Your game is here: tap Continue";
+}
+
 DesktopGame::~DesktopGame() {
   // Pictures still on their way must not reach the runtime once it is gone.
   pictures_.setPost({});
@@ -107,6 +168,7 @@ DesktopGame::~DesktopGame() {
   videoAds_.attach(nullptr);
   rating_.attach(nullptr);
   network_.attach(nullptr, nullptr);
+  journalFiles_.reset();
   journal_.reset();
   runtime_.reset();
 }

@@ -139,7 +139,10 @@ int runHeadless(const Options& options) {
     plat::HeadlessSetup setup = replay ? replay->setup() : plat::HeadlessSetup{.arch = options.arch, .online = true, .services = {}};
     if (replay && !options.arch.empty()) setup.arch = options.arch;
     plat::HeadlessPlatform platform(std::move(graphics), std::move(art), classes, dataDir, setup);
-    if (replay) replay->attach(&platform.runtime());
+    if (replay) {
+      replay->attach(&platform.runtime());
+      platform.setPlayerFiles(replay->files());
+    }
     if (!platform.runtime().start()) {
       std::cerr << "the art's root symbol could not be started\n";
       status = 2;

@@ -121,6 +121,7 @@ void Journal::trim() {
   const std::string lead = waits(rt_, 0, 0, at.us, at.ticks);
   const int leadLines = int(countLines(lead));
   body_ = lead + body_.substr(at.offset);
+  inputAt_ = inputAt_ >= at.offset ? inputAt_ - at.offset + lead.size() : lead.size();
   bodyLines_ = leadLines + (bodyLines_ - at.lines);
   cuts_.erase(cuts_.begin(), std::next(cut));
   for (Cut& c : cuts_) {
@@ -141,6 +142,7 @@ void Journal::pointer(rt::PointerPhase phase, rt::Point p) {
   if (closed_) return;
   moveTo(rt_.scheduler().nowMicros(), rt_.ticks());
   markCut(phase == rt::PointerPhase::Down);
+  inputAt_ = body_.size();
   const char* verb = phase == rt::PointerPhase::Down ? "down " : phase == rt::PointerPhase::Move ? "move " : "up ";
   add(verb + exactNumber(p.x) + " " + exactNumber(p.y));
   if (phase != rt::PointerPhase::Move) checkDue_ = true;
@@ -157,6 +159,7 @@ void Journal::appEvents(const std::vector<rt::AppEvent>& events) {
   }
   moveTo(rt_.scheduler().nowMicros(), rt_.ticks());
   markCut(false);
+  inputAt_ = body_.size();
   if (events == std::vector<E>{E::Deactivate, E::StageDeactivate}) {
     add("deactivate");
     saveDue_ = true;  // the game saves when sent away: so does the journal
@@ -185,6 +188,22 @@ void Journal::command(const std::string& line) {
   if (closed_) return;
   moveTo(rt_.scheduler().nowMicros(), rt_.ticks());
   add(line);
+}
+
+void Journal::answer(const std::string& line) {
+  if (closed_) return;
+  std::string text;
+  for (char c : line) text += c == '\n' || c == '\r' ? ' ' : c;  // one line, whatever the answer holds
+  text += '\n';
+  if (inputAt_ > body_.size()) inputAt_ = body_.size();
+  body_.insert(inputAt_, text);
+  ++bodyLines_;
+  for (Cut& c : cuts_)
+    if (c.offset > inputAt_) {
+      c.offset += text.size();
+      ++c.lines;
+    }
+  inputAt_ += text.size();
 }
 
 void Journal::delivered() {

@@ -62,6 +62,10 @@ class Journal final : public rt::InputRecorder {
   // test's `screenshot`); the replay runs it at the same time.
   void command(const std::string& line);
 
+  // A platform's answer to the game during the input being delivered now: written just
+  // before that input's line, so a replay has it when the game asks.
+  void answer(const std::string& line);
+
   // Writes the file now.
   void flush();
   // The journal as a replay would read it at this moment, end state included.
@@ -97,6 +101,7 @@ class Journal final : public rt::InputRecorder {
   std::shared_ptr<const std::map<std::string, std::string>> stores_;
   bool online_;
   int bodyLines_ = 0;
+  size_t inputAt_ = 0;  // where the line of the input being delivered starts
   int64_t lastUs_ = 0;
   uint64_t lastTicks_ = 0;
   bool checkDue_ = false;

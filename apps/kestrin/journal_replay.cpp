@@ -7,6 +7,7 @@
 #include "apps/kestrin/build_info.h"
 #include "apps/kestrin/driver.h"
 #include "apps/kestrin/house_ad_config.h"
+#include "apps/kestrin/journal_files.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
 #include "platform/desktop/desktop_video_ads.h"
@@ -63,7 +64,10 @@ void JournalReplay::attach(rt::Runtime* runtime) {
   if (ads_) ads_->attach(runtime);
   if (videoAds_) videoAds_->attach(runtime);
   if (rating_) rating_->attach(runtime);
+  if (runtime && !files_) files_ = std::make_unique<ReplayFiles>(*runtime);
 }
+
+rt::PlayerFiles* JournalReplay::files() { return files_.get(); }
 
 void JournalReplay::prepare(Driver& driver) {
   driver.setStopAtFirstFailure(true);
@@ -81,6 +85,12 @@ void JournalReplay::prepare(Driver& driver) {
   });
   driver.addCommand("store", [&driver, headLines](const Driver::Args&) {
     if (driver.line() > headLines) throw Driver::Error{"a store line belongs at the head of the journal"};
+  });
+  driver.addCommand("files", [this](const Driver::Args& a) {
+    if (a.empty() || !files_) throw Driver::Error{"usage: files KIND TEXT"};
+    std::string text;
+    for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
+    files_->answer(a[0], text);
   });
   driver.addCommand("end", [this, &driver](const Driver::Args& a) {
     if (a.size() != 1) throw Driver::Error{"usage: end LINES"};

@@ -21,6 +21,7 @@ class DesktopRatingPrompt;
 namespace app {
 
 class Driver;
+class ReplayFiles;
 
 class JournalReplay {
  public:
@@ -34,6 +35,8 @@ class JournalReplay {
   plat::HeadlessSetup setup();
   // Once the platform is made, before the game starts; and before it goes.
   void attach(rt::Runtime* runtime);
+  // The session's answers about reports and saved-game files, for the replay's host (after attach).
+  rt::PlayerFiles* files();
   // The journal's own lines (`journal`, `store`, `end`), the replay's rules, and a note when
   // another build wrote it.
   void prepare(Driver& driver);
@@ -45,6 +48,7 @@ class JournalReplay {
   std::unique_ptr<plat::DesktopAds> ads_;
   std::unique_ptr<plat::DesktopVideoAds> videoAds_;
   std::unique_ptr<plat::DesktopRatingPrompt> rating_;
+  std::unique_ptr<ReplayFiles> files_;
   int storeLines_ = 0;
   bool ended_ = false;
 };

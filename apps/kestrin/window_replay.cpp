@@ -86,6 +86,8 @@ int replayIn(const Options& options, const fs::path& dataDir) {
   plat::SdlAppOptions windowOptions;
   windowOptions.title = "Kestrin: " + fs::path(options.replayFile).filename().string();
   windowOptions.watchOnly = true;
+  replay->attach(&runtime);
+  windowOptions.playerFiles = replay->files();
   windowOptions.moveClock = [&](double ms) {
     host.allowedUs_ = runtime.scheduler().nowMicros() + rt::Scheduler::toMicros(ms);
     if (status == Driver::kWaiting) status = driver.resume();

@@ -35,9 +35,9 @@ void SettingsOverlay::frame1() {
 }
 
 void SettingsOverlay::report_fun(rt::PointerEvent&) {
-  std::string where = runtime().application().reportProblem();
-  if (auto* text = child<rt::TextField>("report_txt"))
-    text->setText(where.empty() ? "This device keeps no reports" : where);
+  rt::PlayerFiles* files = runtime().application().playerFiles();
+  std::string where = files ? files->reportProblem() : "This device keeps no reports";
+  if (auto* text = child<rt::TextField>("report_txt")) text->setText(where);
 }
 
 void SettingsOverlay::bg_fun(rt::PointerEvent&) {

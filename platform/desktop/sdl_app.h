@@ -83,8 +83,7 @@ struct SdlAppOptions {
   std::function<void(double ms)> moveClock;
   // Only shows the game (a journal plays it): the player's pointer, keys and focus do not reach it.
   bool watchOnly = false;
-  // Keeps a report of the session and says where (the application's "Report a problem").
-  std::function<std::string()> reportProblem;
+  rt::PlayerFiles* playerFiles = nullptr;  // reports and saved games as files; must outlive the app
 };
 
 class SdlApp final : public rt::ApplicationHost {
@@ -111,7 +110,7 @@ class SdlApp final : public rt::ApplicationHost {
   // rt::ApplicationHost
   void exit() override { exitRequested_ = true; }
   void setKeepAwake(bool on) override;
-  std::string reportProblem() override { return options_.reportProblem ? options_.reportProblem() : std::string(); }
+  rt::PlayerFiles* playerFiles() override { return options_.playerFiles; }
 
   SDL_Window* window() const { return window_; }
   const rt::BitmapData& frame() const { return frame_; }

@@ -52,6 +52,9 @@ class HeadlessPlatform : public rt::ApplicationHost {
   FileStoreProvider& stores() { return stores_; }
 
   void exit() override { exitRequested_ = true; }
+  rt::PlayerFiles* playerFiles() override { return files_; }
+  // Reports and saved-game files for the game (none by default); `files` outlives the run.
+  void setPlayerFiles(rt::PlayerFiles* files) { files_ = files; }
   void setKeepAwake(bool on) override { keepAwake_ = on; }
   bool exitRequested() const { return exitRequested_; }
   bool keepAwake() const { return keepAwake_; }
@@ -70,6 +73,7 @@ class HeadlessPlatform : public rt::ApplicationHost {
   std::unique_ptr<rt::Runtime> runtime_;
   bool exitRequested_ = false;
   bool keepAwake_ = false;
+  rt::PlayerFiles* files_ = nullptr;
 };
 
 }  // namespace plat

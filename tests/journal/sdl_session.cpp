@@ -18,6 +18,7 @@ SdlSession::SdlSession(const std::string& dataDir, uint64_t seed, size_t journal
   window.vsync = false;
   window.clockMs = [this] { return clock_; };
   window.recorder = &game_->journal();
+  window.playerFiles = &game_->playerFiles();
   app_ = plat::SdlApp::create(game_->runtime(), game_->graphics(), window, error_);
   if (!app_ || !game_->runtime().start()) {
     app_.reset();
@@ -117,6 +118,17 @@ void SdlSession::act() {
     machine_.setOnline(pick(0, 1) == 1);
   }
   frame(pick(1, 34) + 0.5);
+}
+
+void SdlSession::click(double x, double y) {
+  mouse(SDL_MOUSEMOTION, int(x), int(y));
+  mouse(SDL_MOUSEBUTTONDOWN, int(x), int(y));
+  mouse(SDL_MOUSEBUTTONUP, int(x), int(y));
+  frame(1000.0 / 60);
+}
+
+void SdlSession::wait(double ms) {
+  for (double t = 0; t < ms; t += 1000.0 / 60) frame(1000.0 / 60);
 }
 
 void SdlSession::play(int steps) {

@@ -31,6 +31,10 @@ class SdlSession {
 
   // `steps` monkey steps; stops early when the game exits.
   void play(int steps);
+  // A click of the mouse at a stage point (the window is the stage's size), then a frame.
+  void click(double x, double y);
+  // Display frames of 1/60 s for `ms` of time.
+  void wait(double ms);
   // Draws the stage now as the driver's `screenshot` does, and marks the moment in the journal.
   void screenshot(const std::string& name);
   const std::map<std::string, std::vector<uint8_t>>& screenshots() const { return shots_; }
