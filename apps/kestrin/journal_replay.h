@@ -49,7 +49,6 @@ class JournalReplay {
   std::unique_ptr<plat::DesktopVideoAds> videoAds_;
   std::unique_ptr<plat::DesktopRatingPrompt> rating_;
   std::unique_ptr<ReplayFiles> files_;
-  int storeLines_ = 0;
   bool ended_ = false;
 };
 
