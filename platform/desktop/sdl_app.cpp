@@ -194,7 +194,6 @@ void SdlApp::run() {
 }
 
 void SdlApp::handle(const SDL_Event& e) {
-  rt::Stage& stage = runtime_.stage();
   switch (e.type) {
     case SDL_QUIT: requestClose(); break;
     case SDL_WINDOWEVENT:
