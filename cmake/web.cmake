@@ -69,6 +69,7 @@ add_executable(kestrin ${WEB_APP_SOURCES} ${CMAKE_SOURCE_DIR}/apps/kestrin/objec
   # The driver's command language, as the headless program has it.
   ${CMAKE_SOURCE_DIR}/apps/kestrin/driver.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/game_commands.cpp
+  ${CMAKE_SOURCE_DIR}/apps/kestrin/game_state.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/inventory_commands.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/player_commands.cpp)
 target_link_libraries(kestrin PRIVATE kestrin_game kestrin_platform_web)

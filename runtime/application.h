@@ -10,6 +10,7 @@
 
 #include "runtime/display_object.h"
 #include "runtime/handle.h"
+#include "runtime/player_files.h"
 
 namespace rt {
 
@@ -23,6 +24,8 @@ class ApplicationHost {
   virtual ~ApplicationHost() = default;
   virtual void exit() = 0;
   virtual void setKeepAwake(bool on) = 0;
+  // Reports and saved games as files; nullptr where the platform keeps none.
+  virtual PlayerFiles* playerFiles() { return nullptr; }
 };
 
 class Application {
@@ -43,6 +46,7 @@ class Application {
 
   void exit();
   void setKeepAwake(bool on);
+  PlayerFiles* playerFiles() { return host_ ? host_->playerFiles() : nullptr; }
   bool keepAwake() const { return keepAwake_; }
   bool exitRequested() const { return exitRequested_; }
 

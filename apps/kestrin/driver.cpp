@@ -304,8 +304,12 @@ void Driver::execute(const Args& w, const std::string& line) {
     else rt_.stage().pointerMove(p);
     lastPointer_ = p;
   } else if (verb == "up") {
-    need(args, 0, "up");
-    rt_.stage().pointerUp(lastPointer_);
+    // Where the pointer was last, or where it is let go (a journal says where).
+    size_t used = 0;
+    rt::Point p = args.empty() ? lastPointer_ : pointOf(args, 0, used);
+    if (used != args.size()) throw Error{"usage: up [PATH | X Y]"};
+    rt_.stage().pointerUp(p);
+    lastPointer_ = p;
   } else if (verb == "drag") {
     need(args, 2, "drag PATH PATH");
     size_t used = 0;
@@ -345,6 +349,10 @@ void Driver::execute(const Args& w, const std::string& line) {
         for (size_t i = 1; i < valueWord && i < w.size(); ++i) what += (what.empty() ? "" : " ") + w[i];
         out_ << "expect failed: line " << line_ << ": " << what << " is " << value << ", not " << wanted << "\n";
         failed_ = true;
+        if (stopAtFirstFailure_) {
+          out_ << "the run differs from here on, at tick " << rt_.ticks() << "\n";
+          quit_ = true;
+        }
       }
     }
   } else if (verb == "screenshot") {

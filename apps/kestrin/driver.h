@@ -75,6 +75,12 @@ class Driver {
   // Folder that relative file names of the script are read from; empty: the working folder.
   void setScriptFolder(std::string folder) { scriptFolder_ = std::move(folder); }
   std::string scriptFile(const std::string& name) const;
+  // The line of the script running now (from 1).
+  int line() const { return line_; }
+  // A replay ends at its first failed `expect`: what follows it no longer means anything.
+  void setStopAtFirstFailure(bool on) { stopAtFirstFailure_ = on; }
+  // Ends the script after the command running now, as `quit` does.
+  void stop() { quit_ = true; }
 
  private:
   Driver(std::unique_ptr<DriverHost> host, std::ostream& out);
@@ -106,6 +112,7 @@ class Driver {
   int line_ = 0;
   bool failed_ = false;
   bool quit_ = false;
+  bool stopAtFirstFailure_ = false;
 };
 
 }  // namespace app

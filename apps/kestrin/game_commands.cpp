@@ -1,5 +1,6 @@
 #include "apps/kestrin/game_commands.h"
 
+#include "apps/kestrin/game_state.h"
 #include "apps/kestrin/inventory_commands.h"
 #include "apps/kestrin/player_commands.h"
 
@@ -66,6 +67,8 @@ game::MyVar::Value parseFor(const game::MyVar::Value& kind, const std::string& t
 
 }  // namespace
 
+std::string showValue(const game::MyVar::Value& value) { return show(value); }
+
 void addGameCommands(Driver& driver, rt::Runtime& runtime) {
   using Args = Driver::Args;
   if (auto* root = dynamic_cast<game::Ads*>(runtime.root())) {
@@ -113,6 +116,8 @@ void addGameCommands(Driver& driver, rt::Runtime& runtime) {
     if (!a.empty()) throw Driver::Error{"usage: hint"};
     game::whatNow(gameRoot(runtime));
   });
+  // A digest of the game's state, which journals check after each input (game_state.h).
+  driver.addSubject("state", 0, [&runtime](const Args&) { return gameStateDigest(runtime); });
   driver.addSubject("inventory", 0, [&runtime](const Args&) { return showOne(gameRoot(runtime).array); });
   driver.addCommand("set", [](const Args& a) {
     if (a.size() < 3 || a[0] != "flag") throw Driver::Error{"usage: set flag NAME VALUE"};

@@ -4,8 +4,12 @@
 #pragma once
 
 #include "apps/kestrin/driver.h"
+#include "game/state/my_var.h"
 
 namespace app {
+
+// A flag's value as `print flag` writes it.
+std::string showValue(const game::MyVar::Value& value);
 
 void addGameCommands(Driver& driver, rt::Runtime& runtime);
 

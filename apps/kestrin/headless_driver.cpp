@@ -7,8 +7,11 @@
 #include "apps/kestrin/ad_commands.h"
 #include "apps/kestrin/art_folder.h"
 #include "apps/kestrin/game_commands.h"
+#include "apps/kestrin/journal_head.h"
+#include "apps/kestrin/journal_replay.h"
 #include "apps/kestrin/options.h"
 #include "apps/kestrin/outreach_commands.h"
+#include "apps/kestrin/report_bundle.h"
 #include "game/game_classes.h"
 
 namespace app {
@@ -51,7 +54,63 @@ void addGameCommands(Driver& driver, plat::HeadlessPlatform& platform) {
   addGameCommands(driver, platform.runtime());
 }
 
+namespace {
+
+// A report bundle: what it says of itself, then its journal replayed.
+int runReport(const Options& options) {
+  std::string error;
+  std::optional<ReportBundle> bundle = readReport(options.reportFile, error);
+  if (!bundle) {
+    std::cout << "error: " << error << "\n";
+    return 2;
+  }
+  std::string version = bundle->version;
+  for (char& c : version)
+    if (c == '\n') c = ' ';
+  std::cout << "report: " << version << "\n";
+  std::string pattern = (std::filesystem::temp_directory_path() / "kestrin-report-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    std::cerr << "cannot make a temporary folder\n";
+    return 2;
+  }
+  const std::filesystem::path journal = std::filesystem::path(pattern) / "journal.ks";
+  std::ofstream(journal, std::ios::binary) << bundle->journal;
+  Options replay = options;
+  replay.reportFile.clear();
+  replay.scriptFile = journal.string();
+  int status = runHeadless(replay);
+  std::filesystem::remove_all(pattern);
+  return status;
+}
+
+}  // namespace
+
 int runHeadless(const Options& options) {
+  if (!options.reportFile.empty()) return runReport(options);
+  // A script is opened first: a journal says how the run must begin.
+  std::ifstream script;
+  std::unique_ptr<JournalReplay> replay;
+  if (!options.scriptFile.empty()) {
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(options.scriptFile, ec);
+    if (!folder) script.open(options.scriptFile, std::ios::binary);
+    if (folder || !script) {
+      std::cerr << "cannot read " << options.scriptFile << (folder ? ": it is a folder" : "") << "\n";
+      return 2;
+    }
+    if (looksLikeJournal(script)) {
+      script.clear();
+      script.seekg(0);
+      try {
+        replay = std::make_unique<JournalReplay>(readJournalHead(script));
+      } catch (const JournalError& e) {
+        std::cout << "error: line " << e.line << ": " << e.message << "\n";
+        return 2;
+      }
+    }
+    script.clear();
+    script.seekg(0);
+  }
   auto graphics = std::make_unique<plat::CairoGraphics>();
   std::string error;
   auto art = loadArtFolder(options.artDir.empty() ? defaultArtDir() : options.artDir, *graphics, error);
@@ -71,32 +130,34 @@ int runHeadless(const Options& options) {
     dataDir = pattern;
   }
   int status = 0;
-  {
+  if (replay && !replay->writeStores(dataDir, error)) {
+    std::cout << "error: line 1: " << error << "\n";
+    status = 2;
+  } else {
     rt::ClassRegistry classes;
     game::registerGameClasses(classes);
-    plat::HeadlessPlatform platform(std::move(graphics), std::move(art), classes, dataDir, options.arch);
+    plat::HeadlessSetup setup = replay ? replay->setup() : plat::HeadlessSetup{.arch = options.arch, .online = true, .services = {}};
+    if (replay && !options.arch.empty()) setup.arch = options.arch;
+    plat::HeadlessPlatform platform(std::move(graphics), std::move(art), classes, dataDir, setup);
+    if (replay) {
+      replay->attach(&platform.runtime());
+      platform.setPlayerFiles(replay->files());
+    }
     if (!platform.runtime().start()) {
       std::cerr << "the art's root symbol could not be started\n";
-      return 2;
-    }
-    platform.runtime().post([&platform] { platform.runtime().application().raise(rt::AppEvent::Invoke); });
-    platform.runtime().advanceBy(0);
-    Driver driver(platform, std::cout);
-    addGameCommands(driver, platform);
-    if (!options.scriptFile.empty()) driver.setScriptFolder(std::filesystem::path(options.scriptFile).parent_path().string());
-    if (options.scriptFile.empty()) {
-      status = driver.run(std::cin);
+      status = 2;
     } else {
-      std::error_code ec;
-      const bool folder = std::filesystem::is_directory(options.scriptFile, ec);
-      std::ifstream script;
-      if (!folder) script.open(options.scriptFile, std::ios::binary);
-      if (folder || !script) {
-        std::cerr << "cannot read " << options.scriptFile << (folder ? ": it is a folder" : "") << "\n";
-        return 2;
-      }
-      status = driver.run(script);
+      platform.runtime().post([&platform] { platform.runtime().application().raise(rt::AppEvent::Invoke); });
+      platform.runtime().advanceBy(0);
+      Driver driver(platform, std::cout);
+      addGameCommands(driver, platform);
+      if (replay) replay->prepare(driver);
+      if (!options.scriptFile.empty())
+        driver.setScriptFolder(std::filesystem::path(options.scriptFile).parent_path().string());
+      status = options.scriptFile.empty() ? driver.run(std::cin) : driver.run(script);
+      if (replay) status = replay->finish(driver, status, std::cout);
     }
+    if (replay) replay->attach(nullptr);
   }
   if (temporary) std::filesystem::remove_all(dataDir);
   return status;

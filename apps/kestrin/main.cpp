@@ -5,6 +5,7 @@
 #include "apps/kestrin/desktop.h"
 #include "apps/kestrin/headless_driver.h"
 #include "apps/kestrin/options.h"
+#include "apps/kestrin/window_replay.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     std::cout << app::usage();
     return 0;
   }
+  if (!options->replayFile.empty()) return app::runWindowReplay(*options);
   return options->headless ? app::runHeadless(*options) : app::runDesktop(*options);
 }

@@ -13,6 +13,8 @@ struct Options {
   std::string scriptFile;  // headless: empty reads standard input
   std::string dataDir;     // where local stores live; empty: the platform's default
   std::string arch;        // processor architecture to report; empty: the machine's
+  std::string replayFile;  // a journal to play in the window
+  std::string reportFile;  // headless: a report bundle whose journal to replay
   bool noAds = false;      // start with the ad service unsupported
   bool help = false;
 };

@@ -95,6 +95,10 @@ void Ads::frame2() {
     play->setButtonMode(true);
     play->on(rt::EventType::PointerDown, this, &Ads::playNow1);
   }
+  offerContinue();
+}
+
+void Ads::offerContinue() {
   rt::MovieClip* load = clip("loadbtn");
   if (!load) return;
   load->gotoAndStop(1);

@@ -104,6 +104,8 @@ class Ads : public rt::MovieClip {
   void loadbtn_fun(rt::PointerEvent&);
   // Whether the title may offer continue: data, and a "lastFrame" of 1 or more.
   bool canContinue() const;
+  // The title's continue button, available when there is a game to continue.
+  void offerContinue();
 
   // Root-clip fields.
   std::vector<int> array;  // the order list: held item ids, newest first

@@ -2,6 +2,7 @@
 
 #include "game/shell/ads.h"
 #include "runtime/runtime.h"
+#include "runtime/text_field.h"
 
 namespace game {
 
@@ -25,7 +26,18 @@ void SettingsOverlay::frame1() {
     effects->on(rt::EventType::Click, this, &SettingsOverlay::e_fun);
     effects->gotoAndStop(root->sound.ef_mut ? 2 : 1);
   }
+  if (rt::MovieClip* report = child<rt::MovieClip>("report_btn")) {
+    report->setButtonMode(true);
+    report->setTabEnabled(false);
+    report->on(rt::EventType::Click, this, &SettingsOverlay::report_fun);
+  }
   root->overlayLinks.bind(*this);
+}
+
+void SettingsOverlay::report_fun(rt::PointerEvent&) {
+  rt::PlayerFiles* files = runtime().application().playerFiles();
+  std::string where = files ? files->reportProblem() : "This device keeps no reports";
+  if (auto* text = child<rt::TextField>("report_txt")) text->setText(where);
 }
 
 void SettingsOverlay::bg_fun(rt::PointerEvent&) {

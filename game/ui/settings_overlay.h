@@ -4,6 +4,8 @@
 // first frame: a music toggle `bg_snd` and an effects toggle `e_snd`, each a
 // two-frame clip (1 on, 2 muted) showing the root's switches. Their other
 // children (`cls`, the links, `rateBtn`) are bound by the root and the links.
+// Where the overlay has a `report_btn`, a tap on it asks the platform to keep
+// a report of the session, and `report_txt` says where it is.
 #pragma once
 
 #include "runtime/movie_clip.h"
@@ -16,6 +18,7 @@ class SettingsOverlay : public rt::MovieClip {
 
   void bg_fun(rt::PointerEvent&);
   void e_fun(rt::PointerEvent&);
+  void report_fun(rt::PointerEvent&);
 
  private:
   void frame1();

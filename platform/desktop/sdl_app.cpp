@@ -152,7 +152,9 @@ void SdlApp::setKeepAwake(bool on) {
 }
 
 void SdlApp::launch() {
-  runtime_.application().raise(rt::AppEvent::Invoke);
+  // As the headless program does: after whatever the start queued for this moment.
+  runtime_.post([this] { runtime_.application().raise(rt::AppEvent::Invoke); });
+  runtime_.advanceBy(0);
   lastClock_ = options_.clockMs();
 }
 
@@ -164,7 +166,9 @@ bool SdlApp::step() {
   double now = options_.clockMs();
   double gap = std::clamp(now - lastClock_, 0.0, kMaxStepMs);
   lastClock_ = now;
-  runtime_.advanceTo(runtime_.now() + gap);
+  if (options_.moveClock) options_.moveClock(gap);
+  else runtime_.advanceTo(runtime_.now() + gap);
+  if (options_.recorder) options_.recorder->frameDone();
 
   if (closing_ || exitRequested_) return false;
   updateCursor();
@@ -190,7 +194,6 @@ void SdlApp::run() {
 }
 
 void SdlApp::handle(const SDL_Event& e) {
-  rt::Stage& stage = runtime_.stage();
   switch (e.type) {
     case SDL_QUIT: requestClose(); break;
     case SDL_WINDOWEVENT:
@@ -202,7 +205,7 @@ void SdlApp::handle(const SDL_Event& e) {
       if (e.motion.which == SDL_TOUCH_MOUSEID || e.motion.windowID != windowId_) break;
       rt::Point p = fromWindow(e.motion.x, e.motion.y);
       mouseAt(p);
-      if (pointer_ != Pointer::Finger) stage.pointerMove(p);
+      if (pointer_ != Pointer::Finger) pointer(rt::PointerPhase::Move, p);
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -215,10 +218,10 @@ void SdlApp::handle(const SDL_Event& e) {
       // taken mid-press); this is a new press.
       if (e.type == SDL_MOUSEBUTTONDOWN && pointer_ != Pointer::Finger) {
         pointer_ = Pointer::Mouse;
-        stage.pointerDown(p);
+        pointer(rt::PointerPhase::Down, p);
       } else if (e.type == SDL_MOUSEBUTTONUP && pointer_ == Pointer::Mouse) {
         pointer_ = Pointer::None;
-        stage.pointerUp(p);
+        pointer(rt::PointerPhase::Up, p);
       }
       break;
     }
@@ -236,15 +239,15 @@ void SdlApp::handle(const SDL_Event& e) {
         pointer_ = Pointer::Finger;
         fingerTouch_ = e.tfinger.touchId;
         fingerId_ = e.tfinger.fingerId;
-        stage.pointerDown(p);
+        pointer(rt::PointerPhase::Down, p);
         break;
       }
       if (pointer_ != Pointer::Finger || e.tfinger.touchId != fingerTouch_ || e.tfinger.fingerId != fingerId_) break;
       if (e.type == SDL_FINGERMOTION) {
-        stage.pointerMove(p);
+        pointer(rt::PointerPhase::Move, p);
       } else {
         pointer_ = Pointer::None;
-        stage.pointerUp(p);
+        pointer(rt::PointerPhase::Up, p);
       }
       break;
     }
@@ -252,7 +255,7 @@ void SdlApp::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
-        runtime_.application().raise(rt::AppEvent::BackKey);
+        raise({rt::AppEvent::BackKey});
       else if (e.key.keysym.scancode == SDL_SCANCODE_F11)
         toggleFullscreen();
       break;
@@ -269,7 +272,7 @@ void SdlApp::handle(const SDL_Event& e) {
 void SdlApp::handleWindowEvent(uint8_t event) {
   PresenceChange change = windowEventChange(presence_, event);
   presence_ = change.presence;
-  for (rt::AppEvent e : change.events) runtime_.application().raise(e);
+  if (!change.events.empty()) raise(change.events);
   switch (event) {
     case SDL_WINDOWEVENT_CLOSE: requestClose(); break;
     case SDL_WINDOWEVENT_EXPOSED:
@@ -289,7 +292,30 @@ void SdlApp::requestClose() {
   closing_ = true;
   // The game's save-and-exit path listens to this: whatever it posts still
   // runs in this step, before the loop ends and the stores are flushed.
+  if (options_.recorder) options_.recorder->appEvents({rt::AppEvent::Exiting});
   runtime_.application().raise(rt::AppEvent::Exiting);
+}
+
+void SdlApp::pointer(rt::PointerPhase phase, rt::Point p) {
+  if (options_.watchOnly) return;
+  if (options_.recorder) options_.recorder->pointer(phase, p);
+  rt::Stage& stage = runtime_.stage();
+  switch (phase) {
+    case rt::PointerPhase::Down: stage.pointerDown(p); break;
+    case rt::PointerPhase::Move: stage.pointerMove(p); break;
+    case rt::PointerPhase::Up: stage.pointerUp(p); break;
+  }
+  if (options_.recorder) options_.recorder->delivered();
+}
+
+void SdlApp::raise(const std::vector<rt::AppEvent>& events) {
+  if (options_.watchOnly) return;
+  if (options_.recorder) options_.recorder->appEvents(events);
+  // In turn after whatever is queued for this moment, as the headless driver
+  // raises them, and with all they set off delivered before the next input.
+  for (rt::AppEvent e : events) runtime_.post([this, e] { runtime_.application().raise(e); });
+  runtime_.advanceBy(0);
+  if (options_.recorder) options_.recorder->delivered();
 }
 
 rt::Point SdlApp::fromWindow(int x, int y) const {

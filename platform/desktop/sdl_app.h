@@ -18,7 +18,11 @@
 //   up from touches are dropped, and only the first finger down counts.
 // - Window focus and visibility become the application's activate and
 //   deactivate events (window_events.h); Escape and the back key its back key;
-//   closing the window its exiting event, then the loop ends.
+//   closing the window its exiting event, then the loop ends. A lifecycle
+//   event is delivered whole (with everything it sets off at that time) before
+//   the next input, as the headless driver delivers it.
+// - Given a recorder, every input is told to it as the stage or the
+//   application receives it, so that the session can be played again.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +34,7 @@
 
 #include "platform/desktop/window_events.h"
 #include "runtime/bitmap_data.h"
+#include "runtime/input_recorder.h"
 #include "runtime/renderer.h"
 #include "runtime/runtime.h"
 #include "runtime/stage_fit.h"
@@ -76,6 +81,12 @@ struct SdlAppOptions {
   bool vsync = true;
   LinuxNetworkInfo* network = nullptr;  // pumped once a frame when given
   std::function<double()> clockMs;      // real time in ms; empty: SDL's counter
+  rt::InputRecorder* recorder = nullptr;  // told every input; must outlive the app
+  // Moves the game's clock by a frame's real time; empty: the runtime moves by it at once.
+  std::function<void(double ms)> moveClock;
+  // Only shows the game (a journal plays it): the player's pointer, keys and focus do not reach it.
+  bool watchOnly = false;
+  rt::PlayerFiles* playerFiles = nullptr;  // reports and saved games as files; must outlive the app
 };
 
 class SdlApp final : public rt::ApplicationHost {
@@ -102,6 +113,7 @@ class SdlApp final : public rt::ApplicationHost {
   // rt::ApplicationHost
   void exit() override { exitRequested_ = true; }
   void setKeepAwake(bool on) override;
+  rt::PlayerFiles* playerFiles() override { return options_.playerFiles; }
 
   SDL_Window* window() const { return window_; }
   const rt::BitmapData& frame() const { return frame_; }
@@ -115,6 +127,8 @@ class SdlApp final : public rt::ApplicationHost {
   void handle(const SDL_Event& event);
   void handleWindowEvent(uint8_t event);
   void requestClose();
+  void pointer(rt::PointerPhase phase, rt::Point p);
+  void raise(const std::vector<rt::AppEvent>& events);
   rt::Point fromWindow(int x, int y) const;
   // The stage's place in an output of this many pixels.
   rt::StageFit screenFit(int width, int height) const;

@@ -4,6 +4,11 @@ namespace plat {
 
 HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std::unique_ptr<rt::ArtLibrary> art,
                                    const rt::ClassRegistry& classes, const std::string& dataDir, const std::string& arch)
+    : HeadlessPlatform(std::move(graphics), std::move(art), classes, dataDir, HeadlessSetup{.arch = arch, .online = true, .services = {}}) {}
+
+HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std::unique_ptr<rt::ArtLibrary> art,
+                                   const rt::ClassRegistry& classes, const std::string& dataDir,
+                                   const HeadlessSetup& setup)
     : graphics_(std::move(graphics)),
       sound_([this] { return clock_ ? clock_->now() : 0.0; }),
       network_([this](std::function<void()> event) {
@@ -32,10 +37,13 @@ HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std:
   services.rating = &rating_;
   services.graphics = graphics_.get();
   services.pictures = &pictures_;
+  // Before the clock exists, so the game hears of no change: this is how the run begins.
+  network_.setOnline(setup.online);
+  if (setup.services) setup.services(services);
   runtime_ = std::make_unique<rt::Runtime>(std::move(art), classes, services);
   clock_ = runtime_.get();
   pictures_.setClock(&runtime_->scheduler());
-  if (!arch.empty()) runtime_->application().setArchitecture(arch);
+  if (!setup.arch.empty()) runtime_->application().setArchitecture(setup.arch);
   runtime_->application().setHost(this);
 }
 

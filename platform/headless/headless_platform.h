@@ -5,6 +5,7 @@
 // commands fill or close, a rating prompt that records, pictures from addresses).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,11 +22,23 @@
 
 namespace plat {
 
+// How a run differs from the plain headless one: a recorded session played
+// again starts as that session did.
+struct HeadlessSetup {
+  std::string arch;     // empty: the machine's
+  bool online = true;   // the connection at the start
+  // Called with the headless services before the runtime is made; may put
+  // others in their place (the desktop's ad, video and rating layers).
+  std::function<void(rt::Services&)> services;
+};
+
 class HeadlessPlatform : public rt::ApplicationHost {
  public:
   // `arch` empty: the machine's. The runtime is made here and not started.
   HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std::unique_ptr<rt::ArtLibrary> art,
                    const rt::ClassRegistry& classes, const std::string& dataDir, const std::string& arch);
+  HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std::unique_ptr<rt::ArtLibrary> art,
+                   const rt::ClassRegistry& classes, const std::string& dataDir, const HeadlessSetup& setup);
   ~HeadlessPlatform() override;
 
   rt::Runtime& runtime() { return *runtime_; }
@@ -39,6 +52,9 @@ class HeadlessPlatform : public rt::ApplicationHost {
   FileStoreProvider& stores() { return stores_; }
 
   void exit() override { exitRequested_ = true; }
+  rt::PlayerFiles* playerFiles() override { return files_; }
+  // Reports and saved-game files for the game (none by default); `files` outlives the run.
+  void setPlayerFiles(rt::PlayerFiles* files) { files_ = files; }
   void setKeepAwake(bool on) override { keepAwake_ = on; }
   bool exitRequested() const { return exitRequested_; }
   bool keepAwake() const { return keepAwake_; }
@@ -57,6 +73,7 @@ class HeadlessPlatform : public rt::ApplicationHost {
   std::unique_ptr<rt::Runtime> runtime_;
   bool exitRequested_ = false;
   bool keepAwake_ = false;
+  rt::PlayerFiles* files_ = nullptr;
 };
 
 }  // namespace plat

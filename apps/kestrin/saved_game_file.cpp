@@ -1,0 +1,38 @@
+#include "apps/kestrin/saved_game_file.h"
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+std::string encodeSavedGameFile(const plat::StoreValues& values) {
+  nlohmann::json file = {{"game", "kestrin"}, {"saved game", nlohmann::json::parse(plat::encodeStoreText(values))}};
+  return file.dump(1) + "\n";
+}
+
+std::optional<plat::StoreValues> decodeSavedGameFile(const std::string& text, std::string& why) {
+  nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+  if (file.is_discarded() || !file.is_object() || file.value("game", std::string()) != "kestrin" ||
+      !file.contains("saved game")) {
+    why = "That file is not a Kestrin saved game";
+    return std::nullopt;
+  }
+  std::string reason;
+  std::optional<plat::StoreValues> values = plat::decodeStoreText(file["saved game"].dump(), reason);
+  if (!values) {
+    why = "That saved game is damaged (" + reason + ")";
+    return std::nullopt;
+  }
+  auto last = values->find("lastFrame");
+  double frame = 0;
+  if (last != values->end()) {
+    if (const int64_t* i = std::get_if<int64_t>(&last->second)) frame = double(*i);
+    if (const double* d = std::get_if<double>(&last->second)) frame = *d;
+  }
+  if (!(frame >= 1)) {
+    why = "That saved game holds no game to continue";
+    return std::nullopt;
+  }
+  return values;
+}
+
+}  // namespace app
