@@ -45,7 +45,8 @@ plat::StoreValues storeOf(const fs::path& folder) {
   return v ? *v : plat::StoreValues{};
 }
 
-const plat::StoreValues kSaved = {{"lastFrame", int64_t(7)}, {"axe_taken", true}, {"array", std::vector<int64_t>{16, 12}},
+// A game that can happen: the two items held are the two taken (a continue repairs any other).
+const plat::StoreValues kSaved = {{"lastFrame", int64_t(7)}, {"hook_taken", true}, {"key1_taken", true}, {"array", std::vector<int64_t>{16, 12}},
                                   {"timerunss", int64_t(95)}, {"score", int64_t(665)}};
 
 TEST(MoveMyGame, ASavedGameGoesFromOneFolderToAnotherWhole) {
