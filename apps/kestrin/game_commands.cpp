@@ -64,7 +64,7 @@ game::MyVar::Value parseFor(const game::MyVar::Value& kind, const std::string& t
 
 }  // namespace
 
-void addGameCommands(Driver& driver, rt::Runtime& runtime) {
+void addGameCommands(Driver& driver, rt::Runtime& runtime, std::function<bool()> lastSaveFailed) {
   using Args = Driver::Args;
   if (auto* root = dynamic_cast<game::Ads*>(runtime.root())) {
     addInventoryCommands(driver, *root);
@@ -81,10 +81,12 @@ void addGameCommands(Driver& driver, rt::Runtime& runtime) {
     if (it == root.fields.end()) throw Driver::Error{"no root field \"" + a[0] + "\""};
     return show(it->second());
   });
-  driver.addSubject("store", 1, [](const Args& a) {
+  driver.addSubject("store", 1, [lastSaveFailed](const Args& a) {
     if (!game::MyVar::so) throw Driver::Error{"the saved game's store is not open"};
     auto v = game::MyVar::so->get(a[0]);
-    return v ? show(*v) : std::string("missing");
+    std::string value = v ? show(*v) : std::string("missing");
+    if (lastSaveFailed && lastSaveFailed()) value += " (the last save failed: the device keeps the save before it)";
+    return value;
   });
   driver.addSubject("inventory", 0, [&runtime](const Args&) { return showOne(gameRoot(runtime).array); });
   driver.addCommand("set", [](const Args& a) {

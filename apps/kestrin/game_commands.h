@@ -3,10 +3,14 @@
 // player's settle and reveal, and a snow effect's slideshow.
 #pragma once
 
+#include <functional>
+
 #include "apps/kestrin/driver.h"
 
 namespace app {
 
-void addGameCommands(Driver& driver, rt::Runtime& runtime);
+// `lastSaveFailed`, where the platform can tell, says whether the saved game's last write to
+// the device failed; `print store` then says so beside the value the game holds.
+void addGameCommands(Driver& driver, rt::Runtime& runtime, std::function<bool()> lastSaveFailed = {});
 
 }  // namespace app

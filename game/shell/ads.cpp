@@ -57,6 +57,7 @@ void Ads::frame1() {
   min = "0";
   sec = "0";
   timerunss = 0;
+  playPartMs = 0;
   score = 0;
   inventory.reset();
   timeCnt = 0;
@@ -178,6 +179,7 @@ void Ads::resetvaribl() {
   array.clear();
   once = false;
   timerunss = 0;
+  playPartMs = 0;
   score = 0;
   inventory.reset();
   sound.reset();

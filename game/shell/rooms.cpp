@@ -71,9 +71,7 @@ void Ads::coomonfunscalls() {
   if (once) return;
   once = true;
 
-  gid = rt::Timer(runtime(), 1000);
-  gid.onTick([this] { gametimer(); }, handle());
-  gid.start();
+  startPlayClock();
 
   sound.startMusic();
 

@@ -108,6 +108,7 @@ void Ads::saveFun() {
   so.set("ksk", int64_t(0));
   so.set("objectTaken", int64_t(0));
   so.set("timerunss", int64_t(timerunss));
+  so.set("playClockMs", int64_t(playClockPartMs()));
   so.set("subSoundObj", kHandle);
   so.set("score", int64_t(score));
   so.set("anothermov", kHandle);
@@ -134,13 +135,21 @@ void Ads::loadFun() {
   min = read.text("min", "0");
   sec = read.text("sec", "0");
   timerunss = int(read.integer("timerunss", 0, 0, kMaxPlaySeconds));
+  playPartMs = int(read.integer("playClockMs", 0, 0, 999));
   score = int(read.integer("score", 0, 0, kMaxScore));
   inventory.ans = int(read.integer("ans", 0, 0, 82));
   array.clear();
   if (auto v = so.get("array")) {
     if (auto* ids = std::get_if<std::vector<int64_t>>(&*v)) {
+      // Each item once at most, so the list never outgrows the items: a save written from it
+      // stays small whatever the stored list held.
+      std::vector<bool> seen(size_t(inventory.total) + 1, false);
       for (int64_t id : *ids)
-        if (id >= 1 && id <= 82) array.push_back(int(id));
+        if (id >= 1 && id <= inventory.total && !seen[size_t(id)]) {
+          seen[size_t(id)] = true;
+          array.push_back(int(id));
+        }
+      if (array.size() != ids->size()) read.bad.push_back("array");
     } else {
       read.bad.push_back("array");
     }

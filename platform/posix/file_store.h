@@ -31,6 +31,8 @@ class FileStoreProvider : public rt::StoreProvider {
   // Names other than [A-Za-z0-9_-]{1,64} get a store that lives in memory only (and a debug line).
   std::shared_ptr<rt::Store> open(const std::string& name) override;
   void flushAll() override;
+  // Whether the last write of the store `name` failed (the file holds an older save, or none).
+  bool lastSaveFailed(const std::string& name) const;
 
  private:
   std::string dir_;
