@@ -19,15 +19,23 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-# Each stage ends with its wall time, so a slow one shows itself.
+# Each stage ends with its wall time, so a slow one shows itself, and the processor time of
+# what it ran (user + system, from /proc), which a busy machine changes less.
 stage_started=0
+stage_cpu=0
+children_cpu() {
+  local f
+  read -ra f < /proc/$$/stat
+  echo $(( (f[15] + f[16]) / $(getconf CLK_TCK) ))
+}
 stage() {
   echo "== $1"
   stage_started=$SECONDS
+  stage_cpu=$(children_cpu)
 }
 stage_done() {
   local s=$((SECONDS - stage_started))
-  printf '== %s: %d:%02d\n' "$1" $((s / 60)) $((s % 60))
+  printf '== %s: %d:%02d (%d s of processor time)\n' "$1" $((s / 60)) $((s % 60)) $(( $(children_cpu) - stage_cpu ))
 }
 
 stage "tests"
