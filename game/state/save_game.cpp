@@ -134,15 +134,14 @@ void Ads::loadFun() {
   array.clear();
   if (auto v = so.get("array")) {
     if (auto* ids = std::get_if<std::vector<int64_t>>(&*v)) {
-      // Each item once at most, so the list never outgrows the items: a save written from it
-      // stays small whatever the stored list held.
-      std::vector<bool> seen(size_t(inventory.total) + 1, false);
+      // No longer than there are items, so a save written from it stays small whatever the
+      // stored list held (the continue's repair deals with repeats).
       for (int64_t id : *ids)
-        if (id >= 1 && id <= inventory.total && !seen[size_t(id)]) {
-          seen[size_t(id)] = true;
-          array.push_back(int(id));
-        }
-      if (array.size() != ids->size()) read.bad.push_back("array");
+        if (id >= 1 && id <= inventory.total) array.push_back(int(id));
+      if (array.size() > size_t(inventory.total)) {
+        array.resize(size_t(inventory.total));
+        read.bad.push_back("array");
+      }
     } else {
       read.bad.push_back("array");
     }

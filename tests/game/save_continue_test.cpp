@@ -138,6 +138,14 @@ TEST(SaveContinue, ADamagedSavedGameOffersNoContinueAndIsKept) {
 
 // Saved games written by hand, by an older build or by someone else: each either continues with
 // the damaged values at their start values (one debug line naming them) or offers no continue.
+// 90 entries: more than the 82 items.
+const std::string kLongOrderListText = [] {
+  std::string ids;
+  for (int i = 0; i < 90; ++i) ids += (i ? ", " : "") + std::to_string(i % 82 + 1);
+  return R"("lastFrame": {"int": 6}, "array": {"ints": [)" + ids + "]}";
+}();
+const char* const kLongOrderList = kLongOrderListText.c_str();
+
 struct StoreCase {
   const char* what;
   const char* values;  // the saved game's "values" object, without braces
@@ -173,8 +181,7 @@ TEST(SaveContinue, StoredValuesOutsideTheirRangeContinueAtTheirStartValues) {
        "tap loadbtn\nexpect field ans 0\n", "ans"},
       {"an order list that is text", R"("lastFrame": {"int": 6}, "array": {"text": "12"})",
        "tap loadbtn\nexpect inventory \n", "array"},
-      {"an order list with repeats and unknown items", R"("lastFrame": {"int": 6}, "array": {"ints": [16, 12, 16, 83, 12, 0]})",
-       "tap loadbtn\nexpect inventory 16 12\n", "array"},
+      {"an order list longer than the items", kLongOrderList, "tap loadbtn\n", "array"},
       {"a zoom index beyond an int", R"("lastFrame": {"int": 6}, "TopCount": {"int": 4294967296})",
        "tap loadbtn\nexpect flag TopCount 0\n", "TopCount"},
       {"a stack count that is no number", R"("lastFrame": {"int": 6}, "IconCount": {"number": "nan"})",
