@@ -82,7 +82,7 @@ target_link_options(kestrin PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]
+  -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString,HEAPU8]
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free])
 
 # Fonts: the desktop's own files, cut down to the characters the game draws,

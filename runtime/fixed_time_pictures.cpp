@@ -1,18 +1,29 @@
 #include "runtime/fixed_time_pictures.h"
 
+#include <cstdio>
 #include <memory>
 
 namespace rt {
 
 template <class Result>
-PictureLoader::Id FixedTimePictures::hold(const std::function<Id(std::function<void(Result)>)>& start,
+PictureLoader::Id FixedTimePictures::hold(const std::string& url, const std::function<Id(std::function<void(Result)>)>& start,
                                           std::function<void(Result)> done) {
   // Our own id first: the inner loader may answer before it returns its own.
   const Id id = next_++;
   Held& held = held_[id];
+  held.url = url;
+  held.fail = [done](std::string error) {
+    Result result;
+    result.error = std::move(error);
+    done(std::move(result));
+  };
   if (clock_) {
     held.dueUs = clock_->nowMicros() + Scheduler::toMicros(kDelayMs);
     held.timer = clock_->after(kDelayMs, [this, id] { due(id); });
+    if (silent_.count(url)) {
+      held.answer = [fail = held.fail, url] { fail(url + ": gave no answer earlier in this run"); };
+      return id;
+    }
   }
   const Id inner = start([this, id, done = std::move(done)](Result result) {
     answered(id, [done, result = std::make_shared<Result>(std::move(result))] { done(std::move(*result)); });
@@ -37,17 +48,31 @@ void FixedTimePictures::due(Id id) {
   auto it = held_.find(id);
   if (it == held_.end()) return;
   it->second.timer = 0;
-  while (!it->second.answer) {
-    if (!awaitAnswer()) {
+  for (bool first = true; !it->second.answer; first = false) {
+    Await got = awaitAnswer(first);
+    if (got == Await::Cannot) {
       it->second.late = true;
       return;
     }
+    if (got == Await::GaveUp) return giveUp(id);
     it = held_.find(id);
     if (it == held_.end()) return;
   }
   std::function<void()> deliver = std::move(it->second.answer);
   held_.erase(it);
   deliver();
+}
+
+void FixedTimePictures::giveUp(Id id) {
+  auto it = held_.find(id);
+  if (it == held_.end()) return;
+  Held held = std::move(it->second);
+  held_.erase(it);
+  inner_.cancel(held.inner);  // frees the inner loader for the loads after it
+  silent_.insert(held.url);
+  char bound[32];
+  std::snprintf(bound, sizeof bound, "%g", answerBoundMs_ / 1000);
+  held.fail(held.url + ": no answer within " + bound + " s");
 }
 
 std::optional<int64_t> FixedTimePictures::firstUnanswered() const {
@@ -58,16 +83,16 @@ std::optional<int64_t> FixedTimePictures::firstUnanswered() const {
 }
 
 PictureLoader::Id FixedTimePictures::load(const std::string& url, std::function<void(PictureResult)> done) {
-  return hold<PictureResult>([&](auto answer) { return inner_.load(url, std::move(answer)); }, std::move(done));
+  return hold<PictureResult>(url, [&](auto answer) { return inner_.load(url, std::move(answer)); }, std::move(done));
 }
 
 PictureLoader::Id FixedTimePictures::loadBytes(const std::string& url, std::function<void(BytesResult)> done) {
-  return hold<BytesResult>([&](auto answer) { return inner_.loadBytes(url, std::move(answer)); }, std::move(done));
+  return hold<BytesResult>(url, [&](auto answer) { return inner_.loadBytes(url, std::move(answer)); }, std::move(done));
 }
 
 PictureLoader::Id FixedTimePictures::loadPrepared(const std::string& url, Prepare prepare,
                                                   std::function<void(PreparedResult)> done) {
-  return hold<PreparedResult>([&](auto answer) { return inner_.loadPrepared(url, prepare, std::move(answer)); },
+  return hold<PreparedResult>(url, [&](auto answer) { return inner_.loadPrepared(url, prepare, std::move(answer)); },
                               std::move(done));
 }
 

@@ -8,12 +8,18 @@
 // worker can be waited for); where nothing can wait (a browser's fetch), the
 // answer comes at the first delivery after it arrives, unless the one moving
 // the clock holds it short of firstUnanswered() until the answer is in.
+// A wait that gives up (kAnswerBoundMs of real time without the answer) fails
+// the load at its time, and every later load of that address fails at its own
+// time without being asked for again: an address that never answers costs a
+// run one bound of real time, and fails the same way on every run.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "runtime/picture_loader.h"
 #include "runtime/scheduler.h"
@@ -24,6 +30,8 @@ class FixedTimePictures : public PictureLoader {
  public:
   // How long, on the game's clock, every load takes.
   static constexpr double kDelayMs = 100;
+  // How long, in real time, a load due now may be waited for before it counts as failed.
+  static constexpr double kAnswerBoundMs = 5000;
 
   // `inner` outlives this loader, or forgets its answers' callbacks first.
   explicit FixedTimePictures(PictureLoader& inner) : inner_(inner) {}
@@ -40,9 +48,19 @@ class FixedTimePictures : public PictureLoader {
   std::optional<int64_t> firstUnanswered() const;
 
  protected:
-  // Called at the time of an answer not yet in: true once it has run at least one of the
-  // inner loader's answers, false when none can come now.
-  virtual bool awaitAnswer() { return false; }
+  enum class Await {
+    Ran,     // at least one of the inner loader's answers ran
+    Cannot,  // no answer can come now: it is taken when it arrives
+    GaveUp,  // the bound of real time passed: the load fails
+  };
+  // Called at the time of an answer not yet in, again until it is in; `first` on the first
+  // call for that answer (where a bound of real time starts).
+  virtual Await awaitAnswer(bool first) {
+    (void)first;
+    return Await::Cannot;
+  }
+  // The bound a loader that waits gives up after, as its failures name it.
+  double answerBoundMs_ = kAnswerBoundMs;
 
  private:
   struct Held {
@@ -50,10 +68,14 @@ class FixedTimePictures : public PictureLoader {
     int64_t dueUs = 0;
     Scheduler::Id timer = 0;
     bool late = false;             // its time has passed without the answer
+    std::string url;
     std::function<void()> answer;  // set once the inner loader answered
+    std::function<void(std::string)> fail;  // answers with an error instead
   };
   template <class Result>
-  Id hold(const std::function<Id(std::function<void(Result)>)>& start, std::function<void(Result)> done);
+  Id hold(const std::string& url, const std::function<Id(std::function<void(Result)>)>& start,
+          std::function<void(Result)> done);
+  void giveUp(Id id);
   void answered(Id id, std::function<void()> deliver);
   void due(Id id);
 
@@ -61,6 +83,7 @@ class FixedTimePictures : public PictureLoader {
   Scheduler* clock_ = nullptr;
   Id next_ = 1;
   std::map<Id, Held> held_;
+  std::set<std::string> silent_;  // addresses that gave no answer within the bound
 };
 
 }  // namespace rt

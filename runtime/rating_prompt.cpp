@@ -1,6 +1,12 @@
 #include "runtime/rating_prompt.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "runtime/browser.h"
+#include "runtime/log.h"
 
 namespace rt {
 
@@ -33,18 +39,27 @@ void PlaceholderRatingPrompt::create(const RatingPromptSetup& setup) {
 
 void PlaceholderRatingPrompt::load() {
   if (!store_) return;
-  auto whole = [this](const char* key, int& to) {
-    if (auto v = store_->get(key))
-      if (auto* n = std::get_if<int64_t>(&*v)) to = int(*n);
+  // As the saved game reads its values: one of the wrong type or outside its range reads as
+  // its start value, named in one debug line. Counts run from 0 to the largest int.
+  std::string bad;
+  auto dropped = [&bad](const char* key) { bad += (bad.empty() ? "" : ", ") + std::string(key); };
+  auto whole = [&](const char* key, int& to) {
+    auto v = store_->get(key);
+    if (!v) return;
+    if (auto* n = std::get_if<int64_t>(&*v); n && *n >= 0 && *n <= std::numeric_limits<int>::max()) to = int(*n);
+    else dropped(key);
   };
-  auto flag = [this](const char* key, bool& to) {
-    if (auto v = store_->get(key))
-      if (auto* b = std::get_if<bool>(&*v)) to = *b;
+  auto flag = [&](const char* key, bool& to) {
+    auto v = store_->get(key);
+    if (!v) return;
+    if (auto* b = std::get_if<bool>(&*v)) to = *b;
+    else dropped(key);
   };
   whole("launches", launches_);
   whole("due", due_);
   flag("rated", rated_);
   flag("never", never_);
+  if (!bad.empty()) debugLine("rating: stored values of the wrong type or out of range read as new: " + bad);
 }
 
 void PlaceholderRatingPrompt::keep() {
@@ -73,7 +88,7 @@ void PlaceholderRatingPrompt::setShowing(bool on) {
 
 void PlaceholderRatingPrompt::launched() {
   if (!created_) return;
-  ++launches_;
+  if (launches_ < std::numeric_limits<int>::max()) ++launches_;  // the count stops at the top
   keep();
   if (never_ || rated_ || showing_ || launches_ < due_) return;
   if (online_ && !online_()) return deliver(RatingEvent::NoNetwork);
@@ -96,7 +111,11 @@ bool PlaceholderRatingPrompt::answer(RatingEvent choice) {
       browser_.open(setup_.ratingsPage);
       break;
     case RatingEvent::Never: never_ = true; break;
-    case RatingEvent::Later: due_ = launches_ + (setup_.launchesAfterLater > 0 ? setup_.launchesAfterLater : setup_.launchesBefore); break;
+    case RatingEvent::Later: {
+      const int64_t more = setup_.launchesAfterLater > 0 ? setup_.launchesAfterLater : setup_.launchesBefore;
+      due_ = int(std::clamp<int64_t>(int64_t(launches_) + more, 0, std::numeric_limits<int>::max()));
+      break;
+    }
     case RatingEvent::NoNetwork:
     case RatingEvent::Shown: return false;
   }

@@ -19,16 +19,39 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-echo "== tests"
+# Each stage ends with its wall time, so a slow one shows itself, and the processor time of
+# what it ran (user + system, from /proc), which a busy machine changes less.
+stage_started=0
+stage_cpu=0
+children_cpu() {
+  local f
+  read -ra f < /proc/$$/stat
+  echo $(( (f[15] + f[16]) / $(getconf CLK_TCK) ))
+}
+stage() {
+  echo "== $1"
+  stage_started=$SECONDS
+  stage_cpu=$(children_cpu)
+}
+stage_done() {
+  local s=$((SECONDS - stage_started))
+  printf '== %s: %d:%02d (%d s of processor time)\n' "$1" $((s / 60)) $((s % 60)) $(( $(children_cpu) - stage_cpu ))
+}
+
+stage "tests"
 run_suite "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "== tests under address and undefined-behaviour sanitizers"
+stage_done "tests"
+stage "tests under address and undefined-behaviour sanitizers"
 ASAN_OPTIONS=detect_leaks=1 run_suite "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKESTRIN_SANITIZE=ON -DKESTRIN_BENCH=OFF
-echo "== fuzz targets, a fixed number of runs each (clang 16 with libFuzzer)"
+stage_done "tests under sanitizers"
+stage "fuzz targets, a fixed number of runs each (clang 16 with libFuzzer)"
 CC=clang-16 CXX=clang++-16 run_suite "$top/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIN_FUZZ=ON
-echo "== the game in a browser: web build and chromium tests"
+stage_done "fuzz targets"
+stage "the game in a browser: web build and chromium tests"
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$top" -B "$top/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKESTRIN_HOST_TOOLS="$top/build/tools" > /dev/null
 cmake --build "$top/build-web" -j "$jobs"
 ctest --test-dir "$top/build-web" --output-on-failure
-echo "== all tests passed"
+stage_done "the game in a browser"
+printf '== all tests passed in %d:%02d\n' $((SECONDS / 60)) $((SECONDS % 60))

@@ -69,7 +69,7 @@ game::MyVar::Value parseFor(const game::MyVar::Value& kind, const std::string& t
 
 std::string showValue(const game::MyVar::Value& value) { return show(value); }
 
-void addGameCommands(Driver& driver, rt::Runtime& runtime) {
+void addGameCommands(Driver& driver, rt::Runtime& runtime, std::function<bool()> lastSaveFailed) {
   using Args = Driver::Args;
   if (auto* root = dynamic_cast<game::Ads*>(runtime.root())) {
     addInventoryCommands(driver, *root);
@@ -86,10 +86,12 @@ void addGameCommands(Driver& driver, rt::Runtime& runtime) {
     if (it == root.fields.end()) throw Driver::Error{"no root field \"" + a[0] + "\""};
     return show(it->second());
   });
-  driver.addSubject("store", 1, [](const Args& a) {
+  driver.addSubject("store", 1, [lastSaveFailed](const Args& a) {
     if (!game::MyVar::so) throw Driver::Error{"the saved game's store is not open"};
     auto v = game::MyVar::so->get(a[0]);
-    return v ? show(*v) : std::string("missing");
+    std::string value = v ? show(*v) : std::string("missing");
+    if (lastSaveFailed && lastSaveFailed()) value += " (the last save failed: the device keeps the save before it)";
+    return value;
   });
   // The graded hint for the game as it stands: its tiers, then the step as commands.
   struct HintSources {

@@ -3,6 +3,8 @@
 // player's settle and reveal, and a snow effect's slideshow.
 #pragma once
 
+#include <functional>
+
 #include "apps/kestrin/driver.h"
 #include "game/state/my_var.h"
 
@@ -11,6 +13,8 @@ namespace app {
 // A flag's value as `print flag` writes it.
 std::string showValue(const game::MyVar::Value& value);
 
-void addGameCommands(Driver& driver, rt::Runtime& runtime);
+// `lastSaveFailed`, where the platform can tell, says whether the saved game's last write to
+// the device failed; `print store` then says so beside the value the game holds.
+void addGameCommands(Driver& driver, rt::Runtime& runtime, std::function<bool()> lastSaveFailed = {});
 
 }  // namespace app

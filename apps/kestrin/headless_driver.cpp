@@ -1,5 +1,11 @@
 #include "apps/kestrin/headless_driver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,9 +29,24 @@ class HeadlessHost final : public DriverHost {
   rt::Runtime& runtime() override { return platform_.runtime(); }
   bool exitRequested() const override { return platform_.exitRequested(); }
   std::string writeFile(const std::string& name, const std::vector<uint8_t>& bytes) override {
-    std::ofstream f(name, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return f ? std::string() : "cannot write " + name;
+    // Checked through the close: a full disk may take a small file into its buffers and
+    // refuse it only when they are written out.
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot write " + name + ": " + std::strerror(errno);
+    size_t done = 0;
+    int error = 0;
+    while (done < bytes.size() && !error) {
+      ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) error = n < 0 ? errno : EIO;
+      else done += size_t(n);
+    }
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error) return {};
+    // No half-written picture is left where one was asked for.
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(name.c_str());
+    return "cannot write " + name + ": " + std::strerror(error);
   }
 
  private:
@@ -51,7 +72,7 @@ Driver::Driver(plat::HeadlessPlatform& platform, std::ostream& out)
 void addGameCommands(Driver& driver, plat::HeadlessPlatform& platform) {
   addAdCommands(driver, platform);
   addOutreachCommands(driver, platform);
-  addGameCommands(driver, platform.runtime());
+  addGameCommands(driver, platform.runtime(), [&platform] { return platform.stores().lastSaveFailed("kestrin"); });
 }
 
 namespace {

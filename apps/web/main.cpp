@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
   services.rating = page->rating.get();
   if (fixedPictures) {
     // The fixed-time rule holds each answer until its time: it may take it as soon as it is in.
-    page->pictures = std::make_unique<plat::WebPictureLoader>([](std::function<void()> task) { task(); });
+    page->pictures = std::make_unique<plat::WebPictureLoader>([](std::function<void()> task) { task(); },
+                                                              rt::FixedTimePictures::kAnswerBoundMs);
     page->fixedPictures = std::make_unique<rt::FixedTimePictures>(*page->pictures);
     services.pictures = page->fixedPictures.get();
   } else {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 
 #include "apps/kestrin/driver.h"
 #include "apps/kestrin/game_commands.h"
@@ -85,15 +86,24 @@ char* answer(int status, const std::string& said = {}) {
 
 }  // namespace
 
-// The lines of `script` from the first; JSON {"status", "output"}.
-extern "C" EMSCRIPTEN_KEEPALIVE char* kestrin_run(const char* script) {
+// The longest script a page takes, in UTF-8 bytes: 256 of the driver's longest lines.
+constexpr size_t kMaxScriptBytes = 256 * app::Driver::kMaxLineLength;
+
+extern "C" EMSCRIPTEN_KEEPALIVE int kestrin_run_limit() { return int(kMaxScriptBytes); }
+
+// The `length` bytes at `script` (the page's heap, never its stack), from the first line;
+// JSON {"status", "output"}.
+extern "C" EMSCRIPTEN_KEEPALIVE char* kestrin_run(const char* script, int length) {
   plat::WebApp* app = plat::currentWebApp();
   if (!app) return answer(2, "error: the game is not running in this page\n");
+  if (length < 0 || size_t(length) > kMaxScriptBytes)
+    return answer(2, "error: line 1: the script is " + std::to_string(length) + " bytes, more than the " +
+                         std::to_string(kMaxScriptBytes) + " a page takes\n");
   if (!page || page->app != app) {
     page = std::make_unique<PageDriver>(*app);
     page->app = app;
   }
-  page->script = std::istringstream(script ? script : "");
+  page->script = std::istringstream(std::string(script ? script : "", script ? size_t(length) : 0));
   return answer(page->driver.run(page->script));
 }
 

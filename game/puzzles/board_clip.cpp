@@ -27,6 +27,7 @@ void BoardClip::setUp() {
   selected_ = 0;
   moving_ = false;
   slidesDone_ = 0;
+  solveRecorded_ = false;
   clearPendingGlow();
   for (int n = 1; n <= row_.cells; ++n)
     if (rt::MovieClip* c = cell(n)) c->gotoAndStop(row_.start[size_t(n - 1)]);
@@ -84,6 +85,7 @@ void BoardClip::startMove(int first, int second, double firstMs, double secondMs
   firstFrame_ = a->currentFrame();
   secondFrame_ = b->currentFrame();
   slidesDone_ = 0;
+  if (*row_.precondition && goalWith(first, firstFrame_, second, secondFrame_)) solve();
   // What slides is drawn over the empty place it passes.
   setChildIndex(firstFrame_ == row_.emptyFrame ? b : a, numChildren() - 1);
   rt::Point to = homes_[size_t(second - 1)], from = homes_[size_t(first - 1)];
@@ -109,8 +111,24 @@ void BoardClip::endFun() {
 }
 
 void BoardClip::exchange(int first, int firstFrame, int second, int secondFrame) {
-  if (rt::MovieClip* a = cell(first)) a->gotoAndStop(secondFrame);
-  if (rt::MovieClip* b = cell(second)) b->gotoAndStop(firstFrame);
+  auto [a, b] = framesAfter(firstFrame, secondFrame);
+  if (rt::MovieClip* c = cell(first)) c->gotoAndStop(a);
+  if (rt::MovieClip* c = cell(second)) c->gotoAndStop(b);
+}
+
+bool BoardClip::goalWith(int first, int firstFrame, int second, int secondFrame) const {
+  auto [a, b] = framesAfter(firstFrame, secondFrame);
+  for (int n = 1; n <= row_.cells; ++n) {
+    int frame = n == first ? a : n == second ? b : cellFrame(n);
+    if (frame != row_.goal[size_t(n - 1)]) return false;
+  }
+  return true;
+}
+
+void BoardClip::solve() {
+  if (solveRecorded_) return;
+  solveRecorded_ = true;
+  recordSolve();
 }
 
 void BoardClip::cancel() {
@@ -133,6 +151,7 @@ void BoardClip::checkFun() {
     if (cellFrame(n) != row_.goal[size_t(n - 1)]) return;
   // The goal reached before its clue was seen: the board shakes and stays as it is.
   if (!*row_.precondition) return refuse(Refusal::NotYet);
+  solve();
   if (Ads* r = root()) r->sound.playSound(sounds::kSolved);
   onGoal();
 }

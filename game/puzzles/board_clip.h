@@ -5,12 +5,16 @@
 //  - a move: both cells slide towards each other's places, input off, and
 //    when both slides are over (endFun) they go home and their contents
 //    change by frame;
-//  - the goal test (checkFun) against the row's goal and clue flag.
+//  - the goal test (checkFun) against the row's goal and clue flag; a move
+//    that will reach the goal records the solve when it is accepted, before
+//    its slide, so a save during the slide keeps it (as a hit flag is set
+//    before its animation).
 // The board's own rules (what a tap does, what a move leaves behind, the
 // hand-over) are its subclass's. Nothing here outlives the board: a board
 // built again starts from its start layout.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "game/hotspots/hotspot_clip.h"
@@ -45,7 +49,12 @@ class BoardClip : public HotspotClip {
   static constexpr double kSlideMs = 400;
   // Frames of the two cells once a move is over, from their frames at its
   // start: by default they trade contents.
+  virtual std::pair<int, int> framesAfter(int firstFrame, int secondFrame) const { return {secondFrame, firstFrame}; }
   virtual void exchange(int first, int firstFrame, int second, int secondFrame);
+  // What the solve leaves that a save must keep: the row's flag, and whatever else the
+  // board's hand-over changes in the game's state. Runs once per build of the board.
+  virtual void recordSolve() { *row_.solved = true; }
+  // The hand-over, once the goal shows.
   virtual void onGoal() = 0;
 
   bool neighbours(int a, int b) const;
@@ -63,6 +72,8 @@ class BoardClip : public HotspotClip {
 
  private:
   void clearPendingGlow();
+  bool goalWith(int first, int firstFrame, int second, int secondFrame) const;
+  void solve();
 
   const BoardRow& row_;
   std::vector<rt::Point> homes_;
@@ -70,6 +81,7 @@ class BoardClip : public HotspotClip {
   int moveFirst_ = 0, moveSecond_ = 0;
   int firstFrame_ = 0, secondFrame_ = 0;
   int slidesDone_ = 0;
+  bool solveRecorded_ = false;
   int glowOffCell_ = 0;
   rt::Scheduler::Id glowOffTimer_ = 0;
 };

@@ -45,14 +45,16 @@ void MoveBudgetBoard::fun1(int n) {
   cancel();
 }
 
+std::pair<int, int> MoveBudgetBoard::framesAfter(int firstFrame, int secondFrame) const {
+  return {secondFrame, firstFrame - 1};  // one step spent
+}
+
 void MoveBudgetBoard::exchange(int first, int firstFrame, int second, int secondFrame) {
   hideMarkers();
-  if (rt::MovieClip* from = cell(first)) from->gotoAndStop(secondFrame);
-  if (rt::MovieClip* to = cell(second)) to->gotoAndStop(firstFrame - 1);  // one step spent
+  BoardClip::exchange(first, firstFrame, second, secondFrame);
 }
 
 void MoveBudgetBoard::onGoal() {
-  *row().solved = true;
   holdInput(*this, row().handOverMs, [this] { gotoAndStop(2); });
 }
 

@@ -17,6 +17,7 @@ class MoveBudgetBoard : public BoardClip {
 
  private:
   void onMoveFun1() override;
+  std::pair<int, int> framesAfter(int firstFrame, int secondFrame) const override;
   void exchange(int first, int firstFrame, int second, int secondFrame) override;
   void onGoal() override;
   void hideMarkers() const;

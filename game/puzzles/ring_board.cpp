@@ -30,11 +30,14 @@ void RingBoard::fun1(int n) {
     }
 }
 
+void RingBoard::recordSolve() {
+  BoardClip::recordSolve();
+  if (Ads* r = root()) combine(*r, Hook::unlockfun);  // the note has served its purpose
+}
+
 void RingBoard::onGoal() {
   auto keep = shared_from_this();  // the hand-over takes the board off the display
-  if (Ads* r = root()) combine(*r, Hook::unlockfun);
   removeHandlers();
-  *row().solved = true;
   if (auto* holder = dynamic_cast<rt::MovieClip*>(ancestor(kHolderLevels))) holder->gotoAndStop(2);
 }
 

@@ -18,6 +18,7 @@ class RingBoard : public BoardClip {
 
  private:
   void onMoveFun1() override;
+  void recordSolve() override;
   void onGoal() override;
 };
 

@@ -27,7 +27,6 @@ void SwapBoard::fun1(int n) {
 
 void SwapBoard::onGoal() {
   removeHandlers();
-  *row().solved = true;
   holdInput(*this, row().handOverMs, [this] {
     if (auto* holder = dynamic_cast<rt::MovieClip*>(ancestor(kHolderLevels))) holder->gotoAndPlay(3);
   });

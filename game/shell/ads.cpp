@@ -56,6 +56,7 @@ void Ads::frame1() {
   once = false;
   timerunss = 0;
   setClockFromSeconds();
+  playPartMs = 0;
   score = 0;
   inventory.reset();
   timeCnt = 0;
@@ -183,6 +184,7 @@ void Ads::resetvaribl() {
   once = false;
   timerunss = 0;
   setClockFromSeconds();
+  playPartMs = 0;
   score = 0;
   inventory.reset();
   sound.reset();

@@ -85,6 +85,10 @@ class Ads : public rt::MovieClip {
   static constexpr int kMaxPlaySeconds = INT32_MAX / 7;
   static constexpr int kMaxScore = kMaxPlaySeconds * 7;
   void gametimer();
+  // Starts the play clock; a continued game's first second is what its save had left of it.
+  void startPlayClock();
+  // Milliseconds of play since the clock's last whole second (0..999), as a save keeps them.
+  int playClockPartMs() const;
   void timerFun();
   void initAds();
   // A new countdown timer in place of the running one (timeCnt is left as it is).
@@ -118,6 +122,8 @@ class Ads : public rt::MovieClip {
   double timeCnt = 0;
   std::string Rstr, Tstr, Ustr;
   rt::Timer gid;   // the play clock
+  int64_t playTickUs = 0;  // game time of the play clock's last tick (or its start)
+  int playPartMs = 0;      // a continued game's part-second, taken by the next startPlayClock
   rt::Timer tInt;  // the ad-break countdown
 
   // The subsystems that live on the root clip, each in its own folder.

@@ -1,6 +1,10 @@
 // The play clock, the score and the ad-break countdown: two 1000 ms timers
 // that count only while play is on and nothing holds it.
 #include "game/shell/ads.h"
+
+#include <algorithm>
+#include <utility>
+
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"
@@ -37,6 +41,30 @@ void Ads::gametimer() {
   setClockFromSeconds();
   score += 7;
   showClock();
+}
+
+void Ads::startPlayClock() {
+  const int part = std::exchange(playPartMs, 0);
+  playTickUs = runtime().scheduler().nowMicros() - int64_t(part) * 1000;
+  auto tick = [this] {
+    playTickUs = runtime().scheduler().nowMicros();
+    gametimer();
+  };
+  if (part == 0) {
+    gid = rt::Timer(runtime(), 1000);
+    gid.onTick(tick, handle());
+  } else {
+    // The saved part-second made up first, then whole seconds as ever.
+    gid = rt::Timer(runtime(), 1000 - part, 1);
+    gid.onTick(tick, handle());
+    gid.onComplete([this] { startPlayClock(); }, handle());
+  }
+  gid.start();
+}
+
+int Ads::playClockPartMs() const {
+  const int64_t ms = (runtime().scheduler().nowMicros() - playTickUs) / 1000;
+  return int(std::clamp<int64_t>(ms, 0, 999));
 }
 
 void Ads::initAds() {

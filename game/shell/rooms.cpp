@@ -72,9 +72,7 @@ void Ads::coomonfunscalls() {
   if (once) return;
   once = true;
 
-  gid = rt::Timer(runtime(), 1000);
-  gid.onTick([this] { gametimer(); }, handle());
-  gid.start();
+  startPlayClock();
 
   sound.startMusic();
 

@@ -101,6 +101,7 @@ void Ads::saveFun() {
   so.set("ksk", int64_t(0));
   so.set("objectTaken", int64_t(0));
   so.set("timerunss", int64_t(timerunss));
+  so.set("playClockMs", int64_t(playClockPartMs()));
   so.set("subSoundObj", kHandle);
   so.set("score", int64_t(score));
   so.set("anothermov", kHandle);
@@ -126,14 +127,21 @@ void Ads::loadFun() {
   MyVar::lastFrame = savedLastFrame(so, &read.bad);
   // The clock's texts follow from the seconds, so a game saved before its first second shows 00:00.
   timerunss = int(read.integer("timerunss", 0, 0, kMaxPlaySeconds));
+  playPartMs = int(read.integer("playClockMs", 0, 0, 999));
   setClockFromSeconds();
   score = int(read.integer("score", 0, 0, kMaxScore));
   inventory.ans = int(read.integer("ans", 0, 0, 82));
   array.clear();
   if (auto v = so.get("array")) {
     if (auto* ids = std::get_if<std::vector<int64_t>>(&*v)) {
+      // No longer than there are items, so a save written from it stays small whatever the
+      // stored list held (the continue's repair deals with repeats).
       for (int64_t id : *ids)
-        if (id >= 1 && id <= 82) array.push_back(int(id));
+        if (id >= 1 && id <= inventory.total) array.push_back(int(id));
+      if (array.size() > size_t(inventory.total)) {
+        array.resize(size_t(inventory.total));
+        read.bad.push_back("array");
+      }
     } else {
       read.bad.push_back("array");
     }

@@ -2,7 +2,8 @@
 
 namespace plat {
 
-VirtualTimePictures::VirtualTimePictures() : rt::FixedTimePictures(worker) {
+VirtualTimePictures::VirtualTimePictures(double boundMs) : rt::FixedTimePictures(worker) {
+  answerBoundMs_ = boundMs;
   worker.setPost([this](std::function<void()> task) {
     std::lock_guard<std::mutex> lock(mutex_);
     inbox_.push_back(std::move(task));
@@ -12,16 +13,20 @@ VirtualTimePictures::VirtualTimePictures() : rt::FixedTimePictures(worker) {
 
 VirtualTimePictures::~VirtualTimePictures() { worker.setPost({}); }
 
-bool VirtualTimePictures::awaitAnswer() {
+rt::FixedTimePictures::Await VirtualTimePictures::awaitAnswer(bool first) {
+  if (first)
+    deadline_ = std::chrono::steady_clock::now() +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double, std::milli>(answerBoundMs_));
   std::function<void()> task;
   {
     std::unique_lock<std::mutex> lock(mutex_);
-    arrived_.wait(lock, [&] { return !inbox_.empty(); });
+    if (!arrived_.wait_until(lock, deadline_, [&] { return !inbox_.empty(); })) return Await::GaveUp;
     task = std::move(inbox_.front());
     inbox_.pop_front();
   }
   task();
-  return true;
+  return Await::Ran;
 }
 
 }  // namespace plat

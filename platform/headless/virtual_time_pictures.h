@@ -2,8 +2,11 @@
 // the desktop, but each answer reaches the game a fixed virtual time after it
 // was asked for (rt::FixedTimePictures), the game's thread waiting for the
 // worker then if it must, so a script sees a picture at the same frame on every run.
+// It waits at most `boundMs` of real time for an answer that is due: then the
+// load fails at its time (and its address fails from then on without a wait).
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -23,11 +26,13 @@ struct PosixWorker {
 
 class VirtualTimePictures final : private detail::PosixWorker, public rt::FixedTimePictures {
  public:
-  VirtualTimePictures();
+  explicit VirtualTimePictures(double boundMs = kAnswerBoundMs);
   ~VirtualTimePictures() override;
 
  private:
-  bool awaitAnswer() override;
+  Await awaitAnswer(bool first) override;
+
+  std::chrono::steady_clock::time_point deadline_;
 
   std::mutex mutex_;
   std::condition_variable arrived_;

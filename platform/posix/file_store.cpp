@@ -18,7 +18,7 @@ namespace {
 
 using Values = StoreValues;
 
-constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr off_t kMaxFileBytes = off_t(kMaxStoreBytes);
 
 bool validName(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;
@@ -150,6 +150,7 @@ class FileStore : public rt::Store {
   }
 
   bool fileBacked() const { return !dir_.empty(); }
+  bool lastSaveFailed() const { return lastSaveFailed_; }
 
   bool hasData() const override { return !values_.empty(); }
 
@@ -166,12 +167,13 @@ class FileStore : public rt::Store {
       rt::debugLine("store \"" + name_ + "\": kept in memory only, not written");
       return false;
     }
-    return write();
+    lastSaveFailed_ = !write();
+    return !lastSaveFailed_;
   }
 
   void clear() override {
     values_.clear();
-    if (fileBacked()) write();
+    if (fileBacked()) lastSaveFailed_ = !write();
   }
 
  private:
@@ -208,6 +210,10 @@ class FileStore : public rt::Store {
   bool write() {
     const std::string file = path();
     const std::string text = encodeStoreText(values_);
+    // A file the reader would refuse would cost the whole game at the next start.
+    if (text.size() > kMaxStoreBytes)
+      return fail(file + ": not saved, it would take " + std::to_string(text.size()) +
+                  " bytes, more than the 16 MB a store may take; the last save is kept");
 
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
@@ -244,6 +250,7 @@ class FileStore : public rt::Store {
   std::string dir_;
   std::string name_;
   Values values_;
+  bool lastSaveFailed_ = false;
 };
 
 FileStoreProvider::FileStoreProvider(std::string dir) : dir_(std::move(dir)) {
@@ -264,6 +271,11 @@ std::shared_ptr<rt::Store> FileStoreProvider::open(const std::string& name) {
   }
   stores_.emplace(name, store);
   return store;
+}
+
+bool FileStoreProvider::lastSaveFailed(const std::string& name) const {
+  auto it = stores_.find(name);
+  return it != stores_.end() && it->second->lastSaveFailed();
 }
 
 void FileStoreProvider::flushAll() {

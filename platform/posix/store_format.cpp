@@ -138,6 +138,15 @@ std::string encodeStoreText(const StoreValues& values) {
 }
 
 std::optional<StoreValues> decodeStoreText(const std::string& text, std::string& why) {
+  if (text.size() > kMaxStoreBytes) {
+    why = "too large (" + std::to_string(text.size()) + " bytes, the limit is 16 MB)";
+    return std::nullopt;
+  }
+  // The JSON reader would take a NUL as the end of the text and drop what follows.
+  if (size_t nul = text.find('\0'); nul != std::string::npos) {
+    why = "a NUL byte at byte " + std::to_string(nul);
+    return std::nullopt;
+  }
   json doc;
   try {
     doc = json::parse(text);
@@ -148,7 +157,17 @@ std::optional<StoreValues> decodeStoreText(const std::string& text, std::string&
     why = std::string("not readable JSON (") + e.what() + ")";
     return std::nullopt;
   }
-  return decode(doc, why);
+  auto values = decode(doc, why);
+  if (!values) return values;
+  if (values->size() > kMaxStoreValues) {
+    why = std::to_string(values->size()) + " values, more than the " + std::to_string(kMaxStoreValues) + " a store may hold";
+    return std::nullopt;
+  }
+  if (size_t written = encodeStoreText(*values).size(); written > kMaxStoreBytes) {
+    why = "it would be written back as " + std::to_string(written) + " bytes, more than the 16 MB it may take";
+    return std::nullopt;
+  }
+  return values;
 }
 
 }  // namespace plat

@@ -47,6 +47,9 @@ var kestrinWeb = {
       KW.fonts[key] = f;
       return f;
     },
+    storageFailure: function (e) {
+      return e && (e.name === 'QuotaExceededError' || e.code === 22 || e.code === 1014) ? 1 : 2;
+    },
     setFont: function (e, key) {
       if (e.font === key) return;
       e.ctx.font = KW.font(key);
@@ -271,21 +274,58 @@ var kestrinWeb = {
     return ch && !ch.ended ? 1 : 0;
   },
 
-  // ---- local storage: 0 written, 1 full, 2 switched off
-  kw_storage_get: function (key) {
+  // ---- local storage: 0 done, 1 full, 2 switched off, 3 no such value
+  kw_storage_get: function (key, out) {
+    var v;
     try {
-      var v = window.localStorage.getItem(UTF8ToString(key));
-      return v === null ? 0 : allocateUTF8(v);
+      v = window.localStorage.getItem(UTF8ToString(key));
+    } catch (e) {
+      return 0;
+    }
+    if (v === null) return 0;
+    // With its length, so a NUL inside reaches the reader; TextEncoder writes a lone surrogate
+    // as U+FFFD, and the flag says the text is not what was stored.
+    var bytes = new TextEncoder().encode(v);
+    var ptr = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, ptr);
+    HEAPU8[ptr + bytes.length] = 0;
+    HEAP32[out >> 2] = bytes.length;
+    HEAP32[(out >> 2) + 1] = /[\ud800-\udbff](?![\udc00-\udfff])|(^|[^\ud800-\udbff])[\udc00-\udfff]/.test(v) ? 1 : 0;
+    return ptr;
+  },
+  kw_storage_has: function (key) {
+    try {
+      return window.localStorage.getItem(UTF8ToString(key)) === null ? 0 : 1;
     } catch (e) {
       return 0;
     }
   },
-  kw_storage_set: function (key, value) {
+  kw_storage_set: function (key, value, length) {
     try {
-      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+      window.localStorage.setItem(UTF8ToString(key), new TextDecoder().decode(HEAPU8.subarray(value, value + length)));
       return 0;
     } catch (e) {
-      return e && (e.name === 'QuotaExceededError' || e.code === 22 || e.code === 1014) ? 1 : 2;
+      return KW.storageFailure(e);
+    }
+  },
+  kw_storage_move: function (from, to) {
+    var f = UTF8ToString(from), t = UTF8ToString(to), v;
+    try {
+      v = window.localStorage.getItem(f);
+    } catch (e) {
+      return 2;
+    }
+    if (v === null) return 3;
+    // Out first, so the copy needs no room of its own; back where it was when it does not fit.
+    try {
+      window.localStorage.removeItem(f);
+      window.localStorage.setItem(t, v);
+      return 0;
+    } catch (e) {
+      try {
+        window.localStorage.setItem(f, v);
+      } catch (ignored) {}
+      return KW.storageFailure(e);
     }
   },
   kw_storage_remove: function (key) {
@@ -301,7 +341,7 @@ var kestrinWeb = {
     // With noopener some browsers return null even though the page opened.
     return w === null && !navigator.userAgent.match(/Chrome|Firefox|Safari/) ? 0 : 1;
   },
-  kw_fetch: function (id, url, limit) {
+  kw_fetch: function (id, url, limit, timeoutMs) {
     var done = function (bytes, error) {
       var ptr = 0, len = 0, err = 0;
       if (bytes) {
@@ -314,16 +354,22 @@ var kestrinWeb = {
       _kestrin_fetch_done(id, ptr, len, err);
     };
     var address = UTF8ToString(url);
-    fetch(address).then(function (r) {
+    // A server that never answers fails the load after the bound, as a download on the desktop.
+    var abort = new AbortController();
+    var timer = setTimeout(function () { abort.abort(); }, timeoutMs);
+    fetch(address, { signal: abort.signal }).then(function (r) {
       if (!r.ok) throw new Error('HTTP ' + r.status);
       var size = Number(r.headers.get('Content-Length') || 0);
       if (size > limit) throw new Error('larger than ' + limit + ' bytes');
       return r.arrayBuffer();
     }).then(function (b) {
+      clearTimeout(timer);
       if (b.byteLength > limit) throw new Error('larger than ' + limit + ' bytes');
       done(new Uint8Array(b), null);
-    }, function (e) {
-      done(null, address + ': ' + (e && e.message ? e.message : 'cannot fetch'));
+    }).catch(function (e) {
+      clearTimeout(timer);
+      var why = abort.signal.aborted ? 'no answer within ' + timeoutMs / 1000 + ' s' : e && e.message ? e.message : 'cannot fetch';
+      done(null, address + ': ' + why);
     });
   },
   kw_keep_awake: function (on) {

@@ -45,13 +45,19 @@ int kw_sound_play(const char* name, double startMs, int loops, int forever);
 void kw_sound_stop(int channel);
 int kw_sound_playing(int channel);
 
-char* kw_storage_get(const char* key);
-int kw_storage_set(const char* key, const char* value);
+// Local storage: 0 done, 1 full, 2 switched off, 3 no such value. A value read comes as its
+// UTF-8 bytes with their length in lengthAndFlaws[0]; lengthAndFlaws[1] is 1 when the stored
+// text holds a lone UTF-16 surrogate (read as U+FFFD, so not what was stored).
+char* kw_storage_get(const char* key, int* lengthAndFlaws);
+int kw_storage_has(const char* key);
+int kw_storage_set(const char* key, const char* value, int length);
+// Moves a value to another key exactly as stored; where it does not fit it stays where it was.
+int kw_storage_move(const char* from, const char* to);
 void kw_storage_remove(const char* key);
 
 int kw_online();
 int kw_open_url(const char* url);
-void kw_fetch(unsigned id, const char* url, double limit);
+void kw_fetch(unsigned id, const char* url, double limit, double timeoutMs);
 void kw_keep_awake(int on);
 void kw_cursor(int hand);
 }

@@ -14,7 +14,9 @@ WebPictureLoader* current = nullptr;  // the page's fetches report to the one lo
 
 }  // namespace
 
-WebPictureLoader::WebPictureLoader(Post post) : post_(std::move(post)) { current = this; }
+WebPictureLoader::WebPictureLoader(Post post, double timeoutMs) : post_(std::move(post)), timeoutMs_(timeoutMs) {
+  current = this;
+}
 
 WebPictureLoader::~WebPictureLoader() {
   if (current == this) current = nullptr;
@@ -35,7 +37,7 @@ rt::PictureLoader::Id WebPictureLoader::start(const std::string& url, Pending pe
   pending_.emplace(id, std::move(pending));
   switch (rt::addressKind(url)) {
     case rt::AddressKind::Http:
-    case rt::AddressKind::Https: kw_fetch(id, url.c_str(), double(kMaxBytes)); break;
+    case rt::AddressKind::Https: kw_fetch(id, url.c_str(), double(kMaxBytes), timeoutMs_); break;
     case rt::AddressKind::Path: {
       std::ifstream in(url, std::ios::binary);
       if (!in) {

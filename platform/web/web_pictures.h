@@ -1,6 +1,8 @@
 // rt::PictureLoader in the browser.
 //
-// - http(s) addresses go through fetch(); the page's own files (a path) are
+// - http(s) addresses go through fetch(), given up after `timeoutMs` (as the
+//   desktop's downloads; the fixed-time rule of tests gives a shorter bound);
+//   the page's own files (a path) are
 //   read from the art package the page loaded; file: addresses are refused.
 // - Results reach the game through `post` (the runtime's queue), so they
 //   arrive between frames; a cancelled load's result is dropped, and so is
@@ -18,7 +20,8 @@ namespace plat {
 class WebPictureLoader final : public rt::PictureLoader {
  public:
   using Post = std::function<void(std::function<void()>)>;
-  explicit WebPictureLoader(Post post);
+  static constexpr double kTimeoutMs = 30000;
+  explicit WebPictureLoader(Post post, double timeoutMs = kTimeoutMs);
   ~WebPictureLoader() override;
 
   Id load(const std::string& url, std::function<void(rt::PictureResult)> done) override;
@@ -38,6 +41,7 @@ class WebPictureLoader final : public rt::PictureLoader {
   void finish(unsigned id, std::vector<uint8_t> bytes, std::string error);
 
   Post post_;
+  double timeoutMs_;
   unsigned next_ = 1;
   std::map<unsigned, Pending> pending_;
 };

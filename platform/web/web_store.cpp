@@ -1,6 +1,8 @@
 #include "platform/web/web_store.h"
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "platform/posix/store_format.h"
 #include "platform/web/web_js.h"
@@ -10,10 +12,18 @@ namespace plat {
 
 namespace {
 
-std::optional<std::string> readKey(const std::string& key) {
-  char* text = kw_storage_get(key.c_str());
+constexpr int kDamagedCopies = 1000;
+
+struct Stored {
+  std::string text;          // its UTF-8 bytes, NULs and all
+  bool loneSurrogate = false;  // the text read is not the text stored
+};
+
+std::optional<Stored> readKey(const std::string& key) {
+  int lengthAndFlaws[2] = {0, 0};
+  char* text = kw_storage_get(key.c_str(), lengthAndFlaws);
   if (!text) return std::nullopt;
-  std::string out(text);
+  Stored out{std::string(text, size_t(lengthAndFlaws[0])), lengthAndFlaws[1] != 0};
   std::free(text);
   return out;
 }
@@ -37,27 +47,53 @@ class WebStore : public rt::Store {
 
  private:
   void load() {
-    std::optional<std::string> text = readKey(key_);
-    if (!text) return;  // no game saved yet, or storage switched off (told at the first write)
-    std::string why;
-    auto values = decodeStoreText(*text, why);
-    if (values) {
-      values_ = std::move(*values);
-      return;
+    std::optional<Stored> stored = readKey(key_);
+    if (!stored) return;  // no game saved yet, or storage switched off (told at the first write)
+    std::string why = "a text with a lone UTF-16 surrogate, which no save holds";
+    if (!stored->loneSurrogate) {
+      if (auto values = decodeStoreText(stored->text, why)) {
+        values_ = std::move(*values);
+        return;
+      }
     }
+    rt::debugLine("store: local storage \"" + key_ + "\": " + why + "; " + keepAside() + "; starting empty");
+  }
+
+  std::string damagedName(int i) const { return key_ + ".damaged" + (i == 0 ? std::string() : "." + std::to_string(i)); }
+
+  // Moves the damaged value, exactly as stored, to the first free .damaged name. Where storage
+  // is too full for it, older kept copies go first, the oldest name first: the newest damaged
+  // value is the one worth keeping.
+  std::string keepAside() {
     std::string aside;
-    for (int i = 0; i < 1000 && aside.empty(); ++i) {
-      std::string candidate = key_ + ".damaged" + (i == 0 ? std::string() : "." + std::to_string(i));
-      if (!readKey(candidate)) aside = candidate;
+    for (int i = 0; i < kDamagedCopies && aside.empty(); ++i)
+      if (!kw_storage_has(damagedName(i).c_str())) aside = damagedName(i);
+    int status = aside.empty() ? 1 : kw_storage_move(key_.c_str(), aside.c_str());
+    int dropped = 0;
+    for (int i = 0; status == 1 && i < kDamagedCopies; ++i) {
+      const std::string older = damagedName(i);
+      if (older == aside || !kw_storage_has(older.c_str())) continue;
+      kw_storage_remove(older.c_str());
+      ++dropped;
+      if (aside.empty()) aside = older;  // every name was taken: the oldest copy's goes to the newest
+      status = kw_storage_move(key_.c_str(), aside.c_str());
     }
-    bool kept = !aside.empty() && kw_storage_set(aside.c_str(), text->c_str()) == 0;
-    if (kept) kw_storage_remove(key_.c_str());
-    rt::debugLine("store: local storage \"" + key_ + "\": " + why + "; " +
-                  (kept ? "kept it as \"" + aside + "\"" : std::string("could not keep it aside")) + "; starting empty");
+    const std::string made = dropped == 0 ? std::string()
+                                          : " after dropping " + std::to_string(dropped) + " older kept cop" +
+                                                (dropped == 1 ? "y" : "ies") + " to make room";
+    if (status == 0) return "kept it as \"" + aside + "\"" + made;
+    return std::string("could not keep it aside (") + (status == 1 ? "local storage is full" : "local storage is switched off") +
+           ")" + made;
   }
 
   bool write() {
-    int status = kw_storage_set(key_.c_str(), encodeStoreText(values_).c_str());
+    const std::string text = encodeStoreText(values_);
+    if (text.size() > kMaxStoreBytes) {
+      rt::debugLine("store: local storage \"" + key_ + "\": not saved, it would take " + std::to_string(text.size()) +
+                    " bytes, more than the 16 MB a store may take; the last save is kept");
+      return false;
+    }
+    int status = kw_storage_set(key_.c_str(), text.data(), int(text.size()));
     if (status == 0) {
       failure_ = 0;
       return true;

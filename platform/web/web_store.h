@@ -5,8 +5,11 @@
 //   storage writes are synchronous, so a written game survives the tab).
 // - A full storage or one switched off (a private window) is one clear debug
 //   line per kind of failure; the game goes on in memory.
-// - A damaged value is kept aside under "kestrin.<name>.damaged" (.1, .2 ...
-//   when that is taken) and the store starts empty.
+// - A damaged value (one the reader refuses, one with a NUL, one whose text
+//   holds a lone UTF-16 surrogate) is moved aside exactly as stored, under
+//   "kestrin.<name>.damaged" (.1, .2 ... when that is taken), and the store
+//   starts empty. Where storage is too full for it, older kept copies are
+//   dropped first, and the debug line says so.
 #pragma once
 
 #include <map>

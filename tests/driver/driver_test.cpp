@@ -123,6 +123,14 @@ TEST_F(DriverTest, TheLongestLineStillRuns) {
   EXPECT_EQ(run("expect score text 00:00" + std::string(65536 - 23, ' ') + "\n"), 0) << out.str();
 }
 
+TEST_F(DriverTest, AScreenshotThatCannotBeWrittenStopsTheScript) {
+  // /dev/full takes the open and refuses the bytes: a small picture would sit in a buffer.
+  EXPECT_EQ(run("screenshot /dev/full 4 4\nprint . frame\n"), 2);
+  EXPECT_EQ(out.str(), "error: line 1: cannot write /dev/full: No space left on device\n");
+  EXPECT_EQ(run("screenshot " + dir.str() + "/no/such/folder.png 4 4\n"), 2);
+  EXPECT_NE(out.str().find("error: line 1: cannot write"), std::string::npos) << out.str();
+}
+
 TEST(DriverScripts, AFolderOrAMissingFileIsNoScript) {
   testing_support::TempDir dir;
   for (const std::string& script : {dir.str(), dir.str() + "/missing.txt"}) {

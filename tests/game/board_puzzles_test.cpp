@@ -255,4 +255,45 @@ TEST_F(Board, RingBoardTokenMovesOnlyNextToTheEmptyPlace) {
   EXPECT_TRUE(inputOn());
 }
 
+// A save in the slide of the winning move keeps the solve: it is recorded when the move is
+// accepted, hand-over items with it, and the slide still ends on the hand-over.
+TEST_F(Board, EachBoardRecordsItsSolveWhenTheWinningMoveIsAccepted) {
+  struct Case {
+    const game::BoardRow& row;
+    std::vector<std::vector<int>> taps;  // per move
+    bool* clue;
+    int frames;
+  };
+  auto pairs = [](const std::vector<std::pair<int, int>>& moves) {
+    std::vector<std::vector<int>> taps;
+    for (auto [a, b] : moves) taps.push_back({a, b});
+    return taps;
+  };
+  std::vector<std::vector<int>> ring;
+  for (int n : kRingSolution) ring.push_back({n});
+  const std::vector<Case> cases = {
+      {game::moveBudgetBoard(), pairs(kFloorSolution), &game::MyVar::hint9, 2},
+      {game::swapBoard(), pairs(kSwapSolution), &game::MyVar::hint8, 1},
+      {game::ringBoard(), ring, &game::MyVar::hint3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row.symbol);
+    game::MyVar::startValues();
+    open(c.row, c.frames, c.frames == 2);
+    *c.clue = true;
+    play->give(70);
+    for (const std::vector<int>& m : c.taps) {
+      EXPECT_FALSE(*c.row.solved);
+      for (int n : m) tap(n);
+      if (&m != &c.taps.back()) wait(400);
+    }
+    EXPECT_TRUE(*c.row.solved) << "before the slide";
+    EXPECT_TRUE(board().moving());
+    EXPECT_EQ(play->held(70), &c.row != &game::ringBoard()) << "the ring's note goes with its solve";
+    wait(400);
+    EXPECT_EQ(layout(), c.row.goal);
+    EXPECT_TRUE(*c.row.solved);
+  }
+}
+
 }  // namespace

@@ -36,6 +36,35 @@ TEST(SaveContinue, AGameSavedInTheStudyContinuesThereWithEverythingBack) {
             "");
 }
 
+// Five seconds of play, cut by a save and a continue anywhere in them, count five seconds and
+// 35 points: the part-second at the save is carried over to the millisecond.
+TEST(SaveContinue, PlayTimeCarriesItsPartSecondAcrossAContinue) {
+  for (int before : {1, 999, 1000, 1300, 2750, 4999}) {
+    SCOPED_TRACE(before);
+    GameRun game;
+    game.start("ARM");
+    EXPECT_EQ(game.run(std::string(GameRun::kIntoTheRooms) + "wait " + std::to_string(before) + "\ndeactivate\n"), "");
+    game.start("ARM");
+    EXPECT_EQ(game.run("wait 5000\nframes 251\ntap loadbtn\nwait " + std::to_string(5000 - before) +
+                       "\nprint field timerunss\nprint field score\n"),
+              "5\n35\n");
+  }
+}
+
+TEST(SaveContinue, PrintStoreSaysWhenTheLastSaveFailed) {
+  GameRun game;
+  game.start("ARM");
+  EXPECT_EQ(game.run(std::string(GameRun::kIntoTheRooms) + "deactivate\nactivate\nexpect store lastFrame 4\n"), "");
+  // A folder in the file's place: the next save cannot replace it.
+  std::filesystem::remove(game.data() / "kestrin.json");
+  std::filesystem::create_directories(game.data() / "kestrin.json" / "in the way");
+  testing_support::LogCapture log;
+  EXPECT_EQ(game.run("tap Left_btn\ndeactivate\nprint store lastFrame\n"),
+            "5 (the last save failed: the device keeps the save before it)\n");
+  std::filesystem::remove_all(game.data() / "kestrin.json");
+  EXPECT_EQ(game.run("activate\ndeactivate\nprint store lastFrame\n"), "5\n");
+}
+
 TEST(SaveContinue, DeactivateBeforeTheRoomsSavesNothing) {
   GameRun game;
   game.start("ARM");
@@ -109,6 +138,14 @@ TEST(SaveContinue, ADamagedSavedGameOffersNoContinueAndIsKept) {
 
 // Saved games written by hand, by an older build or by someone else: each either continues with
 // the damaged values at their start values (one debug line naming them) or offers no continue.
+// 90 entries: more than the 82 items.
+const std::string kLongOrderListText = [] {
+  std::string ids;
+  for (int i = 0; i < 90; ++i) ids += (i ? ", " : "") + std::to_string(i % 82 + 1);
+  return R"("lastFrame": {"int": 6}, "array": {"ints": [)" + ids + "]}";
+}();
+const char* const kLongOrderList = kLongOrderListText.c_str();
+
 struct StoreCase {
   const char* what;
   const char* values;  // the saved game's "values" object, without braces
@@ -144,6 +181,7 @@ TEST(SaveContinue, StoredValuesOutsideTheirRangeContinueAtTheirStartValues) {
        "tap loadbtn\nexpect field ans 0\n", "ans"},
       {"an order list that is text", R"("lastFrame": {"int": 6}, "array": {"text": "12"})",
        "tap loadbtn\nexpect inventory \n", "array"},
+      {"an order list longer than the items", kLongOrderList, "tap loadbtn\n", "array"},
       {"a zoom index beyond an int", R"("lastFrame": {"int": 6}, "TopCount": {"int": 4294967296})",
        "tap loadbtn\nexpect flag TopCount 0\n", "TopCount"},
       {"a stack count that is no number", R"("lastFrame": {"int": 6}, "IconCount": {"number": "nan"})",

@@ -2,7 +2,9 @@
 // keeps, and the desktop's drawings of them and of the house ads over the game.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/desktop/desktop_ads.h"
@@ -14,6 +16,7 @@
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "tests/support/inline_art.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -256,6 +259,53 @@ TEST(RatingPrompt, WithAStoreTheCountAndTheAnswerOutliveTheRun) {
   later.create(setup);
   later.launched();
   EXPECT_FALSE(later.showing());
+}
+
+}  // namespace
+
+namespace {
+
+// Stored counts read as the saved game's values do: out of range or of the wrong type, a value
+// reads as new with one debug line, and no count or "later" answer can pass the largest int.
+struct StoredRating {
+  const char* what;
+  rt::StoreValue launches, due;
+  int launchesAfter;  // after one launch
+  bool shown;
+  int dueAfterLater;  // -1: not shown, no answer
+  bool reported;
+};
+
+TEST(RatingPrompt, StoredCountsAreRangeCheckedAndNeverOverflow) {
+  constexpr int64_t kTop = std::numeric_limits<int>::max();
+  const std::vector<StoredRating> cases = {
+      {"good counts", int64_t{4}, int64_t{5}, 5, true, 8, false},
+      {"the count at the top", kTop, kTop, int(kTop), true, int(kTop), false},
+      {"a count beyond an int", int64_t{4294967297}, int64_t{3}, 1, false, -1, true},
+      {"a negative count", int64_t{-7}, int64_t{3}, 1, false, -1, true},
+      {"a due beyond an int", int64_t{2}, int64_t{1} << 40, 3, true, 6, true},
+      {"a count that is text", std::string("9"), int64_t{3}, 1, false, -1, true},
+  };
+  for (const StoredRating& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    auto store = std::make_shared<rt::MemoryStore>();
+    store->set("launches", c.launches);
+    store->set("due", c.due);
+    rt::RatingPromptSetup setup;
+    setup.launchesBefore = 3;
+    testing_support::LogCapture log;
+    rt::PlaceholderRatingPrompt prompt([&w](std::function<void()> t) { w.runtime->post(std::move(t)); }, w.browser);
+    prompt.setStore(store);
+    prompt.create(setup);
+    EXPECT_EQ(log.has("out of range read as new"), c.reported) << testing::PrintToString(log.lines);
+    prompt.launched();
+    EXPECT_EQ(prompt.launches(), c.launchesAfter);
+    EXPECT_EQ(prompt.showing(), c.shown);
+    if (c.dueAfterLater < 0) continue;
+    ASSERT_TRUE(prompt.answer(rt::RatingEvent::Later));
+    EXPECT_EQ(store->get("due"), rt::StoreValue{int64_t{c.dueAfterLater}});
+  }
 }
 
 }  // namespace

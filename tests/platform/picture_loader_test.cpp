@@ -381,5 +381,32 @@ TEST_F(PictureLoaderTest, HeadlessAnswersComeAtAFixedVirtualTime) {
   }
 }
 
+// An address that never answers fails at its fixed time once the bound of real time is out, and
+// from then on at once; the worker is free again for the loads after it.
+TEST_F(PictureLoaderTest, HeadlessGivesUpOnAnAddressThatNeverAnswers) {
+  TinyServer server({{"/slow", TinyServer::Answer::stalled()}});
+  std::string path = write("a.png", png());
+  rt::Scheduler clock;
+  VirtualTimePictures loader(2000);  // long enough for the worker to drop the stalled transfer
+  loader.setClock(&clock);
+  std::vector<std::pair<int64_t, rt::PictureResult>> got;
+  auto record = [&](rt::PictureResult r) { got.emplace_back(clock.nowMicros(), std::move(r)); };
+  loader.load(server.url("/slow"), record);
+  clock.advanceTo(VirtualTimePictures::kDelayMs - 1);
+  EXPECT_TRUE(got.empty());
+  clock.advanceTo(VirtualTimePictures::kDelayMs);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].second.error, server.url("/slow") + ": no answer within 2 s");
+  loader.load(server.url("/slow"), record);
+  loader.load(path, record);
+  clock.advanceTo(2 * VirtualTimePictures::kDelayMs - 1);
+  EXPECT_EQ(got.size(), 1u);
+  clock.advanceTo(2 * VirtualTimePictures::kDelayMs);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[1].second.error, server.url("/slow") + ": gave no answer earlier in this run");
+  EXPECT_TRUE(got[2].second.ok()) << got[2].second.error;
+  for (const auto& [at, result] : got) EXPECT_EQ(at % 100000, 0) << "at its fixed time";
+}
+
 }  // namespace
 }  // namespace plat

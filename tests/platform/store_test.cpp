@@ -167,6 +167,29 @@ TEST(FileStore, FlushThatCannotWriteSaysSo) {
   EXPECT_EQ(log.lines.size(), 1u);
 }
 
+TEST(FileStore, ASaveTheReaderWouldRefuseIsNotWrittenAndTheLastSaveStays) {
+  TempDir dir;
+  plat::FileStoreProvider provider(dir.str());
+  auto s = provider.open("save");
+  s->set("n", int64_t{1});
+  ASSERT_TRUE(s->flush());
+  const std::string before = readBytes(dir.path / "save.json");
+  // Small in memory, but one line a number when written: about 7 bytes each.
+  s->set("list", std::vector<int64_t>(2500000, 12));
+  LogCapture log;
+  EXPECT_FALSE(s->flush());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_TRUE(log.has("the last save is kept")) << log.lines[0];
+  EXPECT_EQ(readBytes(dir.path / "save.json"), before);
+  for (const auto& entry : fs::directory_iterator(dir.path))
+    EXPECT_EQ(entry.path().filename().string(), "save.json") << "left behind";
+  // Back within the limit, it saves again.
+  s->set("list", std::vector<int64_t>(82, 12));
+  EXPECT_TRUE(s->flush());
+  plat::FileStoreProvider again(dir.str());
+  EXPECT_EQ(again.open("save")->get("list"), rt::StoreValue{std::vector<int64_t>(82, 12)});
+}
+
 TEST(FileStore, NamesThatAreNotPlainStayInMemory) {
   const std::vector<std::string> names = {"", "../up", "a/b", "a.b", "sp ace", "caf\xC3\xA9", std::string(65, 'n')};
   for (const std::string& name : names) {
@@ -215,6 +238,20 @@ TEST(FileStore, DamagedFileStartsEmptyIsReportedOnceAndKept) {
       {"untagged value", [](const fs::path& p) { writeBytes(p, R"({"format": 1, "values": {"a": 1}})"); }},
       {"number beyond a double", [](const fs::path& p) { writeBytes(p, R"({"format":1,"values":{"x":{"number":1e400}}})"); }},
       {"integer beyond 64 bits", [](const fs::path& p) { writeBytes(p, R"({"format":1,"values":{"x":{"int":1e400}}})"); }},
+      {"a NUL after the JSON", [](const fs::path& p) { writeBytes(p, kGood + std::string(1, '\0') + "garbage"); }},
+      {"a NUL before the JSON", [](const fs::path& p) { writeBytes(p, "garbage" + std::string(1, '\0') + kGood); }},
+      {"more values than a store holds",
+       [](const fs::path& p) {
+         std::string values;
+         for (int i = 0; i <= 4096; ++i) values += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":{\"int\":1}";
+         writeBytes(p, "{\"format\":1,\"values\":{" + values + "}}");
+       }},
+      {"a list that would be written back over 16 MB",
+       [](const fs::path& p) {
+         std::string list = "1";
+         for (int i = 1; i < 2500000; ++i) list += ",1";
+         writeBytes(p, "{\"format\":1,\"values\":{\"array\":{\"ints\":[" + list + "]}}}");
+       }},
       {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
       {"50 MB",
        [](const fs::path& p) {

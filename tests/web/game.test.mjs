@@ -112,6 +112,61 @@ test('a damaged saved game is kept aside and the game starts fresh', async () =>
   await context.close();
 });
 
+// Damaged however it was stored, a value is moved aside exactly as it stood: a NUL is damage
+// wherever it lies, and a lone surrogate is kept as itself.
+for (const [what, value] of [
+  ['a NUL after the JSON', '{"format": 1, "values": {"lastFrame": {"int": 5}}}\u0000garbage'],
+  ['a NUL before the JSON', 'garbage\u0000{"format": 1, "values": {"lastFrame": {"int": 5}}}'],
+  ['a lone surrogate in a text', '{"format": 1, "values": {"lastFrame": {"int": 5}, "min": {"text": "\ud800"}}}'],
+]) {
+  test(`a damaged saved game with ${what} is kept aside as it was stored`, async () => {
+    const context = await browser.newContext(phone);
+    await context.addInitScript((v) => {
+      if (!sessionStorage.getItem('seeded')) {
+        sessionStorage.setItem('seeded', '1');
+        localStorage.setItem('kestrin.kestrin', v);
+      }
+    }, value);
+    const page = await openGame(context, server.url);
+    await untilLabel(page, 'playpage');
+    await check(page, 'expect loadbtn frame 1');
+    const kept = await page.evaluate(() => [localStorage.getItem('kestrin.kestrin.damaged'), localStorage.getItem('kestrin.kestrin')]);
+    assert.ok(kept[0] === value, 'kept exactly: ' + JSON.stringify(kept[0]));
+    assert.equal(kept[1], null);
+    await context.close();
+  });
+}
+
+// Storage full to the last character: the damaged value has no room under a new name until
+// the older kept copy goes, and it is the newest that is kept.
+test('with storage full, a damaged saved game is kept in place of an older kept copy', async () => {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    if (sessionStorage.getItem('seeded')) return;
+    sessionStorage.setItem('seeded', '1');
+    localStorage.setItem('kestrin.kestrin.damaged', 'older ' + 'o'.repeat(100000));
+    localStorage.setItem('kestrin.kestrin', 'newest ' + 'n'.repeat(1000000));
+    // The largest filler that still fits.
+    let lo = 0, hi = 1 << 24;
+    while (lo < hi) {
+      const mid = Math.ceil((lo + hi) / 2);
+      try {
+        localStorage.setItem('filler', 'f'.repeat(mid));
+        lo = mid;
+      } catch (e) {
+        hi = mid - 1;
+      }
+    }
+    localStorage.setItem('filler', 'f'.repeat(lo));
+  });
+  const page = await openGame(context, server.url);
+  await untilLabel(page, 'playpage');
+  const kept = await page.evaluate(() => [localStorage.getItem('kestrin.kestrin.damaged'),
+                                          localStorage.getItem('kestrin.kestrin.damaged.1'), localStorage.getItem('kestrin.kestrin')]);
+  assert.deepEqual(kept, [null, 'newest ' + 'n'.repeat(1000000), null]);
+  await context.close();
+});
+
 test('in portrait the page asks to turn the phone', async () => {
   const context = await browser.newContext({ ...phone, viewport: { width: 390, height: 844 } });
   const page = await openGame(context, server.url);

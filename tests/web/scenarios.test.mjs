@@ -56,3 +56,36 @@ for (const delayMs of [0, 400]) {
     await context.close();
   });
 }
+
+// A script of any length goes through the page's heap: up to the page's limit it runs, past it
+// it is refused with an error, and the page's game lives on either way.
+test('a long script runs whole and one past the limit is refused', async () => {
+  const context = await shared.browser.newContext(phone);
+  const page = await openGame(context, shared.server.url);
+  const long = await page.evaluate(() => window.kestrin.run('expect . frame 1\n'.repeat(100000)));
+  assert.deepEqual([long.status, long.output], [0, '']);
+  const over = await page.evaluate(() => window.kestrin.run('#'.repeat(17 * 1024 * 1024)));
+  assert.equal(over.status, 2);
+  assert.match(over.output, /^error: line 1: the script is 17825792 bytes, more than the 16777216 a page takes\n$/);
+  assert.deepEqual(await run(page, 'expect . frame 1'), { output: '', status: 0, passed: true });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// A picture server that never answers: the held clock waits for the fetch only as long as its
+// bound, so the script ends; a second script asked for meanwhile runs after it, with its own output.
+test('overlapping scripts run one after the other, and a picture that never comes fails in time', async () => {
+  const context = await shared.browser.newContext(phone);
+  await context.route('https://pictures.example/**', () => {});  // never answered
+  const page = await openGame(context, shared.server.url, 'manualclock&nosw&noads&fixedpictures');
+  const [first, second] = await page.evaluate(() => {
+    const a = window.kestrin.run('wait 5000\nframes 252\nslideshow @SnowEffect https://pictures.example/list.xml\n' +
+                                 'frames 10\nprint @SnowEffect.#0 children');
+    const b = window.kestrin.run('print . label');
+    return Promise.all([a, b]);
+  });
+  assert.deepEqual(first, { output: '1\n', status: 0, passed: true });
+  assert.deepEqual(second, { output: 'playpage\n', status: 0, passed: true });
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

@@ -197,23 +197,52 @@
           })();
         });
       };
-      kestrin.advanceFrames = function (n) {
-        return goOn(function () { return Module._kestrin_advance_frames(n); }, function () { return Module._kestrin_clock_resume(); });
-      };
-      // The driver's command language: {output, status, passed} once the script has run.
+
+      // The driver's command language: {output, status, passed} once the script has run. One
+      // script at a time: a call made while another runs or waits goes after it, whole.
       var WAITING = 3;
+      var turn = Promise.resolve();
+      var inTurn = function (work) {
+        var done = turn.then(work);
+        turn = done.catch(function () {});
+        return done;
+      };
       kestrin.run = function (script) {
-        var output = '', status = WAITING;
-        var call = function (name, args) {
-          var ptr = Module.ccall(name, 'number', args ? ['string'] : [], args || []);
-          var result = JSON.parse(Module.UTF8ToString(ptr));
-          Module._free(ptr);
-          output += result.output;
-          status = result.status;
-          return status !== WAITING;
-        };
-        return goOn(function () { return call('kestrin_run', [String(script)]); }, function () { return call('kestrin_run_resume'); })
-          .then(function () { return { output: output, status: status, passed: status === 0 }; });
+        return inTurn(function () {
+          var output = '', status = WAITING;
+          var take = function (ptr) {
+            var result = JSON.parse(Module.UTF8ToString(ptr));
+            Module._free(ptr);
+            output += result.output;
+            status = result.status;
+            return status !== WAITING;
+          };
+          // Through the heap with its length: a long script would overrun the stack.
+          var first = function () {
+            var bytes = new TextEncoder().encode(String(script));
+            var limit = Module._kestrin_run_limit();
+            if (bytes.length > limit) {
+              output = 'error: line 1: the script is ' + bytes.length + ' bytes, more than the ' + limit + ' a page takes\n';
+              status = 2;
+              return true;
+            }
+            var ptr = Module._malloc(bytes.length + 1);
+            Module.HEAPU8.set(bytes, ptr);
+            try {
+              return take(Module._kestrin_run(ptr, bytes.length));
+            } finally {
+              Module._free(ptr);
+            }
+          };
+          return goOn(first, function () { return take(Module._kestrin_run_resume()); })
+            .then(function () { return { output: output, status: status, passed: status === 0 }; });
+        });
+      };
+      // The clock moves in the same turns as the scripts.
+      kestrin.advanceFrames = function (n) {
+        return inTurn(function () {
+          return goOn(function () { return Module._kestrin_advance_frames(n); }, function () { return Module._kestrin_clock_resume(); });
+        });
       };
       kestrin.file = function (name) { return (Module.kestrinFiles || {})[name]; };
       kestrin.probe = function (path) {
