@@ -95,6 +95,7 @@ struct Session {
   rt::BitmapData& freshFrame(const Size& size, rt::Renderer& renderer) {
     rt::BitmapData& f = frames[size.str()];
     f = rt::BitmapData(size.w, size.h);
+    runtime().setDeviceScale(size.w / runtime().stage().stageWidth(), size.h / runtime().stage().stageHeight());
     renderer.render(runtime().stage(), runtime().stageInfo().background, f);
     runtime().clearDamage();
     return f;

@@ -148,6 +148,13 @@ const DamageRegion& Runtime::damage() {
   return damage_;
 }
 
+void Runtime::setDeviceScale(double sx, double sy) {
+  if (!(sx > 0 && sy > 0) || (sx == deviceScaleX_ && sy == deviceScaleY_)) return;
+  deviceScaleX_ = sx;
+  deviceScaleY_ = sy;
+  occluderCache_ = {};  // its boxes were cut for the old scale
+}
+
 uint64_t Runtime::generation() {
   finishChanges();
   return generation_;

@@ -114,6 +114,9 @@ class Runtime {
   void clearDamage() { damage_.clear(); }
   // Moves on whenever the damage grows; a tick that changes nothing seen leaves it.
   uint64_t generation();
+  // Device pixels per stage unit where the damage is drawn (1 until the
+  // platform says): how far an opaque object's edge may blur.
+  void setDeviceScale(double sx, double sy);
 
   // Called by display objects (DisplayObject::changing and arrived).
   uint64_t damageEpoch() const { return damageEpoch_; }
@@ -182,6 +185,7 @@ class Runtime {
   std::vector<Handle<DisplayObject>> changed_;  // this epoch's changes; their new place is added at the end
   std::vector<Pending> pending_;                // this epoch's damage, not yet in damage_
   bool restacked_ = false;                      // this epoch moved something in the stacking order
+  double deviceScaleX_ = 1, deviceScaleY_ = 1;
   uint64_t paintOrder_ = 0;                     // the last number the walks for occluders gave
   // The last walk's occluders hold for as long as every epoch changes the
   // same objects (a snow effect, tick after tick) and nothing is restacked.

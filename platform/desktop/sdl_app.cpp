@@ -322,6 +322,7 @@ void SdlApp::draw() {
   int w = 0, h = 0;
   presenter_->outputSize(w, h);
   if (w <= 0 || h <= 0 || !presence_.inSight) return;  // nothing to see: the damage waits until it shows again
+  runtime_.setDeviceScale(w / runtime_.stage().stageWidth(), h / runtime_.stage().stageHeight());
   const rt::DamageRegion& damage = runtime_.damage();
   if (frame_.width() != w || frame_.height() != h) {
     frame_ = rt::BitmapData(w, h);

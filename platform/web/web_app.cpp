@@ -97,6 +97,7 @@ void WebApp::draw() {
   if (!screen_ || width_ <= 0 || height_ <= 0 || !active_) return;  // hidden: the damage waits until it shows again
   rt::Stage& stage = runtime_.stage();
   const rt::Color& background = runtime_.stageInfo().background;
+  runtime_.setDeviceScale(width_ / stage.stageWidth(), height_ / stage.stageHeight());
   if (wholePending_) {
     CanvasPainter painter(screen_);
     renderer_.render(stage, background, painter, width_, height_);
