@@ -90,6 +90,12 @@ class Runtime {
   void advanceTo(double timeMs);
   void advanceBy(double ms) { advanceToMicros(scheduler_.nowMicros() + Scheduler::toMicros(ms)); }
   void advanceToMicros(int64_t timeUs);
+  // Until when (µs) the clock can move with nothing happening: the next
+  // timer or service event once a tick has found nothing to advance (no
+  // playing clip, frame listener or tween) and nothing else ran since it;
+  // else the next tick. INT64_MAX: nothing is due at all. A platform may
+  // sleep until then, unless an input comes.
+  int64_t quietUntilMicros() const;
   // Moves the clock to the tick `n` frames ahead, exactly.
   void advanceFrames(uint64_t n) { advanceToMicros(tickTime(ticks_ + n)); }
   // When tick k falls: k / fps seconds, in whole microseconds.
@@ -103,7 +109,11 @@ class Runtime {
   void clearTimeout(Scheduler::Id id) { scheduler_.cancel(id); }
 
   // Runs once per tick after the clips advanced (for components without a timeline).
-  void addFrameListener(ListenerKey key, std::function<void()> fn, Handle<DisplayObject> owner = {});
+  // A listener that only follows what tweens and inputs moved (`Follows`)
+  // needs no tick while nothing else runs.
+  enum class FrameNeed { EveryTick, Follows };
+  void addFrameListener(ListenerKey key, std::function<void()> fn, Handle<DisplayObject> owner = {},
+                        FrameNeed need = FrameNeed::EveryTick);
   void removeFrameListener(const ListenerKey& key);
 
   // The stage area whose pixels may have changed since clearDamage(): the old
@@ -175,9 +185,13 @@ class Runtime {
     std::function<void()> fn;
     Handle<DisplayObject> owner;
     bool owned;
+    FrameNeed need;
   };
   std::vector<FrameListener> frameListeners_;
   uint64_t ticks_ = 0;
+  Scheduler::Id tickTask_ = 0;
+  bool lastTickIdle_ = false;
+  uint64_t deliveredAtTick_ = 0;  // the scheduler's count when the last tick ended
   size_t lastClipCount_ = 0;
   uint64_t generation_ = 1;
   DamageRegion damage_;

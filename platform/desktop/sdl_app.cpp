@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/posix/linux_network.h"
 #include "runtime/log.h"
@@ -12,32 +13,90 @@ namespace plat {
 
 // ---------------------------------------------------------------- presenter
 
-std::unique_ptr<SdlPresenter> SdlPresenter::create(SDL_Window* window, bool vsync, std::string& error) {
-  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-  if (!renderer) {
-    // No accelerated driver (a plain X server, a remote session): the software one always works.
-    rt::debugLine(std::string("window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+namespace {
+
+// GL that the CPU rasterises draws a texture copy as slowly as a software
+// renderer would, and presents the whole window each time.
+bool softwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned kGlRenderer = 0x1F01;
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "SwiftShader"));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPresenter> SdlPresenter::create(SDL_Window* window, bool vsync, SdlPresent how, std::string& error) {
+  if (how != SdlPresent::Surface) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (renderer && (how == SdlPresent::Texture || !softwareGl(renderer)))
+      return std::unique_ptr<SdlPresenter>(new SdlPresenter(window, renderer));
+    if (renderer) {
+      rt::debugLine("window: GL draws in software here; drawing straight into the window");
+      SDL_DestroyRenderer(renderer);
+    } else {
+      // No accelerated driver (a plain X server, a remote session): the window's own surface always works.
+      rt::debugLine(std::string("window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    }
   }
-  if (!renderer) {
-    error = std::string("cannot draw into the window: ") + SDL_GetError();
-    return nullptr;
+  if (how != SdlPresent::Texture && SDL_GetWindowSurface(window))
+    return std::unique_ptr<SdlPresenter>(new SdlPresenter(window, nullptr));
+  if (how != SdlPresent::Surface) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))
+      return std::unique_ptr<SdlPresenter>(new SdlPresenter(window, renderer));
   }
-  return std::unique_ptr<SdlPresenter>(new SdlPresenter(renderer));
+  error = std::string("cannot draw into the window: ") + SDL_GetError();
+  return nullptr;
 }
 
 SdlPresenter::~SdlPresenter() {
   if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
 void SdlPresenter::outputSize(int& width, int& height) const {
+  if (!renderer_) {
+    // The surface is remade at the window's new size when asked for.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    width = surface ? surface->w : 0;
+    height = surface ? surface->h : 0;
+    return;
+  }
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
+}
+
+bool SdlPresenter::uploadToSurface(const rt::BitmapData& frame, const std::vector<rt::Rect>& rects) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return false;
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.pixels()), frame.width(),
+                                                           frame.height(), 32, frame.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!source) return false;
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  bool whole = rects.empty() || surface->w != frame.width() || surface->h != frame.height();
+  bool ok = true;
+  if (whole) {
+    ok = SDL_BlitSurface(source, nullptr, surface, nullptr) == 0;
+    sendWhole_ = true;
+  } else {
+    for (const rt::Rect& r : rects) {
+      SDL_Rect area{int(r.x), int(r.y), int(r.width), int(r.height)};
+      if (area.w <= 0 || area.h <= 0) continue;
+      SDL_Rect to = area;
+      ok = SDL_BlitSurface(source, &area, surface, &to) == 0 && ok;
+      sent_.push_back(r);
+    }
+  }
+  SDL_FreeSurface(source);
+  return ok;
 }
 
 bool SdlPresenter::upload(const rt::BitmapData& frame, const std::vector<rt::Rect>& rects) {
   if (frame.empty()) return false;
+  if (!renderer_) return uploadToSurface(frame, rects);
   bool whole = rects.empty();
   if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
     whole = true;
@@ -68,6 +127,15 @@ bool SdlPresenter::upload(const rt::BitmapData& frame, const std::vector<rt::Rec
 }
 
 void SdlPresenter::present() {
+  if (!renderer_) {
+    std::vector<SDL_Rect> rects;
+    for (const rt::Rect& r : sent_) rects.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
+    if (sendWhole_ || rects.empty()) SDL_UpdateWindowSurface(window_);
+    else SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+    sent_.clear();
+    sendWhole_ = false;
+    return;
+  }
   if (!texture_) return;
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
@@ -111,7 +179,7 @@ std::unique_ptr<SdlApp> SdlApp::create(rt::Runtime& runtime, rt::Graphics& graph
   }
   SDL_SetWindowMinimumSize(app->window_, std::max(1, stage.width / 8), std::max(1, stage.height / 8));
   app->windowId_ = SDL_GetWindowID(app->window_);
-  app->presenter_ = SdlPresenter::create(app->window_, app->options_.vsync, error);
+  app->presenter_ = SdlPresenter::create(app->window_, app->options_.vsync, app->options_.present, error);
   if (!app->presenter_) return nullptr;
   // Making a renderer may hide and show the window again (SDL remakes it for
   // another graphics API): that is no news for a game that has not started.

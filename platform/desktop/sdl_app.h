@@ -42,35 +42,51 @@ namespace plat {
 
 class LinuxNetworkInfo;
 
-// Shows finished frames in a window: one streaming texture at the frame's size,
-// copied over the whole output. Owns the SDL renderer.
+// How frames reach the window.
+enum class SdlPresent {
+  Auto,      // the window's surface when the renderer would draw in software, else a texture
+  Texture,   // a streaming texture copied over the whole output, presented whole
+  Surface,   // the window's surface, its damaged rectangles sent on their own
+};
+
+// Shows finished frames in a window: a streaming texture at the frame's
+// size copied over the whole output (owning the SDL renderer), or the
+// window's own surface.
 class SdlPresenter {
  public:
-  // nullptr with `error` set when no renderer can be made for the window.
-  static std::unique_ptr<SdlPresenter> create(SDL_Window* window, bool vsync, std::string& error);
+  // nullptr with `error` set when the window can be drawn into neither way.
+  static std::unique_ptr<SdlPresenter> create(SDL_Window* window, bool vsync, SdlPresent how, std::string& error);
   ~SdlPresenter();
   SdlPresenter(const SdlPresenter&) = delete;
   SdlPresenter& operator=(const SdlPresenter&) = delete;
 
   // The size frames should have: the window's size in pixels.
   void outputSize(int& width, int& height) const;
-  // Puts the frame's pixels into the texture (remade, and filled whole, when
-  // the size changed); `rects` (whole device pixels) limits it to those.
+  // Puts the frame's pixels into the texture or surface (remade, and filled
+  // whole, when the size changed); `rects` (whole device pixels) limits it to those.
   bool upload(const rt::BitmapData& frame, const std::vector<rt::Rect>& rects = {});
-  // Copies the texture over the whole window and presents it.
+  // Shows what was uploaded since the last present: the texture copied over
+  // the whole window, or the surface's uploaded rectangles (all of it when
+  // nothing was, as after an expose).
   void present();
+  bool onSurface() const { return !renderer_; }
 
  private:
-  explicit SdlPresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
-  SDL_Renderer* renderer_;
+  SdlPresenter(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  bool uploadToSurface(const rt::BitmapData& frame, const std::vector<rt::Rect>& rects);
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;  // nullptr: the window's surface
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
+  std::vector<rt::Rect> sent_;  // the surface's rectangles uploaded since the last present
+  bool sendWhole_ = true;
 };
 
 struct SdlAppOptions {
   std::string title = "Kestrin";
   int width = 0, height = 0;  // the window's first size; 0: the stage's
   bool vsync = true;
+  SdlPresent present = SdlPresent::Auto;
   LinuxNetworkInfo* network = nullptr;  // pumped once a frame when given
   std::function<double()> clockMs;      // real time in ms; empty: SDL's counter
 };

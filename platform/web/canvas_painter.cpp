@@ -191,6 +191,16 @@ void CanvasPainter::drawImage(const rt::BitmapData& image, const rt::Rect& dst, 
     return;
   int source = canvasOf(image);
   if (!source) return;
+  const rt::Matrix& m = state_.matrix;
+  if (dst.width == image.width() && dst.height == image.height() && m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 &&
+      std::floor(m.tx + dst.x) == m.tx + dst.x && std::floor(m.ty + dst.y) == m.ty + dst.y) {
+    // One to one on whole pixels nothing is resampled: clear pixels leave what
+    // is under them as it was, so only the ink is composited.
+    const rt::Rect ink = image.inkArea();
+    if (ink.empty()) return;
+    kw_draw_image_part(id_, source, ink.x, ink.y, ink.width, ink.height, dst.x + ink.x, dst.y + ink.y);
+    return;
+  }
   kw_draw_image(id_, source, image.width(), image.height(), dst.x, dst.y, dst.width, dst.height, smooth ? 1 : 0);
 }
 
