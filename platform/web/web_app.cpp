@@ -28,6 +28,7 @@ WebApp::WebApp(rt::Runtime& runtime, rt::Graphics& graphics, WebNetworkInfo& net
 }
 
 WebApp::~WebApp() {
+  if (sleepTimer_) emscripten_clear_timeout(sleepTimer_);
   runtime_.application().setHost(nullptr);
   if (current == this) current = nullptr;
 }
@@ -39,8 +40,8 @@ void WebApp::launch() {
 
 int WebApp::animationFrame(double timeMs, void* data) {
   auto* app = static_cast<WebApp*>(data);
+  if (current != app) return EM_FALSE;  // gone, or closed by the game
   app->frameRequested_ = false;
-  if (current != app) return EM_FALSE;
   // The callback's time is its display frame's start, which may come before
   // the timeout that asked for it: the clock reads the time now.
   app->frame(std::max(timeMs, emscripten_get_now()));
@@ -50,8 +51,9 @@ int WebApp::animationFrame(double timeMs, void* data) {
 
 void WebApp::sleepOver(void* data) {
   auto* app = static_cast<WebApp*>(data);
+  if (current != app) return;
   app->sleepTimer_ = 0;
-  if (current == app) app->requestFrame();
+  app->requestFrame();
 }
 
 void WebApp::requestFrame() {
