@@ -139,20 +139,24 @@ TEST_F(Clock, QuietUntilTheNextTimerOnlyWhileTicksHaveNothingToDo) {
   rt().advanceFrames(1);
   EXPECT_EQ(rt().quietUntilMicros(), noTimer);
 
+  // The clip last: playing on to its frame 2 removes the box.
+  rt::Tweens::Id tween = 0;
   struct Busy {
     const char* what;
     std::function<void()> make, undo;
   };
   const Busy cases[] = {
-      {"a playing clip of two frames", [&] { root->play(); }, [&] { root->stop(); }},
-      {"a tween", [&] { rt().tweens().start(*box, {.x = 50}, 5000); }, [] {}},
+      {"a tween", [&] { tween = rt().tweens().start(*box, {.x = 50}, 5000); }, [&] { rt().tweens().kill(tween); }},
       {"a frame listener", [&] { rt().addFrameListener({nullptr, "l"}, [] {}); },
        [&] { rt().removeFrameListener({nullptr, "l"}); }},
+      {"a playing clip of two frames", [&] { root->play(); }, [&] { root->stop(); }},
   };
   for (const Busy& b : cases) {
     b.make();
     rt().advanceFrames(2);
     EXPECT_EQ(rt().quietUntilMicros(), rt().tickTime(rt().ticks() + 1)) << b.what;
     b.undo();
+    rt().advanceFrames(1);
+    EXPECT_EQ(rt().quietUntilMicros(), noTimer) << "once " << b.what << " is over";
   }
 }
