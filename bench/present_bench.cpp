@@ -82,12 +82,13 @@ void BM_Present(benchmark::State& state) {
   presenter->outputSize(ow, oh);
   rt::BitmapData frame(ow, oh);
   demo().render(frame);
+  const rt::StageFit fit = rt::StageFit::of(ow, oh, ow, oh);
   presenter->upload(frame);
-  presenter->present();
+  presenter->present(fit, {});
   const std::vector<rt::Rect> damage = part ? std::vector<rt::Rect>{{40, 40, 160, 120}} : std::vector<rt::Rect>{};
   for (auto _ : state) {
     presenter->upload(frame, damage);
-    presenter->present();
+    presenter->present(fit, {});
   }
   state.SetItemsProcessed(state.iterations() * (part ? 160 * 120 : ow * oh));
   state.counters["output_w"] = ow;

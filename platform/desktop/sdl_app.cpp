@@ -27,6 +27,8 @@ bool softwareGl(SDL_Renderer* renderer) {
   return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "SwiftShader"));
 }
 
+Uint8 channel(double v) { return Uint8(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
 }  // namespace
 
 std::unique_ptr<SdlPresenter> SdlPresenter::create(SDL_Window* window, bool vsync, SdlPresent how, std::string& error) {
@@ -39,7 +41,7 @@ std::unique_ptr<SdlPresenter> SdlPresenter::create(SDL_Window* window, bool vsyn
       rt::debugLine("window: GL draws in software here; drawing straight into the window");
       SDL_DestroyRenderer(renderer);
     } else {
-      // No accelerated driver (a plain X server, a remote session): the window's own surface always works.
+      // No accelerated driver (a plain X server, a remote session): software always works.
       rt::debugLine(std::string("window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
     }
   }
@@ -69,34 +71,18 @@ void SdlPresenter::outputSize(int& width, int& height) const {
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
 }
 
-bool SdlPresenter::uploadToSurface(const rt::BitmapData& frame, const std::vector<rt::Rect>& rects) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) return false;
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.pixels()), frame.width(),
-                                                           frame.height(), 32, frame.width() * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!source) return false;
-  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-  bool whole = rects.empty() || surface->w != frame.width() || surface->h != frame.height();
-  bool ok = true;
-  if (whole) {
-    ok = SDL_BlitSurface(source, nullptr, surface, nullptr) == 0;
-    sendWhole_ = true;
-  } else {
-    for (const rt::Rect& r : rects) {
-      SDL_Rect area{int(r.x), int(r.y), int(r.width), int(r.height)};
-      if (area.w <= 0 || area.h <= 0) continue;
-      SDL_Rect to = area;
-      ok = SDL_BlitSurface(source, &area, surface, &to) == 0 && ok;
-      sent_.push_back(r);
-    }
-  }
-  SDL_FreeSurface(source);
-  return ok;
-}
-
 bool SdlPresenter::upload(const rt::BitmapData& frame, const std::vector<rt::Rect>& rects) {
   if (frame.empty()) return false;
-  if (!renderer_) return uploadToSurface(frame, rects);
+  if (!renderer_) {
+    // The pixels stay in the frame until the present places them.
+    if (frame_ != &frame || frame.width() != textureWidth_ || frame.height() != textureHeight_ || rects.empty())
+      sendWhole_ = true;
+    frame_ = &frame;
+    textureWidth_ = frame.width();
+    textureHeight_ = frame.height();
+    sent_.insert(sent_.end(), rects.begin(), rects.end());
+    return true;
+  }
   bool whole = rects.empty();
   if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
     whole = true;
@@ -126,18 +112,45 @@ bool SdlPresenter::upload(const rt::BitmapData& frame, const std::vector<rt::Rec
   return ok;
 }
 
-void SdlPresenter::present() {
+void SdlPresenter::presentSurface(const rt::StageFit& fit, const rt::Color& bands) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || !frame_) return;
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame_->pixels()), frame_->width(),
+                                                           frame_->height(), 32, frame_->width() * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+  if (!source) return;
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  if (sendWhole_ || sent_.empty()) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, channel(bands.r), channel(bands.g), channel(bands.b)));
+    SDL_Rect place{fit.x, fit.y, fit.width, fit.height};
+    SDL_BlitSurface(source, nullptr, surface, &place);
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    std::vector<SDL_Rect> shown;
+    for (const rt::Rect& r : sent_) {
+      SDL_Rect area{int(r.x), int(r.y), int(r.width), int(r.height)};
+      if (area.w <= 0 || area.h <= 0) continue;
+      SDL_Rect to{fit.x + area.x, fit.y + area.y, area.w, area.h};
+      SDL_BlitSurface(source, &area, surface, &to);
+      shown.push_back({fit.x + area.x, fit.y + area.y, area.w, area.h});
+    }
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window_, shown.data(), int(shown.size()));
+  }
+  SDL_FreeSurface(source);
+  sent_.clear();
+  sendWhole_ = false;
+}
+
+void SdlPresenter::present(const rt::StageFit& fit, const rt::Color& bands) {
   if (!renderer_) {
-    std::vector<SDL_Rect> rects;
-    for (const rt::Rect& r : sent_) rects.push_back({int(r.x), int(r.y), int(r.width), int(r.height)});
-    if (sendWhole_ || rects.empty()) SDL_UpdateWindowSurface(window_);
-    else SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
-    sent_.clear();
-    sendWhole_ = false;
+    presentSurface(fit, bands);
     return;
   }
   if (!texture_) return;
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_SetRenderDrawColor(renderer_, channel(bands.r), channel(bands.g), channel(bands.b), 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect place{fit.x, fit.y, fit.width, fit.height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &place);
   SDL_RenderPresent(renderer_);
 }
 
@@ -292,7 +305,9 @@ void SdlApp::handle(const SDL_Event& e) {
     case SDL_FINGERUP: {
       // Touches SDL makes up from the mouse (when asked to) are the mouse again.
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-      rt::Point p{double(e.tfinger.x) * stage.stageWidth(), double(e.tfinger.y) * stage.stageHeight()};
+      int w = 0, h = 0;
+      presenter_->outputSize(w, h);
+      rt::Point p = screenFit(w, h).toStage({double(e.tfinger.x) * w, double(e.tfinger.y) * h});
       if (e.type == SDL_FINGERDOWN) {
         if (pointer_ != Pointer::None) break;  // a second finger, or the mouse is pressed
         pointer_ = Pointer::Finger;
@@ -356,10 +371,15 @@ void SdlApp::requestClose() {
 
 rt::Point SdlApp::fromWindow(int x, int y) const {
   // Mouse positions come in window units, which differ from pixels on a high-density screen.
-  int w = 0, h = 0;
+  int w = 0, h = 0, pw = 0, ph = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  const rt::Stage& stage = runtime_.stage();
-  return {w > 0 ? x * stage.stageWidth() / w : 0.0, h > 0 ? y * stage.stageHeight() / h : 0.0};
+  presenter_->outputSize(pw, ph);
+  if (w <= 0 || h <= 0) return {0, 0};
+  return screenFit(pw, ph).toStage({double(x) * pw / w, double(y) * ph / h});
+}
+
+rt::StageFit SdlApp::screenFit(int width, int height) const {
+  return rt::StageFit::of(runtime_.stage().stageWidth(), runtime_.stage().stageHeight(), width, height);
 }
 
 void SdlApp::mouseAt(rt::Point p) {
@@ -390,10 +410,13 @@ void SdlApp::draw() {
   int w = 0, h = 0;
   presenter_->outputSize(w, h);
   if (w <= 0 || h <= 0 || !presence_.inSight) return;  // nothing to see: the damage waits until it shows again
-  runtime_.setDeviceScale(w / runtime_.stage().stageWidth(), h / runtime_.stage().stageHeight());
+  const rt::StageFit fit = screenFit(w, h);
+  if (fit.x != fit_.x || fit.y != fit_.y) presentPending_ = true;  // the same frame, placed anew
+  fit_ = fit;
+  runtime_.setDeviceScale(fit.width / runtime_.stage().stageWidth(), fit.height / runtime_.stage().stageHeight());
   const rt::DamageRegion& damage = runtime_.damage();
-  if (frame_.width() != w || frame_.height() != h) {
-    frame_ = rt::BitmapData(w, h);
+  if (frame_.width() != fit.width || frame_.height() != fit.height) {
+    frame_ = rt::BitmapData(fit.width, fit.height);
     renderer_.render(runtime_.stage(), runtime_.stageInfo().background, frame_);
     runtime_.clearDamage();
     ++framesDrawn_;
@@ -408,13 +431,13 @@ void SdlApp::draw() {
     }
   }
   if (uploadAll_ && presenter_->upload(frame_)) {
-    pixelsUploaded_ += uint64_t(w) * uint64_t(h);
+    pixelsUploaded_ += uint64_t(fit.width) * uint64_t(fit.height);
     uploadAll_ = false;
     presentPending_ = true;
   }
   if (!presentPending_) return;
   presentPending_ = false;
-  presenter_->present();
+  presenter_->present(fit, runtime_.stageInfo().bands);
   ++framesPresented_;
 }
 

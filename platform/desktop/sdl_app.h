@@ -1,10 +1,15 @@
 // The desktop window and its main loop.
 //
-// - The stage is stretched to fill the window exactly (no bars, aspect ratio
-//   ignored), drawn by rt::Renderer into a bitmap at the window's pixel size
-//   so text stays sharp on a high-density screen, and shown through a
-//   streaming texture. Only the runtime's damage is drawn into the kept
-//   frame and uploaded; a still screen draws, uploads and presents nothing.
+// - The stage keeps its shape: scaled alike on both axes to fit the window,
+//   centred, with bands in the art's band colour (rt::StageFit); drawn by
+//   rt::Renderer into a bitmap at its pixel size on screen, so text stays
+//   sharp on a high-density screen. Pointers map back through the same fit.
+//   Only the runtime's damage is drawn into the kept frame and uploaded; a
+//   still screen draws, uploads and presents nothing. A GPU shows the frame
+//   through a streaming texture (SDL presents a renderer's output whole);
+//   where drawing is in software anyway (no GPU, or GL that a CPU
+//   rasterises) the frame's damaged rectangles go straight to the window's
+//   surface and only they are sent to the screen.
 //   The whole frame is drawn when the window's size changed, uploaded again
 //   when the texture was lost, and presented again when the window was exposed.
 // - step() is one display frame (events, network, clock, drawing); run() calls
@@ -31,6 +36,7 @@
 #include "runtime/bitmap_data.h"
 #include "runtime/renderer.h"
 #include "runtime/runtime.h"
+#include "runtime/stage_fit.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -44,14 +50,14 @@ class LinuxNetworkInfo;
 
 // How frames reach the window.
 enum class SdlPresent {
-  Auto,      // the window's surface when the renderer would draw in software, else a texture
-  Texture,   // a streaming texture copied over the whole output, presented whole
-  Surface,   // the window's surface, its damaged rectangles sent on their own
+  Auto,     // the window's surface when the renderer would draw in software, else a texture
+  Texture,  // a streaming texture copied to the stage's place, presented whole
+  Surface,  // the window's surface, its damaged rectangles sent on their own
 };
 
-// Shows finished frames in a window: a streaming texture at the frame's
-// size copied over the whole output (owning the SDL renderer), or the
-// window's own surface.
+// Shows finished frames in a window, at the stage's place, the rest of the
+// output in the band colour: through a streaming texture at the frame's size
+// (owning the SDL renderer), or the window's own surface.
 class SdlPresenter {
  public:
   // nullptr with `error` set when the window can be drawn into neither way.
@@ -60,25 +66,28 @@ class SdlPresenter {
   SdlPresenter(const SdlPresenter&) = delete;
   SdlPresenter& operator=(const SdlPresenter&) = delete;
 
-  // The size frames should have: the window's size in pixels.
+  // The window's size in pixels (frames have the stage's fitted size inside it).
   void outputSize(int& width, int& height) const;
-  // Puts the frame's pixels into the texture or surface (remade, and filled
-  // whole, when the size changed); `rects` (whole device pixels) limits it to those.
+  // Takes the frame's pixels for the next present: into the texture (remade,
+  // and filled whole, when the size changed), or, on the surface, the frame
+  // and its rectangles to send; `rects` (whole device pixels) limits it to those.
   bool upload(const rt::BitmapData& frame, const std::vector<rt::Rect>& rects = {});
-  // Shows what was uploaded since the last present: the texture copied over
-  // the whole window, or the surface's uploaded rectangles (all of it when
-  // nothing was, as after an expose).
-  void present();
+  // Fills the window with `bands`, copies the texture to the fit's rectangle
+  // and presents it; on the surface, sends only the uploaded rectangles at
+  // the fit's place (all of the window when nothing was, as after an expose).
+  void present(const rt::StageFit& fit, const rt::Color& bands);
   bool onSurface() const { return !renderer_; }
 
  private:
   SdlPresenter(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
-  bool uploadToSurface(const rt::BitmapData& frame, const std::vector<rt::Rect>& rects);
+  void presentSurface(const rt::StageFit& fit, const rt::Color& bands);
   SDL_Window* window_;
   SDL_Renderer* renderer_;  // nullptr: the window's surface
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
-  std::vector<rt::Rect> sent_;  // the surface's rectangles uploaded since the last present
+  // The surface's next present: the frame, and its rectangles uploaded since the last.
+  const rt::BitmapData* frame_ = nullptr;
+  std::vector<rt::Rect> sent_;
   bool sendWhole_ = true;
 };
 
@@ -129,6 +138,8 @@ class SdlApp final : public rt::ApplicationHost {
   void handleWindowEvent(uint8_t event);
   void requestClose();
   rt::Point fromWindow(int x, int y) const;
+  // The stage's place in an output of this many pixels.
+  rt::StageFit screenFit(int width, int height) const;
   void mouseAt(rt::Point p);
   void updateCursor();
   void toggleFullscreen();
@@ -140,6 +151,7 @@ class SdlApp final : public rt::ApplicationHost {
   SDL_Window* window_ = nullptr;
   uint32_t windowId_ = 0;
   std::unique_ptr<SdlPresenter> presenter_;
+  rt::StageFit fit_;  // where the last frame was shown
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool videoStarted_ = false;

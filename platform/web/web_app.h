@@ -10,8 +10,10 @@
 //   with clips playing or snow falling, else the next timer; the time slept
 //   is played through in one step), or, with nothing due at all, the page's
 //   next event does (wake()).
-// - The stage is stretched over the whole canvas, which the page sizes to the
-//   viewport at the device's pixel ratio, so text stays sharp.
+// - The stage fills the canvas, which the page sizes to the stage's shape
+//   scaled to fit the viewport, centred between bands of the art's band
+//   colour (kestrin_stage_width, _height, _bands), at the device's pixel
+//   ratio, so text stays sharp.
 // - Pointer events arrive already as one stream (the page keeps only the
 //   first pointer down), as fractions of the canvas.
 // - Page hidden is the application's deactivate (and its stage's), shown its
