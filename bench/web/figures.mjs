@@ -15,7 +15,7 @@ import { gzipSync } from 'node:zlib';
 import { join, relative } from 'node:path';
 import { tmpdir } from 'node:os';
 import { spawn } from 'node:child_process';
-import { launch, phone, startServer } from '../../tests/web/harness.mjs';
+import { launch, phone, startServer, tapObject } from '../../tests/web/harness.mjs';
 
 const site = process.env.KESTRIN_SITE;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -82,11 +82,7 @@ const cdp = await context.newCDPSession(page);
 const throttle = (rate) => cdp.send('Emulation.setCPUThrottlingRate', { rate });
 await page.goto(server.url + '?nosw&noads&manualclock');
 await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0);
-const tapAt = async (path) => {
-  const o = await page.evaluate((p) => window.kestrin.probe(p), path);
-  const view = page.viewportSize();
-  await page.touchscreen.tap(o.tap[0] * view.width / o.stage[0], o.tap[1] * view.height / o.stage[1]);
-};
+const tapAt = (path) => tapObject(page, path);
 const frames = (n) => page.evaluate((k) => window.kestrin.advanceFrames(k), n);
 
 // One screen as it stands: its frames (a tick and its damage drawn), the
@@ -116,7 +112,7 @@ const measure = () => page.evaluate(() => {
   const frame = timed(48, () => window.Module._kestrin_advance_frames(1));
   const whole = timed(12, () => window.Module._kestrin_redraw(1));
   const avg = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
-  return { blit: avg(blit), frame: avg(frame), whole: avg(whole) };
+  return { blit: avg(blit), frame: avg(frame), whole: avg(whole), size: canvas.width + ' x ' + canvas.height };
 });
 
 // Idle: three seconds on a real clock.
@@ -137,6 +133,8 @@ const realClock = async (name) => {
 
 const screens = [];
 async function screen(name) {
+  // The root's label says where the taps led: a figure of another screen is no figure.
+  name += ` [${await page.evaluate(() => window.kestrin.probe('.').label)}]`;
   const at1 = await measure();
   await throttle(4);
   const at4 = await measure();
@@ -165,16 +163,16 @@ for (const [arrow, name] of [['Left_btn', 'f1'], ['Right_btn', 'f2'], ['Right_bt
   await screen(name);
 }
 
-const size = `${phone.viewport.width * phone.deviceScaleFactor} x ${phone.viewport.height * phone.deviceScaleFactor}`;
+const size = `a canvas of ${screens[0].at1.size}`;
 const ms = (v) => v.toFixed(2).padStart(6);
 const x = (a, b) => (a / b).toFixed(2).padStart(5) + 'x';
 console.log(`frames at ${size}, each with a read-back: mean ms of a frame (one tick, its damage drawn) and of the ` +
             'screen drawn whole, beside one full-frame drawImage (goal: frame <= 1x, <= 2x at 4x throttling)');
-console.log(`  ${'screen'.padEnd(28)} ${'drawImage'.padStart(9)} ${'frame'.padStart(6)} ${'ratio'.padStart(6)} ${'whole'.padStart(6)} ${'ratio'.padStart(6)}` +
+console.log(`  ${'screen [label]'.padEnd(40)} ${'drawImage'.padStart(9)} ${'frame'.padStart(6)} ${'ratio'.padStart(6)} ${'whole'.padStart(6)} ${'ratio'.padStart(6)}` +
             ` | 4x: ${'drawImage'.padStart(9)} ${'frame'.padStart(6)} ${'ratio'.padStart(6)} ${'whole'.padStart(6)} ${'ratio'.padStart(6)}`);
 for (const s of screens) {
   const a = s.at1, b = s.at4;
-  console.log(`  ${s.name.padEnd(28)} ${ms(a.blit).padStart(9)} ${ms(a.frame)} ${x(a.frame, a.blit)} ${ms(a.whole)} ${x(a.whole, a.blit)}` +
+  console.log(`  ${s.name.padEnd(40)} ${ms(a.blit).padStart(9)} ${ms(a.frame)} ${x(a.frame, a.blit)} ${ms(a.whole)} ${x(a.whole, a.blit)}` +
               ` |     ${ms(b.blit).padStart(9)} ${ms(b.frame)} ${x(b.frame, b.blit)} ${ms(b.whole)} ${x(b.whole, b.blit)}`);
 }
 
