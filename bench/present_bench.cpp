@@ -1,9 +1,12 @@
-// What showing one desktop frame costs beside drawing it: the frame's pixels
-// into the streaming texture, the copy over the window and the present, next
-// to rt::Renderer drawing the same stage into a bitmap of that size.
+// What showing one desktop frame costs beside drawing it, next to
+// rt::Renderer drawing the same stage into a bitmap of that size: the whole
+// frame or one damaged rectangle of it (160 x 120) shown through the
+// streaming texture (uploaded, copied over the window, presented whole) or
+// through the window's surface (only the rectangle sent).
 //
-// Runs on SDL's dummy video driver (the software renderer) so it needs no
-// display; SDL_VIDEODRIVER=x11 under a real or virtual X server measures that.
+// Runs on SDL's dummy video driver so it needs no display (there the
+// texture's renderer is SDL's software one); SDL_VIDEODRIVER=x11 under a real
+// or virtual X server measures that, GL included.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -65,9 +68,11 @@ void BM_Render(benchmark::State& state) {
 void BM_Present(benchmark::State& state) {
   if (!startVideo(state)) return;
   int w = int(state.range(0)), h = int(state.range(1));
+  const auto how = state.range(2) ? plat::SdlPresent::Surface : plat::SdlPresent::Texture;
+  const bool part = state.range(3) != 0;
   SDL_Window* window = SDL_CreateWindow("present", 0, 0, w, h, SDL_WINDOW_HIDDEN);
   std::string error;
-  auto presenter = window ? plat::SdlPresenter::create(window, false, error) : nullptr;
+  auto presenter = window ? plat::SdlPresenter::create(window, false, how, error) : nullptr;
   if (!presenter) {
     state.SkipWithError(window ? error.c_str() : SDL_GetError());
     if (window) SDL_DestroyWindow(window);
@@ -77,11 +82,15 @@ void BM_Present(benchmark::State& state) {
   presenter->outputSize(ow, oh);
   rt::BitmapData frame(ow, oh);
   demo().render(frame);
+  const rt::StageFit fit = rt::StageFit::of(ow, oh, ow, oh);
+  presenter->upload(frame);
+  presenter->present(fit, {});
+  const std::vector<rt::Rect> damage = part ? std::vector<rt::Rect>{{40, 40, 160, 120}} : std::vector<rt::Rect>{};
   for (auto _ : state) {
-    presenter->upload(frame);
-    presenter->present(rt::StageFit::of(ow, oh, ow, oh), {});
+    presenter->upload(frame, damage);
+    presenter->present(fit, {});
   }
-  state.SetItemsProcessed(state.iterations() * ow * oh);
+  state.SetItemsProcessed(state.iterations() * (part ? 160 * 120 : ow * oh));
   state.counters["output_w"] = ow;
   state.counters["output_h"] = oh;
   presenter.reset();
@@ -89,7 +98,12 @@ void BM_Present(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Render)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Present)->Args({800, 480})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Present)
+    ->ArgNames({"w", "h", "surface", "part"})
+    ->ArgsProduct({{800}, {480}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{1920}, {1080}, {0, 1}, {0, 1}})
+    ->MeasureProcessCPUTime()  // GL in software draws on threads of its own
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

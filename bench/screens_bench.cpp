@@ -95,6 +95,7 @@ struct Session {
   rt::BitmapData& freshFrame(const Size& size, rt::Renderer& renderer) {
     rt::BitmapData& f = frames[size.str()];
     f = rt::BitmapData(size.w, size.h);
+    runtime().setDeviceScale(size.w / runtime().stage().stageWidth(), size.h / runtime().stage().stageHeight());
     renderer.render(runtime().stage(), runtime().stageInfo().background, f);
     runtime().clearDamage();
     return f;
@@ -341,13 +342,14 @@ double threadCpuSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// The desktop loop on a still screen (f4) for two seconds of real time, paced
-// at 60 steps a second as run() paces it, on SDL's dummy video driver.
-void idleWindow(benchmark::State& state) {
+// The desktop loop on a still screen (f4; the pause overlay over the Hall,
+// snow falling behind it) for two seconds of real time, paced at 60 steps a
+// second as run() paces it, on SDL's dummy video driver.
+void idleWindow(benchmark::State& state, const Screen& screen) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   GameRun run;
   run.start();
-  run.run(screens()[6].script);
+  run.run(screen.script);
   std::string error;
   plat::SdlAppOptions options;
   options.vsync = false;
@@ -359,9 +361,9 @@ void idleWindow(benchmark::State& state) {
   app->launch();
   app->step();  // the first, whole frame
   double cpu = 0, wall = 0;
-  uint64_t drawn = 0;
+  uint64_t drawn = 0, presented = 0;
   for (auto _ : state) {
-    uint64_t before = app->framesDrawn();
+    uint64_t before = app->framesDrawn(), presentedBefore = app->framesPresented();
     double c0 = threadCpuSeconds();
     auto w0 = std::chrono::steady_clock::now();
     for (int i = 0; i < 120; ++i) {
@@ -373,9 +375,11 @@ void idleWindow(benchmark::State& state) {
     cpu += threadCpuSeconds() - c0;
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
     drawn += app->framesDrawn() - before;
+    presented += app->framesPresented() - presentedBefore;
   }
   state.counters["cpu_percent"] = wall > 0 ? 100 * cpu / wall : 0;
   state.counters["frames_drawn_per_s"] = wall > 0 ? double(drawn) / wall : 0;
+  state.counters["presents_per_s"] = wall > 0 ? double(presented) / wall : 0;
 }
 
 // ------------------------------------------------------------ peak memory
@@ -537,10 +541,13 @@ void printSummary(const Summary& s, const MemoryFigures& memory) {
   if (const Summary::Figure* h = s.get("headless/30 minutes in the rooms"))
     std::printf("\nheadless: %.0f game seconds per wall second over 30 minutes in the rooms (goal >= 3000: %s)\n",
                 h->counters.at("game_s_per_wall_s"), h->counters.at("game_s_per_wall_s") >= 3000 ? "ok" : "MISS");
-  if (const Summary::Figure* w = s.get("idle window/f4"))
-    std::printf("idle desktop window on f4: %.2f%% of a core, %.1f frames drawn a second (goal < 2%%: %s)\n",
-                w->counters.at("cpu_percent"), w->counters.at("frames_drawn_per_s"),
-                w->counters.at("cpu_percent") < 2 ? "ok" : "MISS");
+  for (const char* still : {"f4", "pause overlay"})
+    if (const Summary::Figure* w = s.get(std::string("idle window/") + still))
+      std::printf("idle desktop window on %s: %.2f%% of a core, %.1f frames drawn and %.1f presented a second "
+                  "(goals < 2%%, < 1 present: %s)\n",
+                  still, w->counters.at("cpu_percent"), w->counters.at("frames_drawn_per_s"),
+                  w->counters.at("presents_per_s"),
+                  w->counters.at("cpu_percent") < 2 && w->counters.at("presents_per_s") < 1 ? "ok" : "MISS");
   if (memory.empty > 0 && memory.game > 0)
     std::printf("peak memory in X server %s: the game %ld KiB, an empty SDL window %ld KiB: %.2fx (goal <= 1.3x: %s)\n",
                 memory.display.c_str(), memory.game, memory.empty, double(memory.game) / double(memory.empty),
@@ -566,7 +573,10 @@ void registerAll() {
   benchmark::RegisterBenchmark("headless/30 minutes in the rooms", headlessThirtyMinutes)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);
-  benchmark::RegisterBenchmark("idle window/f4", idleWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
+  benchmark::RegisterBenchmark("idle window/f4", idleWindow, screens()[6])->Unit(benchmark::kMillisecond)->Iterations(1);
+  benchmark::RegisterBenchmark("idle window/pause overlay", idleWindow, screens()[9])
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 // ancestors changed in the epoch, it and every ancestor are drawn at full
 // alpha with no filters, and its transform keeps rectangles rectangles. Its
 // opaque box is taken in by a margin that covers antialiased edges and
-// whole-pixel snapping at any window size. A change of the stacking order in
+// whole-pixel snapping at the window's scale, except where nothing blurs an
+// edge: drawn one to one (the window's pixels are stage units) from a whole
+// pixel, an opaque box on whole pixels is opaque to its edge, so the snow
+// behind a panel's border costs nothing. A change of the stacking order in
 // the epoch leaves its damage whole: a source's place in drawing order might
 // then differ from where it was last drawn.
 //
@@ -17,6 +20,7 @@
 // as long as each epoch changes the same set of objects, since then nothing
 // outside them can have moved, shown, hidden or changed its look.
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/container.h"
 #include "runtime/runtime.h"
@@ -24,7 +28,8 @@
 namespace rt {
 namespace {
 
-// Stage units taken off each side of an opaque box.
+// Taken off each side of an opaque box: this many stage units, or as many
+// device pixels where those are larger.
 constexpr double kOccluderMargin = 2;
 // Smaller occluders, or smaller damage, are not worth the cut.
 constexpr double kMinOccluderArea = 32 * 32;
@@ -33,6 +38,9 @@ constexpr double kMinDamageShare = 1.0 / 32;
 constexpr size_t kMaxPieces = 16;
 
 bool axisAligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
+
+bool whole(double v) { return std::abs(v - std::round(v)) < 1e-9; }
+bool whole(const Rect& r) { return whole(r.x) && whole(r.y) && whole(r.right()) && whole(r.bottom()); }
 
 }  // namespace
 
@@ -44,8 +52,13 @@ void Runtime::walkForOccluders(DisplayObject& o, const Matrix& m, const std::opt
   if (canOcclude && o.look() != DisplayObject::Look::None) {
     std::vector<Rect> covers;
     o.addOpaqueInk(covers);
+    // One to one from a whole pixel: drawn without resampling or snapping.
+    const bool sharp = deviceScaleX_ == 1 && deviceScaleY_ == 1 && m.a == 1 && m.d == 1 && whole(m.mapRect(o.ownInk()).x) &&
+                       whole(m.mapRect(o.ownInk()).y);
+    const double mx = kOccluderMargin * std::max(1.0, 1 / deviceScaleX_), my = kOccluderMargin * std::max(1.0, 1 / deviceScaleY_);
     for (const Rect& cover : covers) {
-      Rect r = grown(m.mapRect(cover), -kOccluderMargin);
+      Rect r = m.mapRect(cover);
+      if (!sharp || !whole(r)) r = {r.x + mx, r.y + my, r.width - 2 * mx, r.height - 2 * my};
       if (clip) r = r.intersected(*clip);
       if (area(r) >= kMinOccluderArea) out.push_back({r, o.paintOrder_});
     }

@@ -55,7 +55,13 @@ MovieClip* Runtime::start() {
 
 void Runtime::scheduleTick() {
   // Tick k falls at k / fps seconds, so ticks never drift.
-  scheduler_.atMicros(tickTime(ticks_ + 1), [this] { tick(); });
+  tickTask_ = scheduler_.atMicros(tickTime(ticks_ + 1), [this] { tick(); });
+}
+
+int64_t Runtime::quietUntilMicros() const {
+  const bool idle = lastTickIdle_ && scheduler_.delivered() == deliveredAtTick_ && tweens_.size() == 0;
+  std::optional<int64_t> next = idle ? scheduler_.firstTimeExcept(tickTask_) : scheduler_.firstTimeExcept(0);
+  return next ? *next : INT64_MAX;
 }
 
 void Runtime::tick() {
@@ -66,9 +72,13 @@ void Runtime::tick() {
   clips.reserve(lastClipCount_);
   collectClips(*stage_, clips);
   lastClipCount_ = clips.size();
+  bool busy = std::any_of(frameListeners_.begin(), frameListeners_.end(),
+                          [](const FrameListener& f) { return f.need == FrameNeed::EveryTick; });
   for (const Handle<MovieClip>& h : clips) {
     MovieClip* clip = h.get();
-    if (clip && clip->onStage()) clip->tick();
+    if (!clip || !clip->onStage()) continue;
+    busy = busy || (clip->isPlaying() && clip->totalFrames() > 1);
+    clip->tick();
   }
   std::erase_if(frameListeners_, [](const FrameListener& f) { return f.owned && !f.owner; });
   std::vector<std::pair<ListenerKey, std::function<void()>>> now;
@@ -77,6 +87,8 @@ void Runtime::tick() {
     auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(), [&key = key](const FrameListener& f) { return f.key == key; });
     if (it != frameListeners_.end() && (!it->owned || it->owner)) fn();
   }
+  lastTickIdle_ = !busy;
+  deliveredAtTick_ = scheduler_.delivered();
 }
 
 void Runtime::collectClips(Container& c, std::vector<Handle<MovieClip>>& clips) {
@@ -148,6 +160,13 @@ const DamageRegion& Runtime::damage() {
   return damage_;
 }
 
+void Runtime::setDeviceScale(double sx, double sy) {
+  if (!(sx > 0 && sy > 0) || (sx == deviceScaleX_ && sy == deviceScaleY_)) return;
+  deviceScaleX_ = sx;
+  deviceScaleY_ = sy;
+  occluderCache_ = {};  // its boxes were cut for the old scale
+}
+
 uint64_t Runtime::generation() {
   finishChanges();
   return generation_;
@@ -160,11 +179,11 @@ Scheduler::Id Runtime::setTimeout(double ms, std::function<void()> fn, Handle<Di
   });
 }
 
-void Runtime::addFrameListener(ListenerKey key, std::function<void()> fn, Handle<DisplayObject> owner) {
+void Runtime::addFrameListener(ListenerKey key, std::function<void()> fn, Handle<DisplayObject> owner, FrameNeed need) {
   for (const FrameListener& f : frameListeners_)
     if (f.key == key) return;
   bool owned = bool(owner);
-  frameListeners_.push_back({std::move(key), std::move(fn), owner, owned});
+  frameListeners_.push_back({std::move(key), std::move(fn), owner, owned, need});
 }
 
 void Runtime::removeFrameListener(const ListenerKey& key) {

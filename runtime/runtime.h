@@ -90,6 +90,12 @@ class Runtime {
   void advanceTo(double timeMs);
   void advanceBy(double ms) { advanceToMicros(scheduler_.nowMicros() + Scheduler::toMicros(ms)); }
   void advanceToMicros(int64_t timeUs);
+  // Until when (µs) the clock can move with nothing happening: the next
+  // timer or service event once a tick has found nothing to advance (no
+  // playing clip, frame listener or tween) and nothing else ran since it;
+  // else the next tick. INT64_MAX: nothing is due at all. A platform may
+  // sleep until then, unless an input comes.
+  int64_t quietUntilMicros() const;
   // Moves the clock to the tick `n` frames ahead, exactly.
   void advanceFrames(uint64_t n) { advanceToMicros(tickTime(ticks_ + n)); }
   // When tick k falls: k / fps seconds, in whole microseconds.
@@ -103,7 +109,11 @@ class Runtime {
   void clearTimeout(Scheduler::Id id) { scheduler_.cancel(id); }
 
   // Runs once per tick after the clips advanced (for components without a timeline).
-  void addFrameListener(ListenerKey key, std::function<void()> fn, Handle<DisplayObject> owner = {});
+  // A listener that only follows what tweens and inputs moved (`Follows`)
+  // needs no tick while nothing else runs.
+  enum class FrameNeed { EveryTick, Follows };
+  void addFrameListener(ListenerKey key, std::function<void()> fn, Handle<DisplayObject> owner = {},
+                        FrameNeed need = FrameNeed::EveryTick);
   void removeFrameListener(const ListenerKey& key);
 
   // The stage area whose pixels may have changed since clearDamage(): the old
@@ -114,6 +124,9 @@ class Runtime {
   void clearDamage() { damage_.clear(); }
   // Moves on whenever the damage grows; a tick that changes nothing seen leaves it.
   uint64_t generation();
+  // Device pixels per stage unit where the damage is drawn (1 until the
+  // platform says): how far an opaque object's edge may blur.
+  void setDeviceScale(double sx, double sy);
 
   // Called by display objects (DisplayObject::changing and arrived).
   uint64_t damageEpoch() const { return damageEpoch_; }
@@ -172,9 +185,13 @@ class Runtime {
     std::function<void()> fn;
     Handle<DisplayObject> owner;
     bool owned;
+    FrameNeed need;
   };
   std::vector<FrameListener> frameListeners_;
   uint64_t ticks_ = 0;
+  Scheduler::Id tickTask_ = 0;
+  bool lastTickIdle_ = false;
+  uint64_t deliveredAtTick_ = 0;  // the scheduler's count when the last tick ended
   size_t lastClipCount_ = 0;
   uint64_t generation_ = 1;
   DamageRegion damage_;
@@ -182,6 +199,7 @@ class Runtime {
   std::vector<Handle<DisplayObject>> changed_;  // this epoch's changes; their new place is added at the end
   std::vector<Pending> pending_;                // this epoch's damage, not yet in damage_
   bool restacked_ = false;                      // this epoch moved something in the stacking order
+  double deviceScaleX_ = 1, deviceScaleY_ = 1;
   uint64_t paintOrder_ = 0;                     // the last number the walks for occluders gave
   // The last walk's occluders hold for as long as every epoch changes the
   // same objects (a snow effect, tick after tick) and nothing is restacked.

@@ -22,6 +22,12 @@ void Scheduler::postFromAnyThread(Task task) {
   inbox_.push_back(std::move(task));
 }
 
+std::optional<int64_t> Scheduler::firstTimeExcept(Id except) const {
+  for (const auto& [key, task] : queue_)
+    if (key.second != except) return key.first;
+  return std::nullopt;
+}
+
 void Scheduler::drainInbox() {
   std::vector<Task> posted;
   {
@@ -41,6 +47,7 @@ void Scheduler::advanceToMicros(int64_t timeUs, const std::function<void()>& bef
     times_.erase(first->first.second);
     queue_.erase(first);
     if (beforeEach) beforeEach();
+    ++delivered_;
     task();
     drainInbox();
   }

@@ -40,12 +40,18 @@ class Scheduler {
   // at the next advance, on the game's thread.
   void postFromAnyThread(Task task);
 
+  // When the first task other than `except` falls; nullopt when there is none.
+  std::optional<int64_t> firstTimeExcept(Id except) const;
+  // How many tasks have run so far.
+  uint64_t delivered() const { return delivered_; }
+
  private:
   void drainInbox();
   std::map<std::pair<int64_t, Id>, Task> queue_;
   std::map<Id, int64_t> times_;
   int64_t nowUs_ = 0;
   Id next_ = 1;
+  uint64_t delivered_ = 0;
   std::mutex inboxMutex_;
   std::vector<Task> inbox_;
 };

@@ -104,11 +104,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* kestrin_run(const char* script, int length
     page->app = app;
   }
   page->script = std::istringstream(std::string(script ? script : "", script ? size_t(length) : 0));
+  app->wake();  // what the commands change shows at the next frame
   return answer(page->driver.run(page->script));
 }
 
 // Goes on with a script that was waiting; JSON as kestrin_run.
 extern "C" EMSCRIPTEN_KEEPALIVE char* kestrin_run_resume() {
   if (!page || page->app != plat::currentWebApp()) return answer(2, "error: no script is waiting to go on\n");
+  page->app->wake();
   return answer(page->driver.resume());
 }

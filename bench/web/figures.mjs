@@ -3,14 +3,19 @@
 //  - download: what the page fetches, gzipped (-9), against the 3 MB goal;
 //  - start: navigation to the game's first frame on loopback, against the
 //    same browser loading a page with one canvas and nothing else;
-//  - frame: drawing the busiest room whole in Chromium, against one plain
-//    drawImage of a full frame onto the same canvas.
+//  - frames: every screen's frame (one tick and the drawing of its damage),
+//    and the screen drawn whole, each timed with a read-back of the canvas
+//    after every frame (else Chromium drops draws that a later one covers),
+//    against one drawImage of a full frame onto the same canvas timed the
+//    same way; at the phone's speed and at 4x CPU throttling;
+//  - idle: animation-frame callbacks a second and their cost on a real
+//    clock, still and snowy screens, against an empty page's callbacks.
 import { readFileSync, readdirSync, statSync, writeFileSync, mkdtempSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { join, relative } from 'node:path';
 import { tmpdir } from 'node:os';
 import { spawn } from 'node:child_process';
-import { launch, phone, startServer } from '../../tests/web/harness.mjs';
+import { launch, phone, startServer, tapObject } from '../../tests/web/harness.mjs';
 
 const site = process.env.KESTRIN_SITE;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -58,59 +63,146 @@ const blankUrl = await new Promise((r) => blankServer.stdout.on('data', (d) => r
 const plain = await start(blankUrl, () => window.done);
 const game = await start(server.url + '?nosw&noads', () => window.kestrin && window.kestrin.firstFrameAt);
 console.log(`start: ${game.toFixed(0)} ms to the first frame against ${plain.toFixed(0)} ms for a page with one canvas: ${(game / plain).toFixed(1)}x`);
-blankServer.kill();
 
-// Frame time: every room in turn, drawn whole 60 times, against 60 blits.
+// Counts animation-frame callbacks and the time spent in them, from the page's first script on.
+const countFrames = () => {
+  const raf = window.requestAnimationFrame.bind(window);
+  window.rafStats = { calls: 0, ms: 0 };
+  window.requestAnimationFrame = (cb) => raf((t) => {
+    const t0 = performance.now();
+    cb(t);
+    window.rafStats.calls += 1;
+    window.rafStats.ms += performance.now() - t0;
+  });
+};
+
 const context = await browser.newContext(phone);
+await context.addInitScript(countFrames);
 const page = await context.newPage();
+const cdp = await context.newCDPSession(page);
+const throttle = (rate) => cdp.send('Emulation.setCPUThrottlingRate', { rate });
 await page.goto(server.url + '?nosw&noads&manualclock');
 await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0);
-const tapAt = async (path) => {
-  const o = await page.evaluate((p) => window.kestrin.probe(p), path);
-  const view = page.viewportSize();
-  await page.touchscreen.tap(o.tap[0] * view.width / o.stage[0], o.tap[1] * view.height / o.stage[1]);
-};
-await page.evaluate(() => window.kestrin.advanceFrames(400));
-await tapAt('play_btn');
-await page.evaluate(() => window.kestrin.advanceFrames(24));
-await tapAt('next_btn');
-// Every room once: the Hall, left to the room beside it, back and left again, then right along the others.
-const rooms = [];
-const arrows = ['Left_btn', 'Left_btn', 'Left_btn', 'Right_btn', 'Right_btn', 'Right_btn', null];
-for (const arrow of arrows) {
-  await page.evaluate(() => window.kestrin.advanceFrames(24));
-  const label = await page.evaluate(() => window.kestrin.probe('.').label);
-  if (!rooms.some((r) => r.label === label)) {
-    const r = await page.evaluate(() => {
-      const canvas = document.getElementById('stage');
-      const ctx = canvas.getContext('2d');
-      const copy = document.createElement('canvas');
-      copy.width = canvas.width; copy.height = canvas.height;
-      copy.getContext('2d').drawImage(canvas, 0, 0);
-      const sync = () => ctx.getImageData(0, 0, 1, 1);
-      window.Module._kestrin_redraw(5);  // warm: rasters made, fonts cached
+const tapAt = (path) => tapObject(page, path);
+const frames = (n) => page.evaluate((k) => window.kestrin.advanceFrames(k), n);
+
+// One screen as it stands: its frames (a tick and its damage drawn), the
+// screen drawn whole, and the baseline, each followed by a read-back.
+const measure = () => page.evaluate(() => {
+  const canvas = document.getElementById('stage');
+  const ctx = canvas.getContext('2d');
+  const copy = document.createElement('canvas');
+  copy.width = canvas.width;
+  copy.height = canvas.height;
+  copy.getContext('2d').drawImage(canvas, 0, 0);
+  const sync = () => ctx.getImageData(0, 0, 1, 1);
+  const timed = (n, work) => {
+    const out = [];
+    for (let i = 0; i < n; ++i) {
+      const t = performance.now();
+      work();
       sync();
-      const runs = { game: [], blit: [] };
-      for (let k = 0; k < 7; ++k) {
-        let t = performance.now();
-        window.Module._kestrin_redraw(20);
-        sync();
-        runs.game.push((performance.now() - t) / 20);
-        t = performance.now();
-        for (let j = 0; j < 20; ++j) ctx.drawImage(copy, 0, 0);
-        sync();
-        runs.blit.push((performance.now() - t) / 20);
-      }
-      const m = (xs) => xs.sort((a, b) => a - b)[3];
-      return { game: m(runs.game), blit: m(runs.blit) };
-    });
-    rooms.push({ label, ...r });
-  }
-  if (arrow) await tapAt(arrow);
+      out.push(performance.now() - t);
+    }
+    return out;
+  };
+  window.Module._kestrin_redraw(3);  // warm: rasters made, fonts cached
+  sync();
+  const blit = timed(24, () => ctx.drawImage(copy, 0, 0));
+  window.Module._kestrin_redraw(1);  // the screen again, under the baseline's copies
+  const frame = timed(48, () => window.Module._kestrin_advance_frames(1));
+  const whole = timed(12, () => window.Module._kestrin_redraw(1));
+  const avg = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
+  return { blit: avg(blit), frame: avg(frame), whole: avg(whole), size: canvas.width + ' x ' + canvas.height };
+});
+
+// Idle: three seconds on a real clock.
+async function idle(p) {
+  await p.evaluate(() => { window.rafStats.calls = 0; window.rafStats.ms = 0; });
+  const t0 = Date.now();
+  await p.waitForTimeout(3000);
+  const st = await p.evaluate(() => window.rafStats);
+  const s = (Date.now() - t0) / 1000;
+  return { perSecond: st.calls / s, msPerCall: st.calls ? st.ms / st.calls : 0, msPerSecond: st.ms / s };
 }
-const busiest = rooms.reduce((a, b) => (b.game > a.game ? b : a));
-console.log(`frame: ${busiest.game.toFixed(2)} ms for the busiest room ("${busiest.label}", ${phone.viewport.width * 3} x ${phone.viewport.height * 3}) ` +
-            `against ${busiest.blit.toFixed(2)} ms for one drawImage of a full frame: ${(busiest.game / busiest.blit).toFixed(1)}x`);
-for (const r of rooms) console.log(`  ${r.label}: ${r.game.toFixed(2)} ms, blit ${r.blit.toFixed(2)} ms`);
+const rows = [];
+const realClock = async (name) => {
+  await page.evaluate(() => window.Module._kestrin_manual_clock(0));
+  rows.push([name, await idle(page)]);
+  await page.evaluate(() => window.Module._kestrin_manual_clock(1));
+};
+
+const screens = [];
+async function screen(name) {
+  // The root's label says where the taps led: a figure of another screen is no figure.
+  name += ` [${await page.evaluate(() => window.kestrin.probe('.').label)}]`;
+  const at1 = await measure();
+  await throttle(4);
+  const at4 = await measure();
+  await throttle(1);
+  screens.push({ name, at1, at4 });
+}
+
+await frames(120);
+await screen('title (snow)');
+await frames(280);
+await tapAt('play_btn');
+await frames(24);
+await screen('instructions');
+await tapAt('next_btn');
+await frames(24);
+await screen('main (the Hall)');
+await realClock('main (the Hall)');
+await tapAt('mute_btn');
+await frames(24);
+await screen('pause overlay over the Hall');
+await tapAt('mute_bg.cls');
+await frames(24);
+for (const [arrow, name] of [['Left_btn', 'f1'], ['Right_btn', 'f2'], ['Right_btn', 'f3'], ['Right_btn', 'f4'], ['Right_btn', 'f5']]) {
+  await tapAt(arrow);
+  await frames(24);
+  await screen(name);
+}
+
+const size = `a canvas of ${screens[0].at1.size}`;
+const ms = (v) => v.toFixed(2).padStart(6);
+const x = (a, b) => (a / b).toFixed(2).padStart(5) + 'x';
+console.log(`frames at ${size}, each with a read-back: mean ms of a frame (one tick, its damage drawn) and of the ` +
+            'screen drawn whole, beside one full-frame drawImage (goal: frame <= 1x, <= 2x at 4x throttling)');
+console.log(`  ${'screen [label]'.padEnd(40)} ${'drawImage'.padStart(9)} ${'frame'.padStart(6)} ${'ratio'.padStart(6)} ${'whole'.padStart(6)} ${'ratio'.padStart(6)}` +
+            ` | 4x: ${'drawImage'.padStart(9)} ${'frame'.padStart(6)} ${'ratio'.padStart(6)} ${'whole'.padStart(6)} ${'ratio'.padStart(6)}`);
+for (const s of screens) {
+  const a = s.at1, b = s.at4;
+  console.log(`  ${s.name.padEnd(40)} ${ms(a.blit).padStart(9)} ${ms(a.frame)} ${x(a.frame, a.blit)} ${ms(a.whole)} ${x(a.whole, a.blit)}` +
+              ` |     ${ms(b.blit).padStart(9)} ${ms(b.frame)} ${x(b.frame, b.blit)} ${ms(b.whole)} ${x(b.whole, b.blit)}`);
+}
+
+await realClock('f5, still');
+await context.close();
+
+const blankContext = await browser.newContext(phone);
+await blankContext.addInitScript(countFrames);
+const blankPage = await blankContext.newPage();
+await blankPage.goto(blankUrl);
+await blankPage.evaluate(() => { const loop = () => requestAnimationFrame(loop); loop(); });
+const empty = await idle(blankPage);
+await blankContext.close();
+
+const titleContext = await browser.newContext(phone);
+await titleContext.addInitScript(countFrames);
+const titlePage = await titleContext.newPage();
+await titlePage.goto(server.url + '?nosw&noads');
+await titlePage.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0);
+await titlePage.waitForTimeout(8000);  // the intro, then the snowy title
+rows.push(['title (snow)', await idle(titlePage)]);
+await titleContext.close();
+
+console.log(`idle, real clock: animation-frame callbacks a second and ms each, beside an empty page's empty loop ` +
+            `(${empty.perSecond.toFixed(0)} a second, ${empty.msPerCall.toFixed(3)} ms each)`);
+for (const [name, r] of rows)
+  console.log(`  ${name.padEnd(18)} ${r.perSecond.toFixed(1).padStart(5)} a second, ${r.msPerCall.toFixed(3)} ms each ` +
+              `(${x(r.msPerCall, empty.msPerCall)} the empty page's), ${r.msPerSecond.toFixed(2)} ms a second ` +
+              `(${x(r.msPerSecond, empty.msPerSecond)})`);
+blankServer.kill();
 await browser.close();
 server.stop();

@@ -12,7 +12,8 @@ ScrollingBar::ScrollingBar(rt::Runtime& runtime, const rt::Symbol& symbol) : Mov
   addFrameScript(1, [this] { stop(); });
   on(rt::EventType::PointerDown, this, &ScrollingBar::onDown);
   // Tweens move the content too (an add brings it back to 0): follow them once per tick.
-  runtime.addFrameListener(rt::memberKey(this, &ScrollingBar::onFrame), [this] { onFrame(); }, handle());
+  runtime.addFrameListener(rt::memberKey(this, &ScrollingBar::onFrame), [this] { onFrame(); }, handle(),
+                           rt::Runtime::FrameNeed::Follows);
   refresh();
 }
 

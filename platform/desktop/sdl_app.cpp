@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/posix/linux_network.h"
 #include "runtime/log.h"
@@ -12,32 +13,76 @@ namespace plat {
 
 // ---------------------------------------------------------------- presenter
 
-std::unique_ptr<SdlPresenter> SdlPresenter::create(SDL_Window* window, bool vsync, std::string& error) {
-  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-  if (!renderer) {
-    // No accelerated driver (a plain X server, a remote session): the software one always works.
-    rt::debugLine(std::string("window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+namespace {
+
+// GL that the CPU rasterises draws a texture copy as slowly as a software
+// renderer would, and presents the whole window each time.
+bool softwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned kGlRenderer = 0x1F01;
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "SwiftShader"));
+}
+
+Uint8 channel(double v) { return Uint8(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
+
+}  // namespace
+
+std::unique_ptr<SdlPresenter> SdlPresenter::create(SDL_Window* window, bool vsync, SdlPresent how, std::string& error) {
+  if (how != SdlPresent::Surface) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (renderer && (how == SdlPresent::Texture || !softwareGl(renderer)))
+      return std::unique_ptr<SdlPresenter>(new SdlPresenter(window, renderer));
+    if (renderer) {
+      rt::debugLine("window: GL draws in software here; drawing straight into the window");
+      SDL_DestroyRenderer(renderer);
+    } else {
+      // No accelerated driver (a plain X server, a remote session): software always works.
+      rt::debugLine(std::string("window: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    }
   }
-  if (!renderer) {
-    error = std::string("cannot draw into the window: ") + SDL_GetError();
-    return nullptr;
+  if (how != SdlPresent::Texture && SDL_GetWindowSurface(window))
+    return std::unique_ptr<SdlPresenter>(new SdlPresenter(window, nullptr));
+  if (how != SdlPresent::Surface) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))
+      return std::unique_ptr<SdlPresenter>(new SdlPresenter(window, renderer));
   }
-  return std::unique_ptr<SdlPresenter>(new SdlPresenter(renderer));
+  error = std::string("cannot draw into the window: ") + SDL_GetError();
+  return nullptr;
 }
 
 SdlPresenter::~SdlPresenter() {
   if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
 void SdlPresenter::outputSize(int& width, int& height) const {
+  if (!renderer_) {
+    // The surface is remade at the window's new size when asked for.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    width = surface ? surface->w : 0;
+    height = surface ? surface->h : 0;
+    return;
+  }
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
 }
 
 bool SdlPresenter::upload(const rt::BitmapData& frame, const std::vector<rt::Rect>& rects) {
   if (frame.empty()) return false;
+  if (!renderer_) {
+    // The pixels stay in the frame until the present places them.
+    if (frame_ != &frame || frame.width() != textureWidth_ || frame.height() != textureHeight_ || rects.empty())
+      sendWhole_ = true;
+    frame_ = &frame;
+    textureWidth_ = frame.width();
+    textureHeight_ = frame.height();
+    sent_.insert(sent_.end(), rects.begin(), rects.end());
+    return true;
+  }
   bool whole = rects.empty();
   if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
     whole = true;
@@ -67,9 +112,41 @@ bool SdlPresenter::upload(const rt::BitmapData& frame, const std::vector<rt::Rec
   return ok;
 }
 
+void SdlPresenter::presentSurface(const rt::StageFit& fit, const rt::Color& bands) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || !frame_) return;
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame_->pixels()), frame_->width(),
+                                                           frame_->height(), 32, frame_->width() * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+  if (!source) return;
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  if (sendWhole_ || sent_.empty()) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, channel(bands.r), channel(bands.g), channel(bands.b)));
+    SDL_Rect place{fit.x, fit.y, fit.width, fit.height};
+    SDL_BlitSurface(source, nullptr, surface, &place);
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    std::vector<SDL_Rect> shown;
+    for (const rt::Rect& r : sent_) {
+      SDL_Rect area{int(r.x), int(r.y), int(r.width), int(r.height)};
+      if (area.w <= 0 || area.h <= 0) continue;
+      SDL_Rect to{fit.x + area.x, fit.y + area.y, area.w, area.h};
+      SDL_BlitSurface(source, &area, surface, &to);
+      shown.push_back({fit.x + area.x, fit.y + area.y, area.w, area.h});
+    }
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(window_, shown.data(), int(shown.size()));
+  }
+  SDL_FreeSurface(source);
+  sent_.clear();
+  sendWhole_ = false;
+}
+
 void SdlPresenter::present(const rt::StageFit& fit, const rt::Color& bands) {
+  if (!renderer_) {
+    presentSurface(fit, bands);
+    return;
+  }
   if (!texture_) return;
-  auto channel = [](double v) { return Uint8(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
   SDL_SetRenderDrawColor(renderer_, channel(bands.r), channel(bands.g), channel(bands.b), 255);
   SDL_RenderClear(renderer_);
   SDL_Rect place{fit.x, fit.y, fit.width, fit.height};
@@ -115,7 +192,7 @@ std::unique_ptr<SdlApp> SdlApp::create(rt::Runtime& runtime, rt::Graphics& graph
   }
   SDL_SetWindowMinimumSize(app->window_, std::max(1, stage.width / 8), std::max(1, stage.height / 8));
   app->windowId_ = SDL_GetWindowID(app->window_);
-  app->presenter_ = SdlPresenter::create(app->window_, app->options_.vsync, error);
+  app->presenter_ = SdlPresenter::create(app->window_, app->options_.vsync, app->options_.present, error);
   if (!app->presenter_) return nullptr;
   // Making a renderer may hide and show the window again (SDL remakes it for
   // another graphics API): that is no news for a game that has not started.
@@ -362,6 +439,7 @@ void SdlApp::draw() {
   const rt::StageFit fit = screenFit(w, h);
   if (fit.x != fit_.x || fit.y != fit_.y) presentPending_ = true;  // the same frame, placed anew
   fit_ = fit;
+  runtime_.setDeviceScale(fit.width / runtime_.stage().stageWidth(), fit.height / runtime_.stage().stageHeight());
   const rt::DamageRegion& damage = runtime_.damage();
   if (frame_.width() != fit.width || frame_.height() != fit.height) {
     frame_ = rt::BitmapData(fit.width, fit.height);

@@ -3,9 +3,13 @@
 // - The stage keeps its shape: scaled alike on both axes to fit the window,
 //   centred, with bands in the art's band colour (rt::StageFit); drawn by
 //   rt::Renderer into a bitmap at its pixel size on screen, so text stays
-//   sharp on a high-density screen, and shown through a streaming texture.
-//   Pointers map back through the same fit. Only the runtime's damage is drawn into the kept
-//   frame and uploaded; a still screen draws, uploads and presents nothing.
+//   sharp on a high-density screen. Pointers map back through the same fit.
+//   Only the runtime's damage is drawn into the kept frame and uploaded; a
+//   still screen draws, uploads and presents nothing. A GPU shows the frame
+//   through a streaming texture (SDL presents a renderer's output whole);
+//   where drawing is in software anyway (no GPU, or GL that a CPU
+//   rasterises) the frame's damaged rectangles go straight to the window's
+//   surface and only they are sent to the screen.
 //   The whole frame is drawn when the window's size changed, uploaded again
 //   when the texture was lost, and presented again when the window was exposed.
 // - step() is one display frame (events, network, clock, drawing); run() calls
@@ -49,36 +53,54 @@ namespace plat {
 
 class LinuxNetworkInfo;
 
-// Shows finished frames in a window: one streaming texture at the frame's size,
-// copied to the stage's place, the rest of the output in the band colour.
-// Owns the SDL renderer.
+// How frames reach the window.
+enum class SdlPresent {
+  Auto,     // the window's surface when the renderer would draw in software, else a texture
+  Texture,  // a streaming texture copied to the stage's place, presented whole
+  Surface,  // the window's surface, its damaged rectangles sent on their own
+};
+
+// Shows finished frames in a window, at the stage's place, the rest of the
+// output in the band colour: through a streaming texture at the frame's size
+// (owning the SDL renderer), or the window's own surface.
 class SdlPresenter {
  public:
-  // nullptr with `error` set when no renderer can be made for the window.
-  static std::unique_ptr<SdlPresenter> create(SDL_Window* window, bool vsync, std::string& error);
+  // nullptr with `error` set when the window can be drawn into neither way.
+  static std::unique_ptr<SdlPresenter> create(SDL_Window* window, bool vsync, SdlPresent how, std::string& error);
   ~SdlPresenter();
   SdlPresenter(const SdlPresenter&) = delete;
   SdlPresenter& operator=(const SdlPresenter&) = delete;
 
   // The window's size in pixels (frames have the stage's fitted size inside it).
   void outputSize(int& width, int& height) const;
-  // Puts the frame's pixels into the texture (remade, and filled whole, when
-  // the size changed); `rects` (whole device pixels) limits it to those.
+  // Takes the frame's pixels for the next present: into the texture (remade,
+  // and filled whole, when the size changed), or, on the surface, the frame
+  // and its rectangles to send; `rects` (whole device pixels) limits it to those.
   bool upload(const rt::BitmapData& frame, const std::vector<rt::Rect>& rects = {});
-  // Fills the window with `bands`, copies the texture to the fit's rectangle and presents it.
+  // Fills the window with `bands`, copies the texture to the fit's rectangle
+  // and presents it; on the surface, sends only the uploaded rectangles at
+  // the fit's place (all of the window when nothing was, as after an expose).
   void present(const rt::StageFit& fit, const rt::Color& bands);
+  bool onSurface() const { return !renderer_; }
 
  private:
-  explicit SdlPresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
-  SDL_Renderer* renderer_;
+  SdlPresenter(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  void presentSurface(const rt::StageFit& fit, const rt::Color& bands);
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;  // nullptr: the window's surface
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
+  // The surface's next present: the frame, and its rectangles uploaded since the last.
+  const rt::BitmapData* frame_ = nullptr;
+  std::vector<rt::Rect> sent_;
+  bool sendWhole_ = true;
 };
 
 struct SdlAppOptions {
   std::string title = "Kestrin";
   int width = 0, height = 0;  // the window's first size; 0: the stage's
   bool vsync = true;
+  SdlPresent present = SdlPresent::Auto;
   LinuxNetworkInfo* network = nullptr;  // pumped once a frame when given
   std::function<double()> clockMs;      // real time in ms; empty: SDL's counter
   rt::InputRecorder* recorder = nullptr;  // told every input; must outlive the app

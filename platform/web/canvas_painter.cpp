@@ -92,8 +92,30 @@ CanvasPainter::~CanvasPainter() {
   }
 }
 
+namespace {
+
+bool same(const rt::Matrix& p, const rt::Matrix& q) {
+  return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
+}
+
+}  // namespace
+
+void CanvasPainter::passTransform() {
+  if (!id_ || same(context_.matrix, state_.matrix)) return;
+  const rt::Matrix& m = state_.matrix;
+  kw_set_transform(id_, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  context_.matrix = m;
+}
+
+void CanvasPainter::passAlpha() {
+  if (!id_ || context_.alpha == state_.alpha) return;
+  kw_alpha(id_, state_.alpha);
+  context_.alpha = state_.alpha;
+}
+
 void CanvasPainter::save() {
   saved_.push_back(state_);
+  contextSaved_.push_back(context_);
   if (id_) kw_save(id_);
 }
 
@@ -101,6 +123,8 @@ void CanvasPainter::restore() {
   if (saved_.empty()) return;
   state_ = saved_.back();
   saved_.pop_back();
+  context_ = contextSaved_.back();
+  contextSaved_.pop_back();
   if (id_) kw_restore(id_);
 }
 
@@ -110,21 +134,21 @@ void CanvasPainter::transform(const rt::Matrix& m) {
     state_.singular = true;
     return;
   }
+  passTransform();
   state_.matrix = state_.matrix * m;
   if (!state_.matrix.invertible()) state_.singular = true;
   if (id_) kw_transform(id_, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  context_.matrix = state_.matrix;
 }
 
 void CanvasPainter::setTransform(const rt::Matrix& m) {
   state_.singular = !finite(m) || !m.invertible();
   if (state_.singular) return;
   state_.matrix = m;
-  if (id_) kw_set_transform(id_, m.a, m.b, m.c, m.d, m.tx, m.ty);
 }
 
 void CanvasPainter::setAlpha(double alpha) {
   state_.alpha = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0;
-  if (id_) kw_alpha(id_, state_.alpha);
 }
 
 void CanvasPainter::beginPath() {
@@ -132,19 +156,27 @@ void CanvasPainter::beginPath() {
 }
 
 void CanvasPainter::moveTo(double x, double y) {
-  if (id_ && !state_.singular && finite({x, y})) kw_move_to(id_, x, y);
+  if (!id_ || state_.singular || !finite({x, y})) return;
+  passTransform();
+  kw_move_to(id_, x, y);
 }
 
 void CanvasPainter::lineTo(double x, double y) {
-  if (id_ && !state_.singular && finite({x, y})) kw_line_to(id_, x, y);
+  if (!id_ || state_.singular || !finite({x, y})) return;
+  passTransform();
+  kw_line_to(id_, x, y);
 }
 
 void CanvasPainter::quadTo(double cx, double cy, double x, double y) {
-  if (id_ && !state_.singular && finite({cx, cy, x, y})) kw_quad_to(id_, cx, cy, x, y);
+  if (!id_ || state_.singular || !finite({cx, cy, x, y})) return;
+  passTransform();
+  kw_quad_to(id_, cx, cy, x, y);
 }
 
 void CanvasPainter::cubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
-  if (id_ && !state_.singular && finite({c1x, c1y, c2x, c2y, x, y})) kw_cubic_to(id_, c1x, c1y, c2x, c2y, x, y);
+  if (!id_ || state_.singular || !finite({c1x, c1y, c2x, c2y, x, y})) return;
+  passTransform();
+  kw_cubic_to(id_, c1x, c1y, c2x, c2y, x, y);
 }
 
 void CanvasPainter::closePath() {
@@ -153,16 +185,22 @@ void CanvasPainter::closePath() {
 
 void CanvasPainter::fill(const rt::Color& c, bool evenOdd) {
   if (!id_ || state_.singular) return;
+  passTransform();
+  passAlpha();
   kw_fill(id_, channel(c.r), channel(c.g), channel(c.b), channel(c.a), evenOdd ? 1 : 0);
 }
 
 void CanvasPainter::stroke(const rt::Color& c, double width) {
   if (!id_ || state_.singular || !std::isfinite(width) || width <= 0) return;
+  passTransform();
+  passAlpha();
   kw_stroke(id_, channel(c.r), channel(c.g), channel(c.b), channel(c.a), width);
 }
 
 void CanvasPainter::clip() {
-  if (id_ && !state_.singular) kw_clip(id_);
+  if (!id_ || state_.singular) return;
+  passTransform();
+  kw_clip(id_);
 }
 
 void CanvasPainter::fillText(const std::string& utf8, const rt::Font& font, const rt::Color& c, rt::TextAlign align,
@@ -170,6 +208,8 @@ void CanvasPainter::fillText(const std::string& utf8, const rt::Font& font, cons
   if (!id_ || state_.singular || !finite({x, y}) || !usableSize(font.size)) return;
   std::string text = cleanText(utf8);
   if (text.empty()) return;
+  passTransform();
+  passAlpha();
   if (align != rt::TextAlign::Left) {
     double width = measureWebText(text, font).width;
     x -= align == rt::TextAlign::Center ? width / 2 : width;
@@ -191,6 +231,23 @@ void CanvasPainter::drawImage(const rt::BitmapData& image, const rt::Rect& dst, 
     return;
   int source = canvasOf(image);
   if (!source) return;
+  const rt::Matrix& m = state_.matrix;
+  if (dst.width == image.width() && dst.height == image.height() && m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 &&
+      std::floor(m.tx + dst.x) == m.tx + dst.x && std::floor(m.ty + dst.y) == m.ty + dst.y) {
+    // One to one on whole pixels nothing is resampled: clear pixels leave what
+    // is under them as it was, so only the ink is composited, at its own place.
+    const rt::Rect ink = image.inkArea();
+    if (ink.empty()) return;
+    if (!same(context_.matrix, rt::Matrix{})) {
+      kw_set_transform(id_, 1, 0, 0, 1, 0, 0);
+      context_.matrix = {};
+    }
+    passAlpha();
+    kw_draw_image_part(id_, source, ink.x, ink.y, ink.width, ink.height, m.tx + dst.x + ink.x, m.ty + dst.y + ink.y);
+    return;
+  }
+  passTransform();
+  passAlpha();
   kw_draw_image(id_, source, image.width(), image.height(), dst.x, dst.y, dst.width, dst.height, smooth ? 1 : 0);
 }
 

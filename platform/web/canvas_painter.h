@@ -9,6 +9,9 @@
 //   moved on, so static art rasterised once is blitted canvas to canvas. A
 //   painter into a bitmap copies the canvas back into the bitmap's pixels
 //   when it goes away (filters and hit tests read them).
+// - A blit one to one on whole pixels draws only the picture's ink, at the
+//   pixels' own place under an identity transform, so that a run of them
+//   sets no transform between them.
 // - Text uses the page's fonts (the same files as the desktop); "emoji" is
 //   drawn from the emoji sheet the build rendered with the desktop's font.
 #pragma once
@@ -60,11 +63,22 @@ class CanvasPainter final : public rt::Painter {
     bool singular = false;
     rt::Matrix matrix;  // the current transform, to tell when a product collapses
   };
+  // What the context itself holds: a transform or alpha set is passed on
+  // only when something draws with it, and only when it differs, so a run of
+  // blits one to one (snow flakes) costs one call each.
+  struct Context {
+    rt::Matrix matrix;
+    double alpha = 1;
+  };
+  void passTransform();
+  void passAlpha();
 
   int id_;
   rt::BitmapData* target_ = nullptr;
   State state_;
   std::vector<State> saved_;
+  Context context_;
+  std::vector<Context> contextSaved_;
 };
 
 // The canvas mirroring `image`, made or refreshed on demand; 0 when the image

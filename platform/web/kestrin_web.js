@@ -142,6 +142,9 @@ var kestrinWeb = {
     ctx.imageSmoothingEnabled = !!smooth;
     ctx.drawImage(KW.canvases[src].canvas, 0, 0, sw, sh, x, y, w, h);
   },
+  kw_draw_image_part: function (id, src, sx, sy, w, h, x, y) {
+    KW.canvases[id].ctx.drawImage(KW.canvases[src].canvas, sx, sy, w, h, x, y, w, h);
+  },
   kw_clear: function (id, r, g, b, a) {
     var e = KW.canvases[id];
     var ctx = e.ctx;

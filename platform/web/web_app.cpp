@@ -18,11 +18,6 @@ namespace {
 
 WebApp* current = nullptr;
 
-EM_BOOL animationFrame(double timeMs, void* app) {
-  static_cast<WebApp*>(app)->frame(timeMs);
-  return current == app ? EM_TRUE : EM_FALSE;
-}
-
 }  // namespace
 
 WebApp* currentWebApp() { return current; }
@@ -34,21 +29,73 @@ WebApp::WebApp(rt::Runtime& runtime, rt::Graphics& graphics, WebNetworkInfo& net
 }
 
 WebApp::~WebApp() {
+  if (sleepTimer_) emscripten_clear_timeout(sleepTimer_);
   runtime_.application().setHost(nullptr);
   if (current == this) current = nullptr;
 }
 
 void WebApp::launch() {
   runtime_.application().raise(rt::AppEvent::Invoke);
-  emscripten_request_animation_frame_loop(animationFrame, this);
+  requestFrame();
+}
+
+int WebApp::animationFrame(double timeMs, void* data) {
+  auto* app = static_cast<WebApp*>(data);
+  if (current != app) return EM_FALSE;  // gone, or closed by the game
+  app->frameRequested_ = false;
+  // The callback's time is its display frame's start, which may come before
+  // the timeout that asked for it: the clock reads the time now.
+  app->frame(std::max(timeMs, emscripten_get_now()));
+  if (current == app) app->planNextFrame();
+  return EM_FALSE;
+}
+
+void WebApp::sleepOver(void* data) {
+  auto* app = static_cast<WebApp*>(data);
+  if (current != app) return;
+  app->sleepTimer_ = 0;
+  app->requestFrame();
+}
+
+void WebApp::requestFrame() {
+  if (frameRequested_) return;
+  frameRequested_ = true;
+  emscripten_request_animation_frame(animationFrame, this);
+}
+
+void WebApp::wake() {
+  if (sleepTimer_) {
+    emscripten_clear_timeout(sleepTimer_);
+    sleepTimer_ = 0;
+  }
+  requestFrame();
+}
+
+void WebApp::planNextFrame() {
+  // A held clock moves only when told; a hidden page waits to be shown.
+  if (manual_ || !active_) return;
+  const int64_t quiet = runtime_.quietUntilMicros();
+  if (quiet == INT64_MAX) {
+    slept_ = 1e12;  // nothing is due: the time until the next event is idle
+    return;
+  }
+  const double waitMs = double(quiet - runtime_.scheduler().nowMicros()) / 1000;
+  if (waitMs <= 0) {
+    requestFrame();
+    return;
+  }
+  // The animation callback after the timeout is the first display frame at or past the time due.
+  slept_ = waitMs;
+  sleepTimer_ = emscripten_set_timeout(sleepOver, waitMs, this);
 }
 
 void WebApp::frame(double nowMs) {
   network_.pump();
   if (!manual_) {
-    double gap = lastClock_ < 0 ? 0 : std::clamp(nowMs - lastClock_, 0.0, kMaxStepMs);
+    double gap = lastClock_ < 0 ? 0 : std::clamp(nowMs - lastClock_, 0.0, kMaxStepMs + slept_);
     runtime_.advanceTo(runtime_.now() + gap);
   }
+  slept_ = 0;
   lastClock_ = nowMs;
   draw();
 }
@@ -98,6 +145,7 @@ void WebApp::draw() {
   if (!screen_ || width_ <= 0 || height_ <= 0 || !active_) return;  // hidden: the damage waits until it shows again
   rt::Stage& stage = runtime_.stage();
   const rt::Color& background = runtime_.stageInfo().background;
+  runtime_.setDeviceScale(width_ / stage.stageWidth(), height_ / stage.stageHeight());
   if (wholePending_) {
     CanvasPainter painter(screen_);
     renderer_.render(stage, background, painter, width_, height_);
@@ -128,6 +176,7 @@ void WebApp::pointer(PointerKind kind, double fx, double fy, bool mouse) {
     case PointerKind::Move: stage.pointerMove(p); break;
     case PointerKind::Up: stage.pointerUp(p); break;
   }
+  wake();
 }
 
 void WebApp::setActive(bool active) {
@@ -144,6 +193,7 @@ void WebApp::setActive(bool active) {
     app.raise(rt::AppEvent::StageDeactivate);
   }
   deliverNow();
+  wake();
 }
 
 void WebApp::visible(bool shown) { setActive(shown); }
@@ -157,12 +207,14 @@ void WebApp::leaving() {
 void WebApp::backKey() {
   runtime_.application().raise(rt::AppEvent::BackKey);
   deliverNow();
+  wake();
 }
 
 void WebApp::resized(int width, int height) {
   width_ = width;
   height_ = height;
   wholePending_ = true;  // a resized canvas has lost its pixels
+  wake();
 }
 
 void WebApp::exit() {
@@ -220,11 +272,17 @@ EMSCRIPTEN_KEEPALIVE void kestrin_back_key() {
 }
 
 EMSCRIPTEN_KEEPALIVE void kestrin_network_changed() {
-  if (auto* app = plat::currentWebApp()) app->network().markChanged();
+  if (auto* app = plat::currentWebApp()) {
+    app->network().markChanged();
+    app->wake();
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE void kestrin_manual_clock(int manual) {
-  if (auto* app = plat::currentWebApp()) app->setManualClock(manual != 0);
+  if (auto* app = plat::currentWebApp()) {
+    app->setManualClock(manual != 0);
+    app->wake();
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE int kestrin_advance_frames(int frames) {
@@ -248,6 +306,7 @@ EMSCRIPTEN_KEEPALIVE void kestrin_fetch_done(unsigned id, uint8_t* bytes, int le
   std::free(bytes);
   std::free(error);
   plat::WebPictureLoader::fetched(id, std::move(data), std::move(why));
+  if (auto* app = plat::currentWebApp()) app->wake();  // the answer is due now
 }
 
 }

@@ -5,6 +5,11 @@
 //   the clock (real time, but never more than kMaxStepMs a frame, as on the
 //   desktop), then drawing. The screen canvas keeps its pixels, so only the
 //   runtime's damage is drawn again; all of it after a resize or a return.
+// - No callback runs while nothing is due: after a frame, a timeout asks for
+//   the next one when the runtime's clock next has something to do (a tick
+//   with clips playing or snow falling, else the next timer; the time slept
+//   is played through in one step), or, with nothing due at all, the page's
+//   next event does (wake()).
 // - The stage fills the canvas, which the page sizes to the stage's shape
 //   scaled to fit the viewport, centred between bands of the art's band
 //   colour (kestrin_stage_width, _height, _bands), at the device's pixel
@@ -37,6 +42,8 @@ class WebApp final : public rt::ApplicationHost {
   // Once, after runtime.start(): the invoke event, then the frame loop.
   void launch();
   void frame(double nowMs);
+  // Something from the page (an input, a load, a driver's command): a frame soon.
+  void wake();
 
   enum class PointerKind { Down = 0, Move = 1, Up = 2 };
   void pointer(PointerKind kind, double fx, double fy, bool mouse);
@@ -68,6 +75,10 @@ class WebApp final : public rt::ApplicationHost {
   void setActive(bool active);
   void draw();
   void deliverNow();
+  void requestFrame();
+  void planNextFrame();
+  static int animationFrame(double timeMs, void* app);
+  static void sleepOver(void* app);
 
   rt::Runtime& runtime_;
   rt::Renderer renderer_;
@@ -78,6 +89,9 @@ class WebApp final : public rt::ApplicationHost {
   bool wholePending_ = true;
   uint64_t framesDrawn_ = 0;
   double lastClock_ = -1;
+  bool frameRequested_ = false;
+  long sleepTimer_ = 0;
+  double slept_ = 0;  // ms the page chose to sleep before this frame: played through
   bool active_ = true;
   bool manual_ = false;
   rt::FixedTimePictures* fixedPictures_ = nullptr;

@@ -31,6 +31,8 @@ void kw_fill_text(int id, const char* text, const char* font, double r, double g
 double kw_measure_text(const char* text, const char* font);
 void kw_draw_image(int id, int source, int sourceWidth, int sourceHeight, double x, double y, double w, double h,
                    int smooth);
+// A part of `source` one to one, its top left at (x, y).
+void kw_draw_image_part(int id, int source, double sx, double sy, double w, double h, double x, double y);
 void kw_clear(int id, double r, double g, double b, double a);
 
 int kw_emoji_sheet();

@@ -63,6 +63,7 @@ class FrameDamage : public ::testing::TestWithParam<std::pair<int, int>> {
   void SetUp() override {
     run.start();
     auto [w, h] = GetParam();
+    runtime().setDeviceScale(w / runtime().stage().stageWidth(), h / runtime().stage().stageHeight());
     kept = rt::BitmapData(w, h);
     renderer.render(runtime().stage(), runtime().stageInfo().background, kept);
     runtime().clearDamage();

@@ -118,3 +118,45 @@ TEST_F(Clock, TakeOverOfEveryPropertyDropsTheOldTweenUncompleted) {
 }
 
 }  // namespace
+
+// A page may sleep while nothing is due: after a tick that found nothing to
+// advance, the clock is quiet until the next timer; a playing clip, a tween,
+// a frame listener or any other delivery in between keeps it on the ticks.
+TEST_F(Clock, QuietUntilTheNextTimerOnlyWhileTicksHaveNothingToDo) {
+  const int64_t noTimer = INT64_MAX;
+  rt().addFrameListener({nullptr, "follows"}, [] {}, {}, rt::Runtime::FrameNeed::Follows);
+  rt().advanceFrames(1);
+  EXPECT_EQ(rt().quietUntilMicros(), noTimer) << "a stopped root, a listener that follows, nothing scheduled";
+
+  // Off the ticks' times, so that the timer is the only delivery there.
+  const int64_t due = rt().scheduler().nowMicros() + rt::Scheduler::toMicros(1010);
+  rt::Timer t(rt(), 1010, 1);
+  t.start();
+  rt().advanceFrames(1);
+  EXPECT_EQ(rt().quietUntilMicros(), due);
+  rt().advanceToMicros(due);
+  EXPECT_EQ(rt().quietUntilMicros(), rt().tickTime(rt().ticks() + 1)) << "the timer ran since the last tick";
+  rt().advanceFrames(1);
+  EXPECT_EQ(rt().quietUntilMicros(), noTimer);
+
+  // The clip last: playing on to its frame 2 removes the box.
+  rt::Tweens::Id tween = 0;
+  struct Busy {
+    const char* what;
+    std::function<void()> make, undo;
+  };
+  const Busy cases[] = {
+      {"a tween", [&] { tween = rt().tweens().start(*box, {.x = 50}, 5000); }, [&] { rt().tweens().kill(tween); }},
+      {"a frame listener", [&] { rt().addFrameListener({nullptr, "l"}, [] {}); },
+       [&] { rt().removeFrameListener({nullptr, "l"}); }},
+      {"a playing clip of two frames", [&] { root->play(); }, [&] { root->stop(); }},
+  };
+  for (const Busy& b : cases) {
+    b.make();
+    rt().advanceFrames(2);
+    EXPECT_EQ(rt().quietUntilMicros(), rt().tickTime(rt().ticks() + 1)) << b.what;
+    b.undo();
+    rt().advanceFrames(1);
+    EXPECT_EQ(rt().quietUntilMicros(), noTimer) << "once " << b.what << " is over";
+  }
+}
