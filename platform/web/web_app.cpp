@@ -153,6 +153,12 @@ void WebApp::leaving() {
   stores_.flushAll();
 }
 
+void WebApp::key(int code) {
+  if (code < 0 || code > int(rt::Key::Right)) return;
+  runtime_.keyboard().press(rt::Key(code));
+  deliverNow();
+}
+
 void WebApp::backKey() {
   runtime_.application().raise(rt::AppEvent::BackKey);
   deliverNow();
@@ -193,6 +199,10 @@ EMSCRIPTEN_KEEPALIVE void kestrin_leaving() {
 
 EMSCRIPTEN_KEEPALIVE void kestrin_resized(int width, int height) {
   if (auto* app = plat::currentWebApp()) app->resized(width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrin_key(int code) {
+  if (auto* app = plat::currentWebApp()) app->key(code);
 }
 
 EMSCRIPTEN_KEEPALIVE void kestrin_back_key() {
