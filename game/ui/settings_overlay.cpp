@@ -1,6 +1,7 @@
 #include "game/ui/settings_overlay.h"
 
 #include "game/shell/ads.h"
+#include "game/ui/reduce_motion.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -25,7 +26,19 @@ void SettingsOverlay::frame1() {
     effects->on(rt::EventType::Click, this, &SettingsOverlay::e_fun);
     effects->gotoAndStop(root->sound.ef_mut ? 2 : 1);
   }
+  if (rt::MovieClip* motion = toggle("motion_btn")) {
+    motion->setButtonMode(true);
+    motion->setTabEnabled(false);
+    motion->on(rt::EventType::Click, this, &SettingsOverlay::motion_fun);
+    motion->gotoAndStop(motion::reduced(runtime()) ? 2 : 1);
+  }
   root->overlayLinks.bind(*this);
+}
+
+void SettingsOverlay::motion_fun(rt::PointerEvent&) {
+  const bool on = !motion::reduced(runtime());
+  motion::setReduced(runtime(), on);
+  if (rt::MovieClip* motion = toggle("motion_btn")) motion->gotoAndStop(on ? 2 : 1);
 }
 
 void SettingsOverlay::bg_fun(rt::PointerEvent&) {

@@ -50,6 +50,8 @@ int kw_storage_set(const char* key, const char* value);
 void kw_storage_remove(const char* key);
 
 int kw_online();
+// Whether the device asks pages for less motion (prefers-reduced-motion).
+int kw_prefers_reduced_motion();
 int kw_open_url(const char* url);
 void kw_fetch(unsigned id, const char* url, double limit);
 void kw_keep_awake(int on);
