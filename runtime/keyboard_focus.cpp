@@ -190,32 +190,44 @@ void KeyboardFocus::follow() {
 
 void KeyboardFocus::drawRing(Rect box) {
   Stage& stage = rt_.stage();
-  bool carrying = carried_.get() != nullptr;
   if (box.empty()) {
     if (ringShape_ && ringShape_->visible()) ringShape_->setVisible(false);
     ringBox_ = {};
     return;
   }
-  Rect outer{box.x - kRingGap, box.y - kRingGap, box.width + 2 * kRingGap, box.height + 2 * kRingGap};
-  if (ringShape_ && ringShape_->visible() && ringBox_.x == outer.x && ringBox_.y == outer.y &&
-      ringBox_.width == outer.width && ringBox_.height == outer.height && ringCarry_ == carrying &&
-      ringShape_->parent() == &stage && stage.children().back().get() == ringShape_.get())
+  auto around = [](Rect r) { return Rect{r.x - kRingGap, r.y - kRingGap, r.width + 2 * kRingGap, r.height + 2 * kRingGap}; };
+  Rect outer = around(box);
+  // While a drag is carried, its start keeps a ring of the carrying colour too.
+  DisplayObject* start = carried_.get();
+  Rect from = start && start != focused_.get() ? around(start->shownBounds()) : Rect{};
+  auto same = [](const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; };
+  if (ringShape_ && ringShape_->visible() && same(ringBox_, outer) && same(ringFrom_, from) &&
+      ringCarry_ == (start != nullptr) && ringShape_->parent() == &stage && stage.children().back().get() == ringShape_.get())
     return;
   if (ringShape_ && ringShape_->parent()) ringShape_->parent()->removeChild(ringShape_.get());
-  auto band = [&](double width, Color c) {
+  std::vector<ShapePart> parts;
+  auto band = [&](const Rect& r, double width, Color c) {
     auto p = std::make_shared<Primitive>();
     p->kind = PrimitiveKind::RoundRect;
-    p->box = outer;
+    p->box = r;
     p->radius = 6;
     p->stroke = Stroke{.color = c, .width = width};
-    return ShapePart{.primitive = p, .matrix = {}, .alpha = 1};
+    parts.push_back(ShapePart{.primitive = p, .matrix = {}, .alpha = 1});
   };
-  ringShape_ = std::make_shared<Shape>(rt_, ShapeArt::make({band(6, kRingOuter), band(3, carrying ? kCarryInner : kRingInner)}));
+  // The focus is yellow; the carried start (focused or not) is blue.
+  band(outer, 6, kRingOuter);
+  band(outer, 3, start && from.empty() ? kCarryInner : kRingInner);
+  if (!from.empty()) {
+    band(from, 6, kRingOuter);
+    band(from, 3, kCarryInner);
+  }
+  ringShape_ = std::make_shared<Shape>(rt_, ShapeArt::make(std::move(parts)));
   ringShape_->setName("focus_ring");
   ringShape_->setMouseEnabled(false);
   stage.addChild(ringShape_);
   ringBox_ = outer;
-  ringCarry_ = carrying;
+  ringFrom_ = from;
+  ringCarry_ = start != nullptr;
 }
 
 }  // namespace rt

@@ -73,6 +73,7 @@ class KeyboardFocus {
   std::function<void(Key)> scroll_;
   std::shared_ptr<Shape> ringShape_;
   Rect ringBox_;
+  Rect ringFrom_;  // the carried drag's start, ringed too
   bool ringCarry_ = false;
   bool listening_ = false;
 };
