@@ -195,7 +195,14 @@ void KeyboardFocus::drawRing(Rect box) {
     ringBox_ = {};
     return;
   }
-  auto around = [](Rect r) { return Rect{r.x - kRingGap, r.y - kRingGap, r.width + 2 * kRingGap, r.height + 2 * kRingGap}; };
+  // Kept on the stage: a stop as large as the stage (a backdrop that closes
+  // a panel) is ringed along the stage's edge.
+  const Rect stageBox = Rect{0, 0, stage.stageWidth(), stage.stageHeight()};
+  auto around = [&](Rect r) {
+    constexpr double kBand = 3;
+    Rect inside{stageBox.x + kBand, stageBox.y + kBand, stageBox.width - 2 * kBand, stageBox.height - 2 * kBand};
+    return Rect{r.x - kRingGap, r.y - kRingGap, r.width + 2 * kRingGap, r.height + 2 * kRingGap}.intersected(inside);
+  };
   Rect outer = around(box);
   // While a drag is carried, its start keeps a ring of the carrying colour too.
   DisplayObject* start = carried_.get();
