@@ -168,3 +168,23 @@ TEST_F(Focus, ArrowKeysGoToTheScrollerWhichIsNoStop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FocusRing, AStopAsLargeAsTheStageIsRingedAlongItsEdge) {
+  InlineGame game;
+  game.load(R"([{"name": "Root", "frames": 1, "layers": [{"name": "a", "placements": [
+                  {"name": "backdrop", "symbol": "Back"}]}]},
+                {"name": "Back", "frames": 1, "layers": [{"name": "a", "placements": [
+                  {"rect": [-10, -10, 820, 500], "fill": "#000000"}]}]}])");
+  rt::MovieClip* root = game.start();
+  root->childByName("backdrop")->addEventListener(rt::EventType::Click, {nullptr, "close"}, [](rt::PointerEvent&) {});
+  rt::KeyboardFocus& focus = game.runtime->keyboard();
+  focus.press(rt::Key::Tab);
+  rt::Rect ring = focus.ring();
+  EXPECT_FALSE(ring.empty());
+  EXPECT_TRUE(containsRect({0, 0, 800, 480}, ring)) << ring.x << " " << ring.y << " " << ring.width << " " << ring.height;
+  EXPECT_GT(ring.width, 780);
+}
+
+}  // namespace
