@@ -41,9 +41,10 @@ KeyboardFocus::~KeyboardFocus() = default;
 
 std::optional<Point> KeyboardFocus::reachablePoint(DisplayObject& o) {
   if (!showsWhole(o)) return std::nullopt;
-  Rect b = o.shownBounds();
-  if (b.empty()) return std::nullopt;
   Stage& stage = rt_.stage();
+  // Only what shows on the stage: a list scrolled past its edge is no stop.
+  Rect b = o.shownBounds().intersected({0, 0, stage.stageWidth(), stage.stageHeight()});
+  if (b.empty()) return std::nullopt;
   Point c = centre(b);
   if (within(stage.tapTarget(c), o)) return c;
   for (int j = 0; j < kGrid; ++j)
