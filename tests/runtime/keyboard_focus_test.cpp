@@ -78,6 +78,7 @@ TEST_F(Focus, HiddenInputOffAndCoveredObjectsAreSkipped) {
        [](Focus& f) { f.root->child<rt::Container>("box")->setMouseChildren(false); },
        [](Focus& f) { return f.without({f.inner()}); }},
       {"hidden parent", [](Focus& f) { f.part("box")->setVisible(false); }, [](Focus& f) { return f.without({f.inner()}); }},
+      {"off the stage", [](Focus& f) { f.part("c")->setY(520); }, [](Focus& f) { return f.without({f.part("c")}); }},
       {"cover lets taps through",
        [](Focus& f) { f.part("cover")->setMouseEnabled(false); },
        [](Focus& f) { return std::vector<rt::DisplayObject*>{f.part("a"), f.part("b"), f.part("c"), f.part("low"), f.inner()}; }},
