@@ -79,7 +79,7 @@ void BM_Present(benchmark::State& state) {
   demo().render(frame);
   for (auto _ : state) {
     presenter->upload(frame);
-    presenter->present();
+    presenter->present(rt::StageFit::of(ow, oh, ow, oh), {});
   }
   state.SetItemsProcessed(state.iterations() * ow * oh);
   state.counters["output_w"] = ow;

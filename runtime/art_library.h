@@ -20,6 +20,8 @@ struct StageInfo {
   int height = 480;
   double fps = 24;
   Color background;
+  // What fills the screen around the stage when the screen's shape is not the stage's.
+  Color bands;
 };
 
 struct ArtLibrary {

@@ -137,7 +137,7 @@ void Loader::manifest(const std::string& path) {
     top.at("format").fail("format " + std::to_string(format) + " is not supported (this build reads format " +
                           std::to_string(kFormat) + ")");
   }
-  if (top.has("stage")) stage(top.object("stage", {"width", "height", "fps", "background"}));
+  if (top.has("stage")) stage(top.object("stage", {"width", "height", "fps", "background", "bands"}));
   lib->root = top.name("root");
   // Pictures first: a picture placement takes its default box from the picture.
   if (top.has("pictures")) pictures(Fields::map(top.required("pictures"), top.at("pictures")));
@@ -160,6 +160,7 @@ void Loader::stage(const Fields& f) {
   s.fps = f.integer("fps", 1, 1000, int(s.fps));
   if (s.fps != 24 && s.fps != 30) f.at("fps").fail("must be 24 or 30, got " + formatNumber(s.fps));
   s.background = f.optionalColor("background").value_or(s.background);
+  s.bands = f.optionalColor("bands").value_or(s.background);
 }
 
 void Loader::pictures(const Fields& f) {

@@ -56,6 +56,9 @@ bool inEllipse(const Rect& r, Point p) {
 
 Rect grow(const Rect& r, double d) { return {r.x - d, r.y - d, r.width + 2 * d, r.height + 2 * d}; }
 
+// How far an emoji glyph's ink may reach past its box, per pixel of font size.
+constexpr double kEmojiOverhang = 0.15;
+
 }  // namespace
 
 std::vector<std::vector<Point>> flattenPath(const PathData& path, double tolerance) {
@@ -127,6 +130,9 @@ Rect primitiveBounds(const Primitive& p) {
     // A straight line has no area of its own; its stroke gives it one.
     return grow({l, t, rr - l, b - t}, std::max(half, 0.5));
   }
+  // An emoji glyph reaches past its box (the emoji font draws beyond its em):
+  // its ink is a little larger than the box it is centred in.
+  if (p.kind == PrimitiveKind::Emoji) return grow(p.box, kEmojiOverhang * p.style.font.size);
   return grow(p.box, half);
 }
 

@@ -44,8 +44,8 @@ def framed(placements, frames):
 
 symbols = []
 
-# --- the floor board: a carved plank, 56 px wells at a 64 px pitch ---
-PITCH5 = 62
+# --- the floor board: a carved plank, 50 px wells at a 56 px pitch, clear of the clock ---
+PITCH5 = 56
 ORIGIN5 = (CX - 2 * PITCH5, CY - 3 - 2 * PITCH5)
 
 
@@ -54,17 +54,23 @@ def cell5(n):
     return ORIGIN5[0] + c * PITCH5, ORIGIN5[1] + r * PITCH5
 
 
-stone = [{"roundRect": [-27, -27, 54, 54, 7], "fill": "#3b2a1c", "stroke": stroke("#1f150d", 2)}]
-stone += framed([disc(22, "#77736c", "#4f4b45", 3), disc(8, "#5a5650")], 1)  # spent
+# The wells are carved into the plank; a cell draws only its stone over a clear
+# pad that takes the tap, so a cell raised over the others while its stone
+# slides never hides a move marker.
+WELL = [-25, -25, 50, 50, 7]
+stone = [{"roundRect": WELL, "fill": "#00000000"}]
+stone += framed([disc(20, "#77736c", "#4f4b45", 3), disc(7, "#5a5650")], 1)  # spent
 for steps in range(1, 7):
-    stone += framed([disc(23, "#e4dccb", "#8a8171", 3), label(str(steps), 24)], steps + 1)
+    stone += framed([disc(21, "#e4dccb", "#8a8171", 3), label(str(steps), 22)], steps + 1)
 symbols.append({"name": "BoardStone", "frames": 8, "layers": [{"name": "stone", "placements": stone}]})
 symbols.append({"name": "BoardMarker", "layers": [{"name": "marker", "placements": [
     disc(11, "#7cfc8a55", "#7cfc8a", 3)]}]})
-plank = [{"roundRect": [ORIGIN5[0] - 40, ORIGIN5[1] - 40, 4 * PITCH5 + 80, 4 * PITCH5 + 80, 14],
+plank = [{"roundRect": [ORIGIN5[0] - 36, ORIGIN5[1] - 36, 4 * PITCH5 + 72, 4 * PITCH5 + 72, 14],
           "fill": "#8b5e34", "stroke": stroke("#4a2f18", 4)},
-         {"roundRect": [ORIGIN5[0] - 33, ORIGIN5[1] - 33, 4 * PITCH5 + 66, 4 * PITCH5 + 66, 10],
+         {"roundRect": [ORIGIN5[0] - 30, ORIGIN5[1] - 30, 4 * PITCH5 + 60, 4 * PITCH5 + 60, 10],
           "fill": "#9c6b3e"}]
+plank += [{"roundRect": [x + WELL[0], y + WELL[1]] + WELL[2:], "fill": "#3b2a1c", "stroke": stroke("#1f150d", 2)}
+          for x, y in map(cell5, range(1, 26))]
 symbols.append({"name": "Symbol1_661", "frames": 2, "layers": [
     {"name": "plank", "placements": plank},
     {"name": "cells", "placements": [dict({"symbol": "BoardStone", "name": f"m{n}", "frames": 1},
@@ -140,9 +146,21 @@ symbols.append({"name": "DragTarget", "frames": 2, "layers": [{"name": "target",
     framed([disc(32, "#2a3439", "#c8a85a", 4), disc(14, "#c8a85a")], 2)}]})
 symbols.append({"name": "DragBall", "layers": [{"name": "ball", "placements": [
     disc(16, "#d9462e", "#6e1f12", 3), {"ellipse": [-9, -11, 8, 6], "fill": "#ffffffaa"}]}]})
+# The reminder `mm`, once the wall diagram has been seen: it points back to the
+# diagram (a plain cross of strokes, no order), which alone tells the order.
 symbols.append({"name": "DragClue", "layers": [{"name": "card", "placements": [
-    {"roundRect": [-62, -34, 124, 68, 8], "fill": "#efe2c0", "stroke": stroke("#6b5a3a", 2)},
-    label("↑ ← → ↑", 24, "#3a2c18", [-58, -17, 116, 34])]}]})
+    {"roundRect": [-68, -34, 136, 68, 8], "fill": "#efe2c0", "stroke": stroke("#6b5a3a", 2)},
+    {"rect": [-60, -24, 34, 34], "fill": "#f6efdc", "stroke": stroke("#6b5a3a", 1.5)},
+    {"path": "M-43 -7 V-20 M-43 -7 H-56 M-43 -7 H-30", "stroke": stroke("#3a3020", 2.5)},
+    {"ellipse": [-46, -10, 6, 6], "fill": "#b02a20"},
+    {"text": "as the wall diagram shows", "box": [-22, -29, 86, 58], "font": {"size": 12, "bold": True},
+     "color": "#3a2c18", "align": "center", "multiline": True}]}]})
+# The board is played by dragging: a finger on the ball's path, and a line saying so.
+DRAG_SIGN = [{"emoji": "👆", "box": [CX + 36, CY + 30, 34, 34]},
+             {"path": f"M{CX + 62} {CY + 74} q40 6 62 -24", "stroke": stroke("#e8dcc0", 3)},
+             {"path": f"M{CX + 114} {CY + 52} l12 -2 l0 12", "stroke": stroke("#e8dcc0", 3)},
+             {"text": "Drag the ball out of the middle", "box": [CX - 180, CY + 112, 140, 36],
+              "font": {"size": 13, "bold": True}, "color": "#e8dcc0", "align": "left", "multiline": True}]
 symbols.append({"name": "DragPanelBolt", "layers": [{"name": "bolt", "placements": [
     {"path": "M-34 0 L-17 -29 L17 -29 L34 0 L17 29 L-17 29 Z", "fill": "#b9bec4", "stroke": stroke("#5c6166", 3)},
     disc(14, "#8d9298", "#5c6166", 2)]}]})
@@ -159,6 +177,7 @@ symbols.append({"name": "Symbol331_755", "frames": 2, "layers": [
     {"name": "paths", "placements": paths},
     {"name": "board", "placements": [{"symbol": "DragPad", "name": "m1", "x": PAD[0], "y": PAD[1], "frames": 2}] +
         [{"symbol": "DragTarget", "name": t, "x": x, "y": y, "frames": 2} for t, (x, y) in TARGETS.items()]},
+    {"name": "drag sign", "placements": framed(DRAG_SIGN, 2)},
     {"name": "clue", "placements": [{"symbol": "DragClue", "name": "mm", "x": 570, "y": 114, "frames": 2,
                                      "mouseEnabled": False}]},
     # On top, and no tap stops on it: a press on the pad under it reaches the pad.

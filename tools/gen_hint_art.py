@@ -25,11 +25,11 @@ PAGES = [
     (2, 'Symbol507copy7_867', 'First steps',
      'In the Hall, look at the flower bed: take the axe and the stick. On the tool shelf there is a bucket. The arrow on the left leads to the Workshop.'),
     (3, 'Symbol507copy9_804', 'The workbench',
-     'On the Workshop bench lies a shovel. The cabinet beside it has three latches: open all three in one go, then take the opener inside.'),
+     'On the Workshop bench lies a shovel. The cabinet beside it has three latches: open all three in one go, then take the jar opener inside.'),
     (4, 'Symbol507copy10_701', 'The side table',
      'Take the chess piece and the sweet from the side table. Tap the picture on it to look closer and swing it aside: remember the numbers behind it.'),
     (5, 'Symbol507copy11_787', 'Jars and pots',
-     'Take the pots and the glass jar from the shelf. Look at the pots in your bag and open them: you get a flask. Look at the jar and use the opener on it: a diamond.'),
+     'Take the pots and the glass jar from the shelf. Look at the pots in your bag and open them: you get a flask. Look at the glass jar and use the jar opener on it: a diamond.'),
     (6, 'Symbol507copy12_131', 'The dark niche',
      'The niche in the Workshop is too dark. Open the bracket there; it waits for a light.'),
     (7, 'Symbol507copy13_692', 'Dig',
@@ -37,7 +37,7 @@ PAGES = [
     (8, 'Symbol507copy16_250', 'The sweet box',
      'The little box in the Hall has a slot shaped like a sweet. Put the sweet in, then lift the lid.'),
     (9, 'Symbol507copy18_575', 'Chess and the exit panel',
-     'Put the chess piece on the chess table: four pieces come loose. Open the exit panel and set the four pieces in it. Its two wheels need a code you have not found yet.'),
+     'Put the chess piece on the chess table: four panel pieces come loose. Open the exit panel and set the four panel pieces in it. Its two wheels need a code you have not found yet.'),
     (10, 'Symbol507copy19_159', 'Birds, fish and stars',
      'In the Gallery, count what the painting shows; the panel beside it tells you the reading order: sky, sea, night. That code opens a small box in the Workshop.'),
     (11, 'Symbol507copy20_891', 'The boarded door',
@@ -45,15 +45,15 @@ PAGES = [
     (12, 'Symbol507copy21_851', 'The wall diagram',
      'The diagram in the Gallery shows four strokes from the middle: up, left, right, up. You will need that order later.'),
     (13, 'Symbol507copy22_861', 'The desk',
-     'Take everything on the Gallery desk: three notes and two round buttons. Open each note in your bag and read it.'),
+     'Take everything on the Gallery desk: three notes, a red button and a blue button. Open each note in your bag and read it.'),
     (14, 'Symbol507copy24_842', 'The statue',
      'The statue in the Gallery holds three stone hands. Take them.'),
     (15, 'Symbol507copy25_516', 'The safe',
      'The numbers from behind the picture on the side table open the Gallery safe: 7 4 5 2. Take what lies inside.'),
     (16, 'Symbol507copy26_186', 'The round door',
-     'Put both buttons into the round door. Then slide the tokens until 1 to 6 run clockwise from the top with the middle empty. One way: top, upper right, middle, lower right, bottom, lower left, middle, lower right, bottom, middle, upper left, top, upper right, lower right, middle.'),
+     'Put the red and the blue button into the round door. Then slide the tokens until 1 to 6 run clockwise from the top with the middle empty. One way: top, upper right, middle, lower right, bottom, lower left, middle, lower right, bottom, middle, upper left, top, upper right, lower right, middle.'),
     (17, 'Symbol507copy27_916', 'Into the Shrine',
-     'Through the round door lies the Shrine. Take the hook from the coat rack, and the plug and the towel from the bath corner.'),
+     'Through the round door lies the Shrine. Take the hook from the coat rack, and the sink plug and the towel from the bath corner.'),
     (18, 'Symbol507copy_819', 'Altar and drawer',
      'Lay the skull on the altar: a knife appears. The knife opens the locked drawer: take the magnet and the letter, and read the letter.'),
     (19, 'Symbol507copy30_775', 'Power',
@@ -63,11 +63,11 @@ PAGES = [
     (21, 'Symbol507copy32_510', 'The Study',
      'In the Study, remember the mosaic: five tokens on the corners and in the middle. Prop the hand cabinet open with the stick.'),
     (22, 'Symbol507copy49_149', 'The sink',
-     'Fit the tap handle and the plug to the sink, turn the tap, then dip the bucket. A mug was lying at the bottom.'),
+     'Fit the tap handle and the sink plug to the sink, turn the tap, then dip the bucket. A mug was lying at the bottom.'),
     (23, 'Symbol507copy34_179', 'The machine corner',
-     'Open the lantern and take the torch. Slide the cover off the gear machine. Unscrew the small panel with the spanner. Then drag the ball from the middle up, left, right and up, starting each drag again from the middle. Take the knife and the three yellow tokens.'),
+     'Open the lantern and take the torch. Slide the cover off the gear machine. Unscrew the small panel with the spanner. Then drag the ball from the middle up, left, right and up, starting each drag again from the middle. Take the small knife and the three yellow tokens.'),
     (24, 'Symbol507copy35_616', 'Gears',
-     'Cut the gear box open with the knife. Put the yellow tokens in the token box and arrange them as the mosaic shows: top left 1, top right 2, middle 3, bottom left 4, bottom right 5. Put both gears you now have into the machine.'),
+     'Cut the gear box open with the small knife. Put the yellow tokens in the token box and arrange them as the mosaic shows: top left 1, top right 2, middle 3, bottom left 4, bottom right 5. Put both gears you now have into the machine.'),
     (25, 'Symbol507copy36_537', 'The floor board',
      "Each stone must use up all its steps and end on the carved X. The 1-step stone goes to the X's lower left. The 4-step stone goes round to its lower right, and the 3-step stone down to its middle. The 5-step stone first steps up out of the way. The 6-step stone then runs up the right side and along to the upper left, and the 5-step stone comes round to the upper right."),
     (26, 'Symbol507copy37_657', 'The colour lock',
@@ -75,9 +75,9 @@ PAGES = [
     (27, 'Symbol507copy38_568', 'Five heads',
      'Take the three heads on the shelf. Use the idol key on the idol twice: it gives two more heads. Open a head in your bag and set all five on the skull board, then take the skull crown it becomes.'),
     (29, 'Symbol507copy39_600', 'The small box',
-     'The Workshop cabinet hides a small box with three wheels: 5 8 7. Inside is a hammer head. Put the skull crown on the skull tray and read the note that appears.'),
+     'The Workshop cabinet hides a small box with three wheels: 5 8 7. Inside is a hammer head. Put the skull crown on the skull tray and read the scroll that appears.'),
     (30, 'Symbol507copy41_757', 'Green',
-     'As the note says: set the diamond in the green stone, tap its glow and take the green. Look at the flask in your bag and pour the green into it.'),
+     'As the scroll says: set the diamond in the green stone, tap its glow and take the green essence. Look at the flask in your bag and pour the green essence into it.'),
     (31, 'Symbol507copy42_194', 'A hammer',
      'Look at the hammer head in your bag and fit the wood to it. The hammer opens the Workshop cupboard: another gear.'),
     (33, 'Symbol507copy50_899', 'Light and the gate',
@@ -85,19 +85,19 @@ PAGES = [
     (34, 'Symbol507copy44_594', 'The silver emblem',
      'Set the silver emblem on the side table: a paint bottle. Open it in your bag and pour the colours into the basin behind the table. This is optional.'),
     (35, 'Symbol507copy6_737', 'Back in the Hall',
-     "Lay the sword in the clamp on the Hall's tool shelf for the second stone shape. Reach the high key with the hook; it opens the upper door to the Gallery."),
+     "Lay the sword in the clamp on the Hall's tool shelf for the second stone shape. Reach the rusty key with the hook; it opens the upper door to the Gallery."),
     (36, 'Symbol507copy51_648', 'The basin and the mallet',
      "In the Gallery cabinet, open the basin and pour in the green flask. Set 3 1 4 5 on the number lock in the Study for a mallet, and use the mallet on the Gallery's wall frame: five wooden hands."),
     (37, 'Symbol507copy46_718', 'Eight hands',
-     'Put all eight hands into the hand cabinet: a crowbar. Prise the crate in the machine corner with it and take the gear. Put the last gears in the machine and read the note it gives you.'),
+     'Put all eight hands into the hand cabinet: a crowbar. Prise the crate in the machine corner with it and take the gear. Put the last gears in the machine and read the grid note it gives you.'),
     (38, 'Symbol507copy47_762', 'The grid lock',
-     "The note shows five digits in a grid. In the Gallery cabinet's grid lock, set only those five cells: 4, 6, 7, 2 and 9. Leave every other cell at 0; if you slip, close the lock and open it again. A weight falls out."),
+     "The grid note shows five digits. In the Gallery cabinet's grid lock, set only those five cells: 4, 6, 7, 2 and 9. Leave every other cell at 0; if you slip, close the lock and open it again. An iron weight falls out."),
     (39, 'Symbol507copy48_699', 'Strongbox and towel',
-     'Give the offering to the idol in the Shrine: it shows 3 3 3 3. Put both stone shapes into the strongbox, choosing the shape again for the second one, and set 3 3 3 3. Open the pot from it, and soak the towel with the small pot.'),
+     'Give the offering to the idol in the Shrine: it shows 3 3 3 3. Put both stone shapes into the strongbox, choosing the shape again for the second one, and set 3 3 3 3. Open the clay pot from it, and soak the towel with the small pot.'),
     (40, 'Symbol507copy52_175', 'The mirror',
      'Wipe the misted mirror in the Study with the wet towel: 6 9.'),
     (41, 'Symbol507copy53_176', 'The way out',
-     "Hang the weight on the gate's chain and go through: take the valve handle there. In the Hall, set 6 9 on the exit panel and fit the valve handle. Then go back to the iron gate in the Workshop and step through."),
+     "Hang the iron weight on the gate's chain and go through: take the valve handle there. In the Hall, set 6 9 on the exit panel and fit the valve handle. Then go back to the iron gate in the Workshop and step through."),
 ]
 
 
@@ -211,15 +211,8 @@ for i, (page, _, title, body) in enumerate(PAGES):
         {"line": [120, 96, 680, 96], "stroke": stroke(GOLD, 3)},
         text(body, [74, 106, 652, 232], 22, NAVY, align="left", multiline=True)]}]})
 pages = [{"symbol": f"HintPage{page}", "frames": page} for page, *_ in PAGES]
-used = [page for page, *_ in PAGES]
-spans, start = [], None
-for f in range(2, 43):
-    if f in used and start is None:
-        start = f
-    elif f not in used and start is not None:
-        spans.append([start, f - 1])
-        start = None
-backs = [{"symbol": "Symbol3copy2_471", "frames": s, "x": 280, "y": 344} for s in spans]
+# Every page has its own back button: a page covers the list, and its button is the way back to it.
+backs = [{"symbol": "Symbol3copy2_471", "frames": page, "x": 280, "y": 344} for page, *_ in PAGES]
 symbols.append({"name": "HintPages", "frames": 41, "layers": [
     {"name": "pages", "placements": pages},
     {"name": "back", "placements": backs}]})

@@ -59,25 +59,26 @@ def obj(name, item, x, y, span=None, rotation=0, scale=1):
 
 # ---------------------------------------------------------------- plain pick-up clips
 # One frame each, in stage space over the zoomed view that holds them.
-SHELF = lambda x, y, w: [{"rect": [x - w / 2, y + 26, w, 8], "fill": "#5a3a20", "stroke": stroke("#2e1c0e", 1.5)}]
 PICK_UP_CLIPS = {
-    "Symbol173copy_128": [obj("stick", 3, 640, 306, rotation=-20)],
-    "Symbol121copy_190": SHELF(650, 290, 110) + [obj("buget", 4, 650, 290)],
-    "Symbol70_532": [{"line": [500, 176, 620, 176], "stroke": stroke("#c8ccd0", 4)},
-                     obj("top", 13, 320, 318), obj("towel", 15, 560, 212)],
+    "Symbol173copy_128": [obj("stick", 3, 640, 398, rotation=-12)],  # on the floor before the planter
+    "Symbol121copy_190": [obj("buget", 4, 606, 240)],  # on the right end of the look's shelf
+    # The towel hangs from the enlarged look's rail over the bath; the plug lies by its foot.
+    "Symbol70_532": [obj("top", 13, 320, 318), obj("towel", 15, 500, 108)],
     "Symbol43_530": [{"ellipse": [438, 150, 16, 16], "fill": "#5a3a20"}, obj("hook", 16, 446, 196)],
-    "Symbol106copy_566": [obj("sword", 22, 664, 250, rotation=15, scale=1.3)],
-    "Symbol307copy_730": SHELF(236, 172, 80) + [obj("head3", 40, 236, 172)],
-    "Symbol306copy_728": SHELF(604, 172, 80) + [obj("head4", 42, 604, 172)],
-    "Symbol308copy_732": SHELF(690, 172, 80) + [obj("head5", 43, 690, 172)],
+    "Symbol106copy_566": [obj("sword", 22, 612, 318, rotation=-45, scale=1.5)],  # leaning by the door, tip down
+    # The heads stand on the enlarged look's shelf board (its top at y 320), either side of the idol.
+    "Symbol307copy_730": [obj("head3", 40, 250, 290)],
+    "Symbol306copy_728": [obj("head4", 42, 584, 290)],
+    "Symbol308copy_732": [obj("head5", 43, 650, 290)],
     "Symbol337_845": [obj("shavel", 52, 204, 300, rotation=10, scale=1.2)],
     "Symbol346_883": [obj("chess", 56, 232, 318)],
     "Symbol347_885": [obj("sweet", 57, 668, 322)],
-    "Symbol97_905": SHELF(450, 214, 300) + [obj("pots", 80, 370, 214), obj("glass", 81, 540, 214)],
-    "Symbol56_581": [{"roundRect": [200, 214, 500, 90, 6], "fill": "#00000022"},
-                     obj("paper1", 30, 254, 258, rotation=-8), obj("paper2", 31, 352, 250, rotation=6),
-                     obj("paper3", 70, 452, 262, rotation=-4), obj("button1", 32, 560, 254),
-                     obj("button2", 33, 640, 258)],
+    # On the upper board of the enlarged shelf (its top at y 156).
+    "Symbol97_905": [obj("pots", 80, 380, 130), obj("glass", 81, 520, 128)],
+    # On the enlarged desk's top (its face from y 124 to 176), right of the lamp.
+    "Symbol56_581": [obj("paper1", 30, 310, 146, rotation=-8), obj("paper2", 31, 384, 142, rotation=6),
+                     obj("paper3", 70, 458, 148, rotation=-4), obj("button1", 32, 548, 146),
+                     obj("button2", 33, 624, 148)],
 }
 
 # ---------------------------------------------------------------- close-ups behind a plain tap
@@ -117,7 +118,8 @@ def part(name, parts):
 PARTS = [part("ClayPotLid", clay_lid()), part("PaintCork", cork()), part("PotsLid", pots_lid())]
 
 def plain_tap(name, body, lid, lid_at, lid_aside, prize, opened_art=()):
-    """Frame 1: the lid `w2` on; frame 2 ("a3"): the lid aside, the prize offered."""
+    """Frame 1: the lid `w2` on; frame 2 ("a3"): the lid aside, the prize offered.
+    The lid set aside stays on the panel's surface (316 x 170 about its middle)."""
     return {"name": name, "frames": 2, "labels": {"a3": 2}, "layers": [
         {"name": "body", "placements": body},
         {"name": "opened", "placements": frames(list(opened_art), 2)},
@@ -138,9 +140,9 @@ LANTERN_DOOR = part("LanternDoor", [{"roundRect": [0, 0, 64, 138, 4], "fill": "#
 PARTS.append(LANTERN_DOOR)
 
 PLAIN_TAPS = [
-    plain_tap("Symbol158_221", clay_pot(), "ClayPotLid", (0, -96), (210, 130, 20), obj("gpot", 60, 0, -104)),
-    plain_tap("Symbol164_236", paint_bottle(), "PaintCork", (0, -140), (180, 140, 70), obj("colors", 61, 0, -170)),
-    plain_tap("Symbol2copy5_252", two_pots(), "PotsLid", (130, -86), (250, 150, -15), obj("ggpot", 64, 130, -110)),
+    plain_tap("Symbol158_221", clay_pot(), "ClayPotLid", (0, -96), (178, 112, 8), obj("gpot", 60, 0, -104)),
+    plain_tap("Symbol164_236", paint_bottle(), "PaintCork", (0, -140), (190, 118, 70), obj("colors", 61, 0, -170)),
+    plain_tap("Symbol2copy5_252", two_pots(), "PotsLid", (130, -86), (228, 128, -10), obj("ggpot", 64, 130, -110)),
     # The lantern in the machine corner: the door swings open on the torch.
     {"name": "Symbol82_749", "frames": 2, "layers": [
         {"name": "lantern", "placements": lantern()},
@@ -307,14 +309,18 @@ PARTS += [
 ]
 
 # The picture of the side table's close-up: it swings aside on the code 7-4-5-2.
+# Taken down, it leans against the wall on the right, clear of every digit; the
+# wall keeps the brighter patch where it hung, and the nail.
 PICTURE = {"name": "Symbol348_888", "frames": 2, "layers": [
     {"name": "wall behind", "placements": frames([
-        {"rect": [280, 80, 332, 264], "fill": "#8a5f4a"},
+        {"rect": [290, 90, 312, 210], "fill": "#96695a"},
+        {"ellipse": [442, 80, 8, 8], "fill": "#3a2418"},
         {"roundRect": [330, 160, 232, 104, 8], "fill": "#3a2418", "stroke": stroke("#c8a050", 3)},
         text("7 4 5 2", [330, 178, 232, 68], 56, "#f6e7c1")], 2)},
     {"name": "picture", "placements": [
         {"symbol": "TapArea", "name": "cc", "frames": 1, "x": 446, "y": 212, "scaleX": 1.56, "scaleY": 1.22},
-        {"symbol": "SwungPicture", "frames": 2, "x": 560, "y": 96, "rotation": 28}]},
+        {"ellipse": [604, 372, 180, 14], "fill": "#00000040", "frames": 2},
+        {"symbol": "SwungPicture", "frames": 2, "x": 612, "y": 242, "rotation": 5, "scaleX": 0.55, "scaleY": 0.55}]},
 ]}
 
 # ---------------------------------------------------------------- two-look clips and the clue marker
@@ -358,15 +364,17 @@ TWO_LOOKS = [
     two_look("Symbol6_182", candle(300, 196, False) + candle(520, 196, False), candle(300, 196, True) + candle(520, 196, True)),
     two_look("Symbol20_196", plate(657, 166, False), plate(657, 166, True)),
     two_look("Symbol72_181", lamp(0, 0, "#b02a20", False), lamp(0, 0, "#3ae060", True)),
-    two_look("Symbol344_903", pots_at(676, 120), []),
-    two_look("Symbol345_904", jar_at(714, 120), []),
+    # Standing on the jar shelf's upper board (its top at y 118).
+    two_look("Symbol344_903", pots_at(676, 98), []),
+    two_look("Symbol345_904", jar_at(714, 96), []),
     # The glass panel's zoomed view glows with the colour order once the floor board is solved.
     # The colours are the colour lock's own, each with its name, top to bottom in the order of its wheels.
-    two_look("Symbol78_744", [{"roundRect": [366, 80, 160, 264, 8], "fill": "#1a2430aa"}],
-             [{"roundRect": [366, 80, 160, 264, 8], "fill": "#1a2430aa"}] +
+    # Inside the enlarged panel's glass (x 394-498).
+    two_look("Symbol78_744", [{"roundRect": [396, 72, 100, 292, 6], "fill": "#1a2430aa"}],
+             [{"roundRect": [396, 72, 100, 292, 6], "fill": "#1a2430aa"}] +
              [p for k, f in enumerate(CODE) for p in (
-                 {"rect": [380, 96 + k * 60, 132, 48], "fill": colour(f), "stroke": stroke("#f6e7c1", 2)},
-                 text(name(f), [380, 108 + k * 60, 132, 24], 16, ink(f)))]),
+                 {"rect": [402, 86 + k * 68, 88, 56], "fill": colour(f), "stroke": stroke("#f6e7c1", 2)},
+                 text(name(f), [402, 102 + k * 68, 88, 24], 16, ink(f)))]),
 ]
 # The mosaic's clue marker: the numbered tiles are drawn by its zoomed view.
 MARKERS = [{"name": "Symbol86_801", "layers": [{"name": "frame", "placements": [
@@ -409,24 +417,27 @@ AREA_LOOKS = {
     "Symbol95_611": {"frames": 3, "placements": marks([420, 188, 112, 147], "#1a0e0888", 3) + [copy(23, "weight", 476, 262, 3)]},
     # Frame 6 is drawn as the zoomed view beyond the gate, over no room look.
     "Symbol32_854": {"frames": 6, "looks": (3, 5), "placements":
-        [{"ellipse": [160, 250, 30, 20], "fill": "#4aa3df", "frames": [3, 5]},
-         {"line": [250, 120, 250, 160], "stroke": stroke("#c9a13b", 6), "frames": [4, 5]},
-         {"rect": [126, 82, 138, 245], "fill": "#0c0a08", "frames": 5}] +
-        frames([{"rect": [0, 0, 800, 480], "fill": "#0a1024"},
-                {"path": "M0 330 Q200 300 400 330 T800 320 V480 H0 Z", "fill": "#e8eef4"},
-                text("The way out", [246, 40, 400, 40], 28, "#f6e7c1")], 6) +
-        [{"symbol": "Symbol185_872", "frames": 6}]},  # the final sequence, drawn with the use-item spots
+        # Frame 5: the gate risen, the arch's opening clear (the bowl and the
+        # lever are seen only in the zoomed view, so frames 3 and 4 look as 1).
+        [{"path": "M129 335 V146 Q129 87 195 87 Q261 87 261 146 V335 Z", "fill": "#0e1424", "frames": 5},
+         {"ellipse": [150, 280, 90, 50], "fill": "#9ab8f040", "frames": 5}] +
+        # the final sequence, drawn with the use-item spots, fills the stage over this
+        frames([{"rect": [0, 0, 800, 480], "fill": "#0a1024"}], 6) +
+        [{"symbol": "Symbol185_872", "frames": 6}]},
     # The screwed panel of the machine corner (an inner area): `m1` the screws
     # out; the drag board on the zoomed view; opened, the knife and the tokens.
     "Symbol80_752": {"frames": 4, "looks": (4, 4), "placements": [
         {"path": "M500 330 h40 v46 h-40 Z", "name": "m1", "frames": 1, "fill": "#5a6068", "stroke": stroke("#e6d28a", 2)},
         {"symbol": "Symbol331_755", "frames": 2},
+        # Opened: the panel leans against the machine's side, and what lay behind
+        # it rests on the floor in front, clear of the back button.
         {"rect": [502, 332, 36, 42], "fill": "#16181c", "frames": 4},
-        {"rect": [470, 380, 44, 50], "fill": "#4a5058", "stroke": stroke("#e6d28a", 2), "rotation": 12, "frames": 4},
-        obj("knife", 76, 470, 340, span=4, scale=0.75),
-        obj("yellow1", 73, 574, 316, span=4, scale=0.75),
-        obj("yellow2", 74, 574, 372, span=4, scale=0.75),
-        obj("yellow3", 75, 574, 428, span=4, scale=0.75)]},
+        {"rect": [-22, -25, 44, 50], "x": 568, "y": 347, "fill": "#4a5058", "stroke": stroke("#e6d28a", 2), "rotation": 6,
+         "frames": 4},
+        obj("knife", 76, 520, 398, span=4, scale=0.75),
+        obj("yellow1", 73, 592, 400, span=4, scale=0.75),
+        obj("yellow2", 74, 644, 400, span=4, scale=0.75),
+        obj("yellow3", 75, 696, 400, span=4, scale=0.75)]},
     # The visibility areas: display copies and the twin locks' closed plates.
     "Symbol16_578": {"frames": 2, "placements": [copy(30, "paper1", 250, 350, 1), copy(31, "paper2", 290, 352, 1)]},
     "Symbol24_704": {"frames": 2, "placements": [

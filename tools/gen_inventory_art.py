@@ -97,6 +97,43 @@ def scaled(parts, k):
     return out
 
 GEAR = "\u2699\ufe0f"
+
+# A jar opener: a toothed steel jaw that grips a lid, on a wooden handle.
+JAR_OPENER = [{"line": [-17, 17, -3, 3], "stroke": stroke("#6b4a2a", 7)},
+              {"line": [-17, 17, -3, 3], "stroke": stroke("#8b6a44", 3)},
+              {"path": "M-2 4 A13 13 0 1 1 15 -11", "stroke": stroke("#9aa0a6", 5)},
+              {"path": "M-2 4 A13 13 0 1 1 15 -11", "stroke": stroke("#d8dde2", 1.5)}] + \
+             [{"line": [6 + 9 * math.cos(a), -4 + 9 * math.sin(a), 6 + 5 * math.cos(a), -4 + 5 * math.sin(a)],
+               "stroke": stroke("#6d7278", 2)} for a in (math.radians(d) for d in (100, 150, 200, 250, 300))]
+
+# The offering: a brass bowl on a foot, heaped with fruit.
+OFFERING = [{"ellipse": [-9, 9, 18, 6], "fill": "#8a6420"},
+            {"rect": [-3, 4, 6, 7], "fill": "#a8782a"},
+            {"ellipse": [-7, -12, 12, 12], "fill": "#7d3c98", "stroke": stroke("#4a1f6a", 1)},
+            {"ellipse": [-15, -8, 14, 14], "fill": "#e67e22", "stroke": stroke("#8a4a10", 1)},
+            {"ellipse": [2, -9, 14, 14], "fill": "#c0392b", "stroke": stroke("#6a1a12", 1)},
+            {"path": "M8 -9 q2 -5 6 -6", "stroke": stroke("#3a7a3a", 1.5)},
+            {"path": "M-19 -1 H19 Q17 9 0 9 Q-17 9 -19 -1 Z", "fill": "#d9a23b", "stroke": stroke("#7a5416", 1.5)}]
+
+# The three notes, told apart at a glance: each shows what it is a part of.
+def _paper(d, fill, edge):
+    return {"path": d, "fill": fill, "stroke": stroke(edge, 1.5)}
+
+OLD_NOTE = [_paper("M-15 -19 H15 V19 H-15 Z", "#d8c08a", "#8a6a3c"),
+            {"path": "M-15 -19 H15 V-13 H-15 Z", "fill": "#c4a870"}] + \
+           [{"roundRect": [x - 2.5, -6, 5, 14, 2.5], "fill": "#a8733f", "stroke": stroke("#5c3b1a", 1)} for x in (-8, 0, 8)]
+TORN_NOTE = [_paper("M-15 -19 H9 L14 -13 L9 -7 L14 -1 L9 5 L14 11 L9 19 H-15 Z", "#f4f1ea", "#8a8a84")] + \
+            [{"roundRect": [x - 2.5, -6, 5, 14, 2.5], "fill": "#a3a3a0", "stroke": stroke("#55554f", 1)} for x in (-8, 0)]
+FOLDED_NOTE = [_paper("M-15 -19 H8 L15 -12 V19 H-15 Z", "#f6e7c1", "#9b8a66"),
+               {"path": "M8 -19 V-12 H15 Z", "fill": "#d8c89a", "stroke": stroke("#9b8a66", 1)}] + \
+              [{"ellipse": [round(9 * math.sin(math.radians(60 * k)) - 3, 1), round(2 - 9 * math.cos(math.radians(60 * k)) - 3, 1),
+                            6, 6], "fill": "#f2c230", "stroke": stroke("#9a7410", 1)} for k in range(6)]
+
+# The exit panel's valve handle: a red wheel with spokes round a brass hub.
+VALVE_HANDLE = [{"ellipse": [-17, -17, 34, 34], "stroke": stroke("#c0392b", 5)},
+                {"line": [-15, 0, 15, 0], "stroke": stroke("#a02a20", 3)},
+                {"line": [0, -15, 0, 15], "stroke": stroke("#a02a20", 3)},
+                {"ellipse": [-6, -6, 12, 12], "fill": "#c9a13b", "stroke": stroke("#6a4a10", 1.5)}]
 WOOD_HAND = hand("#a8733f", "#5c3b1a")
 STONE_HAND = hand("#a3a3a0", "#55554f")
 HEAD = "\U0001F5FF"
@@ -133,16 +170,15 @@ ITEMS = {
                    {"ellipse": [5, -13, 9, 9], "fill": "#c0392b"}], 1.15)),
     19: ("Letter", [E("\u2709\ufe0f")]),
     20: ("Knife", [E("\U0001F52A")]),
-    21: ("Jar opener", scaled([{"ellipse": [-11, -21, 22, 19], "stroke": stroke("#b9bec4", 4)},
-                        {"roundRect": [-4, -3, 8, 23, 3], "fill": "#6b4a2a", "stroke": stroke("#3a2612", 1)}], 1.1)),
+    21: ("Jar opener", JAR_OPENER),
     22: ("Sword", [E("\U0001F5E1\ufe0f")]),
     23: ("Iron weight", scaled([{"ellipse": [-7, -20, 14, 14], "stroke": stroke("#4a4d52", 4)},
                          {"path": "M-17 18 L17 18 L11 -7 L-11 -7 Z", "fill": "#4a4d52", "stroke": stroke("#222222")}], 1.15)),
     24: ("Candle", [E("\U0001F56F\ufe0f")]),
     25: ("Wooden hand", WOOD_HAND), 26: ("Wooden hand", WOOD_HAND), 27: ("Wooden hand", WOOD_HAND),
     28: ("Wooden hand", WOOD_HAND), 29: ("Wooden hand", WOOD_HAND),
-    30: ("Old note", [E("\U0001F4DD")]),
-    31: ("Torn note", [E("\U0001F4C4")]),
+    30: ("Old note", OLD_NOTE),
+    31: ("Torn note", TORN_NOTE),
     32: ("Red button", button("#7a1f1f", "#d33b3b", 2)),
     33: ("Blue button", button("#1f3a7a", "#3b6fd3", 6)),
     34: ("Tap handle", [{"roundRect": [-19, -4, 38, 8, 4], "fill": "#c9a13b", "stroke": stroke("#7a5c16")},
@@ -150,7 +186,10 @@ ITEMS = {
                         {"ellipse": [-6, -6, 12, 12], "fill": "#8a6a1e"}]),
     35: ("Stone hand", STONE_HAND), 36: ("Stone hand", STONE_HAND), 37: ("Stone hand", STONE_HAND),
     38: ("Spanner", [E("\U0001F527")]),
-    39: ("Emblem", [E("\u269c\ufe0f")]),
+    39: ("Silver emblem", [{"ellipse": [-19, -19, 38, 38], "fill": "#e8eef4", "stroke": stroke("#6a7a88", 2)},
+                           {"ellipse": [-14, -14, 28, 28], "stroke": stroke("#a8b8c8", 1.5)},
+                           {"path": "M0 -11 L3.3 -3.3 L11 -2.2 L5.5 3.3 L6.6 11 L0 6.6 L-6.6 11 L-5.5 3.3 L-11 -2.2 L-3.3 -3.3 Z",
+                            "fill": "#98a8b8", "stroke": stroke("#6a7a88", 1)}]),
     40: ("Stone head", [E(HEAD)]), 41: ("Stone head", [E(HEAD)]), 42: ("Stone head", [E(HEAD)]),
     43: ("Stone head", [E(HEAD)]), 44: ("Stone head", [E(HEAD)]),
     45: ("Mug", [E("\u2615")]),
@@ -166,7 +205,7 @@ ITEMS = {
                     {"path": "M0 -1 L13 12 L5 20 L-8 7 Z", "fill": "#9aa0a6", "stroke": stroke("#555555")}]),
     53: ("Hammer head", scaled([{"roundRect": [-17, -9, 34, 18, 3], "fill": "#6d7278", "stroke": stroke("#33373b", 2)},
                          {"ellipse": [-3, -5, 6, 10], "fill": "#222222"}], 1.2)),
-    54: ("Offering", [E("\U0001F35B")]),
+    54: ("Offering", OFFERING),
     55: ("Gear", [E(GEAR)]),
     56: ("Chess piece", [E("\u265f\ufe0f")]),
     57: ("Sweet", [E("\U0001F36C")]),
@@ -174,7 +213,10 @@ ITEMS = {
     59: ("Hammer", [E("\U0001F528")]),
     60: ("Small pot", scaled(pot(0, "#b5653a", "#8d4a26"), 1.5)),
     61: ("Colours", [E("\U0001F3A8")]),
-    62: ("Skulls", [E("\U0001F480", 30, -7, -4), E("\U0001F480", 30, 7, 4)]),
+    62: ("Skull crown", [{"path": "M-19 14 L-19 -12 L-10 -2 L0 -18 L10 -2 L19 -12 L19 14 Z", "fill": "#d9a23b",
+                           "stroke": stroke("#7a5416", 2)},
+                          {"rect": [-19, 8, 38, 7], "fill": "#b8862e"},
+                          E("\U0001F480", 14, -9, 4), E("\U0001F480", 14, 9, 4), E("\U0001F480", 14, 0, -4)]),
     63: ("Diamond", [E("\U0001F48E")]),
     64: ("Flask", flask()),
     65: ("Green essence", [{"path": "M0 -19 C8 -7 14 1 14 7 A14 14 0 0 1 -14 7 C-14 1 -8 -7 0 -19 Z",
@@ -183,11 +225,9 @@ ITEMS = {
     66: ("Green flask", flask("#2ecc71")),
     67: ("Wet towel", towel("#a9cbea", "#4a6f94", "#5b87b5") +
          [{"ellipse": [14, 12, 5, 7], "fill": "#4aa3df"}, {"ellipse": [-4, 15, 4, 6], "fill": "#4aa3df"}]),
-    68: ("Brass lever", [{"roundRect": [-19, 12, 18, 8, 2], "fill": "#555555"},
-                         {"line": [-10, 14, 8, -10], "stroke": stroke("#b8892e", 5)},
-                         {"ellipse": [3, -19, 15, 15], "fill": "#c0392b", "stroke": stroke("#6a1a12")}]),
+    68: ("Valve handle", VALVE_HANDLE),
     69: ("Clay pot", [E("\U0001F3FA")]),
-    70: ("Folded note", [E("\U0001F4C3")]),
+    70: ("Folded note", FOLDED_NOTE),
     71: ("Feather", [E("\U0001FAB6")]),
     72: ("Gear", [E(GEAR)]),
     73: ("Yellow token", token()), 74: ("Yellow token", token()), 75: ("Yellow token", token()),

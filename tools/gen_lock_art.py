@@ -68,7 +68,7 @@ def close_up_lock(name, end, box, inner, door_symbol, wheels, wheel_symbol, rewa
                 {"rect": [0, 0, 800, 480], "fill": "#00000000", "stroke": stroke("#00000066", 30), "frames": 2}]
     close_up += [{"symbol": wheel_symbol, "name": f"d{n}", "x": px, "y": py, "frames": 2} for n, (px, py) in
                  enumerate(wheels, 1)]
-    back = [{"symbol": "CloseUpBack", "name": "Down_btn", "x": 446, "y": 430, "frames": 2}]
+    back = [{"symbol": "CloseUpBack", "name": "Down_btn", "x": 446, "y": 402, "frames": 2}]  # where every back button is
     prizes = [{"symbol": art, "name": item, "x": px, "y": py, "frames": end} for item, art, px, py in rewards]
     return {"name": name, "frames": end, "labels": {"a3": end}, "layers": [
         {"name": "inside", "placements": opening}, {"name": "closed", "placements": closed},
@@ -93,10 +93,10 @@ safe = close_up_lock("Symbol54_597", 10, [346, 150, 200, 180], "#141414", "SafeD
                      [("spanner", "ItemArt38", 410, 250), ("symbol", "ItemArt39", 486, 250)], "#2c3036")
 safe["layers"][3]["placements"].insert(2, {"roundRect": [226, 140, 440, 160, 12], "fill": "#5b6066",
                                            "stroke": stroke("#1c1c1c", 4), "frames": 2})
-cells = [(446 + 64 * (c - 2), 92 + 64 * r) for r in range(4) for c in range(5)]
+cells = [(446 + 64 * (c - 2), 102 + 64 * r) for r in range(4) for c in range(5)]  # the panel clear of the clock
 cabinet = close_up_lock("Symbol96_613", 9, [356, 170, 180, 140], "#24160c", "CabinetPanel", cells, "LockCell",
                         [("weight", "ItemArt23", 446, 250)], "#3a2414")
-cabinet["layers"][3]["placements"].insert(2, {"roundRect": [272, 54, 348, 272, 12], "fill": "#6b4a2e",
+cabinet["layers"][3]["placements"].insert(2, {"roundRect": [272, 64, 348, 272, 12], "fill": "#6b4a2e",
                                               "stroke": stroke("#1c1c1c", 4), "frames": 2})
 symbols += [safe, cabinet]
 

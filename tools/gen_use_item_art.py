@@ -160,21 +160,33 @@ def gear_box():  # f3 m10: the knife cuts the box open, a gear inside
         layer("gear", item(51, 180, 150, 6, name="wheel2", s=2)),
         layer("target", pad("w2", 60, 80, 240, 120, 1)))
 
+# The iron gate's arch as the Workshop's enlarged look draws it (f1 m3, stage
+# space): the opening x 371-521, its round top from y 76, its foot at y 367.
+GATE_OPENING = "M371 367 V142 Q371 76 446 76 Q521 76 521 142 V367 Z"
+GATE_STONE = "M352 367 V136 Q352 57 446 57 Q540 57 540 136 V367 Z"
+
 def gate_chain():  # f1 m3, on the bowl's last frame: the weight pulls the chain and the gate rises
-    bars = "M20 0 V200 M46 0 V200 M72 0 V200 M98 0 V200 M124 0 V200"
+    # Drawn in stage space over the look's gate: the night and a gate of its
+    # own cover the look's bars, and the gate rises into the stone, which is
+    # drawn again above it so that the bars vanish into the arch.
+    bars = " ".join(f"M{x} {88 if 400 < x < 490 else 112} V367" for x in (388, 407, 426, 445, 464, 483, 502))
+    cross = "M371 171 H521 M371 290 H521 M371 142 Q371 88 446 88 Q521 88 521 142"
+    arch_stone = path(GATE_STONE + " " + GATE_OPENING, "#6e6a66", evenOdd=True)
+    wall = path("M340 0 H552 V300 H540 V136 Q540 57 446 57 Q352 57 352 136 V300 H340 Z", "#8a5f4a")
     return clip("Symbol1copy_868", 39, {"a3": 39},
-        layer("beyond", rect(0, 0, 150, 230, NIGHT), ell(20, 150, 110, 70, "#9ab8f040"),
-              ell(40, 60, 3, 3, "#e8f0ff"), ell(100, 40, 3, 3, "#e8f0ff"), ell(70, 110, 3, 3, "#e8f0ff")),
-        layer("gate", keys(span(path(bars + " M10 60 H140 M10 150 H140", stroke=st(IRON_D, 6)), [1, 38]),
-                           {"frame": 10}, {"frame": 38, "y": -190})),
-        layer("chain", keys(span(path("M170 0 V120", stroke=st("#9a9aa0", 4)), [1, 38]), {"frame": 10},
-                            {"frame": 38, "scaleY": 1.6}),
-              span(ell(162, 118, 16, 16, stroke=st("#9a9aa0", 3)), [1, 9])),
-        layer("weight", keys(item(23, 250, 140, [2, 38], s=2), {"frame": 9, "x": 170, "y": 140},
-                             {"frame": 38, "y": 210})),
-        layer("way through", span(path("M40 200 L75 160 L110 200 M75 160 V230", stroke=st("#f4ecd8", 5)), 39),
-              child("UseTargetPad", "mm", 10, 10, 39, scaleX=1.3, scaleY=2.1)),
-        layer("target", pad("w4", 150, 90, 50, 60, 1)))
+        layer("beyond", path(GATE_OPENING, NIGHT), ell(381, 266, 130, 118, "#6a90d030"), ell(404, 314, 84, 60, "#9ab8f040"),
+              ell(390, 181, 4, 4, "#e8f0ff"), ell(466, 157, 4, 4, "#e8f0ff"), ell(483, 205, 4, 4, "#e8f0ff"),
+              ell(421, 240, 4, 4, "#e8f0ff")),
+        layer("gate", keys(span(path(bars + " " + cross, stroke=st("#2a2a2e", 6)), [1, 38]), {"frame": 10}, {"frame": 38, "y": -300})),
+        layer("arch", span(wall, [1, 39]), span(arch_stone, [1, 39]), span(rect(340, 0, 212, 12, "#00000055"), [1, 39])),
+        layer("chain", keys(span(path("M0 0 V156", stroke=st("#9a9aa0", 4), x=576, y=60), [1, 38]), {"frame": 10},
+                            {"frame": 38, "scaleY": 1.5}),
+              span(ell(566, 214, 20, 20, stroke=st("#9a9aa0", 3)), [1, 9])),
+        layer("weight", keys(item(23, 672, 243, [2, 38], s=1.8), {"frame": 9, "x": 576, "y": 240},
+                             {"frame": 38, "y": 318})),
+        layer("way through", span(path("M421 262 L446 232 L471 262 M446 232 V302", stroke=st("#f4ecd8", 5)), 39),
+              child("UseTargetPad", "mm", 372, 80, 39, scaleX=1.48, scaleY=2.85)),
+        layer("target", pad("w4", 546, 180, 60, 72, 1)))
 
 def key_door():  # main, room frame: the upper door, over the room's own door picture
     swing = keys(child("UpperDoorLeaf", None, 0, 0, [1, 17]), {"frame": 6}, {"frame": 17, "scaleX": 0.15})
@@ -235,11 +247,11 @@ def drawer():  # f4 m6: the knife forces the drawer, which slides out
 
 def sword_clamp():  # main m4: the sword in the clamp presses out the stone shape
     return clip("Symbol51_189", 20, {"a3": 20},
-        layer("shelf", rect(20, 170, 320, 20, WOOD, st(WOOD_D, 2)), rect(120, 90, 120, 80, IRON, st(IRON_D, 3)),
-              rect(150, 110, 60, 20, NIGHT)),
+        # The clamp stands on the shelf the enlarged look draws, over the look's vice.
+        layer("clamp", rect(120, 90, 120, 80, IRON, st(IRON_D, 3)), rect(150, 110, 60, 20, NIGHT)),
         layer("jaw", keys(rect(120, 70, 120, 22, "#7a7a82", st(IRON_D, 2)), {"frame": 8}, {"frame": 16, "y": 18})),
         layer("sword", keys(item(22, 320, 40, [2, 19], s=2.2), {"frame": 8, "x": 180, "y": 120, "rotation": 90})),
-        layer("shape", item(5, 80, 140, 20, name="shape2", s=1.6)),
+        layer("shape", item(5, 300, 140, 20, name="shape2", s=1.6)),
         layer("target", pad("w2", 120, 70, 120, 100, 1)))
 
 def chess_table():  # main m5: the chess piece on its square frees the four pieces
@@ -257,7 +269,9 @@ def chess_table():  # main m5: the chess piece on its square frees the four piec
 def statue():  # f2 m8: the magnet draws the chest plate off, the tap handle falls free
     hands = lambda f, names: [item(35 + i, 110 + 70 * i, 60, f, name=n, s=1.4) for i, n in enumerate(names)]
     return clip("Symbol55_589", 17, {"a3": 17},
-        layer("statue", ell(130, 10, 100, 80, STONE, st(STONE_D, 3)), rect(110, 90, 140, 160, STONE, st(STONE_D, 3)),
+        # Over the slimmer statue of the enlarged look, head to plinth.
+        layer("statue", ell(125, 0, 110, 92, STONE, st(STONE_D, 3)), rect(110, 90, 140, 176, STONE, st(STONE_D, 3)),
+              rect(100, 250, 160, 16, STONE_L, st(STONE_D, 2)),
               span(rect(150, 130, 60, 70, "#3a3a40"), 17)),
         layer("plate", keys(span(rect(150, 130, 60, 70, STONE_L, st(STONE_D, 2)), [1, 16]), {"frame": 6},
                             {"frame": 16, "x": 60, "y": -40, "alpha": 0})),
@@ -293,55 +307,64 @@ def boarded_door():  # f2 m3: the axe breaks the boards; beyond is the way to th
         layer("target", pad("w2", 20, 30, 200, 210, 1)))
 
 def high_hook():  # main m3: the hook reaches the key down
+    # Over the enlarged look (the Hall's wall, its hook plate and hook): the key
+    # hangs on the hook's curl and falls to the floor right of the back button.
     return clip("Symbol69_184", 25, {"a3": 24, "a4": 25},
-        layer("wall", rect(0, 0, 360, 260, "#8a5f4a"), rect(160, 10, 40, 16, IRON, st(IRON_D, 2)),
-              line(180, 26, 180, 50, st(IRON_D, 3)), rect(0, 230, 360, 30, "#5f5a55")),
-        layer("hanging key", keys(span(item(12, 180, 66, [1, 23], s=1.6), [1, 23]), {"frame": 12},
-                                  {"frame": 23, "y": 220, "rotation": 90})),
-        layer("hook", keys(item(16, 250, 300, [2, 23], s=2.4), {"frame": 12, "x": 190, "y": 80}, {"frame": 23, "y": 260, "alpha": 0})),
-        layer("key", item(12, 180, 220, 24, name="key1", s=1.8)),
-        layer("target", pad("w2", 150, 40, 60, 60, 1)))
+        layer("hanging key", keys(span(item(12, 156, 166, [1, 23], s=1.6), [1, 23]), {"frame": 12},
+                                  {"frame": 23, "x": 260, "y": 288, "rotation": 90})),
+        layer("hook", keys(item(16, 300, 300, [2, 23], s=2.4), {"frame": 12, "x": 172, "y": 176}, {"frame": 23, "y": 300, "alpha": 0})),
+        layer("key", item(12, 260, 288, 24, name="key1", s=1.8)),
+        layer("target", pad("w2", 126, 136, 64, 64, 1)))
 
 def cupboard():  # f1 m4: the hammer breaks the padlock and the door swings open
+    # In stage space, on the enlarged look's tall cupboard (384-508 x 57-367),
+    # its padlock where the look hangs it.
     return clip("Symbol94_914", 31, {"a3": 31},
-        layer("cupboard", rect(80, 10, 200, 240, WOOD, st(WOOD_D, 3)), rect(92, 22, 176, 216, "#2a1a0e"),
-              rect(100, 130, 160, 8, WOOD_D)),
-        layer("door", keys(child("CupboardLeaf", None, 92, 22, [1, 30]), {"frame": 14}, {"frame": 30, "scaleX": 0.08})),
-        layer("padlock", keys(span(rrect(168, 120, 28, 30, 4, BRASS, st("#6a5020", 2)), [1, 30]), {"frame": 10},
-                              {"frame": 16, "y": 260, "rotation": 60, "alpha": 0})),
-        layer("hammer", keys(item(59, 330, 60, [2, 14], s=2.4), {"frame": 6, "x": 220, "y": 120, "rotation": -60},
-                             {"frame": 9, "rotation": 0}, {"frame": 14, "x": 330, "alpha": 0})),
-        layer("gear", item(55, 180, 100, 31, name="wheel4", s=2)),
-        layer("target", pad("w2", 150, 100, 70, 70, 1)))
+        layer("cupboard", rect(384, 57, 124, 310, WOOD, st(WOOD_D, 3)), rect(392, 66, 108, 292, "#2a1a0e"),
+              rect(396, 206, 100, 8, WOOD_D)),
+        layer("door", keys(child("CupboardLeaf", None, 392, 66, [1, 30]), {"frame": 14}, {"frame": 30, "scaleX": 0.08})),
+        layer("padlock", keys(span(rrect(432, 184, 28, 28, 4, BRASS, st("#6a5020", 2)), [1, 30]), {"frame": 10},
+                              {"frame": 16, "y": 150, "rotation": 60, "alpha": 0}),
+              keys(span(path("M438 184 V176 Q446 166 454 176 V184", stroke=st("#8a8e92", 3)), [1, 30]), {"frame": 10},
+                   {"frame": 16, "y": 150, "alpha": 0})),
+        layer("hammer", keys(item(59, 640, 90, [2, 14], s=2.6), {"frame": 6, "x": 480, "y": 170, "rotation": -60},
+                             {"frame": 9, "rotation": 0}, {"frame": 14, "x": 640, "alpha": 0})),
+        layer("gear", item(55, 446, 160, 31, name="wheel4", s=2)),
+        layer("target", pad("w2", 418, 164, 56, 60, 1)))
 
 def colour_basin():  # f1 m5 chooser frame 3: the colours swirl in the basin; `mm` plays the effect
-    swirl = [keys(span(ell(140 + 20 * i, 150, 80 - 10 * i, 30, c), [12, 52]), {"frame": 12, "alpha": 0},
+    # In stage space, in the water of the chooser's enlarged basin (270-622 x
+    # 164-260, tools/gen_zoom_art.py), which stands on a pedestal.
+    swirl = [keys(span(ell(356 + 30 * i, 194, 120 - 14 * i, 40, c), [12, 52]), {"frame": 12, "alpha": 0},
                   {"frame": 40, "alpha": 0.9, "rotation": 10 * i}) for i, c in enumerate(["#c03030", "#3050c0", "#e0c030", "#8040a0"])]
     return clip("ghiiSymbol204_816", 52, {"a3": 52},
-        layer("basin", ell(60, 120, 240, 80, STONE, st(STONE_D, 3)), ell(80, 130, 200, 56, "#2a3a4a"),
-              rect(150, 196, 60, 50, STONE, st(STONE_D, 2))),
+        layer("basin", rect(414, 310, 64, 62, STONE, st(STONE_D, 2))),
         layer("colours", *swirl),
-        layer("bottle", keys(item(61, 320, 30, [2, 40], s=2), {"frame": 12, "x": 230, "y": 100, "rotation": 110},
-                             {"frame": 36, "rotation": 120}, {"frame": 40, "x": 320, "alpha": 0})),
-        layer("effect", child("BasinSparkle", "ss", 180, 150, [1, 52])),
-        layer("tap", rrect(286, 80, 40, 30, 6, BRASS, st("#6a5020", 2)), child("UseTargetPad", "mm", 286, 80, [1, 52], scaleX=0.4, scaleY=0.3)),
-        layer("target", pad("w2", 80, 120, 200, 70, 1)))
+        layer("bottle", keys(item(61, 700, 96, [2, 40], s=2.3), {"frame": 12, "x": 560, "y": 150, "rotation": 110},
+                             {"frame": 36, "rotation": 120}, {"frame": 40, "x": 700, "alpha": 0})),
+        layer("effect", child("BasinSparkle", "ss", 446, 212, [1, 52])),
+        layer("tap", rrect(568, 154, 46, 34, 6, BRASS, st("#6a5020", 2)),
+              child("UseTargetPad", "mm", 563, 149, [1, 52], scaleX=0.56, scaleY=0.44)),
+        layer("target", pad("w2", 270, 164, 352, 96, 1)))
 
 # ---------------------------------------------------------------- multi-step spots
 
 def flower_bed():
-    heap = keys(span(ell(230, 170, 80, 30, SOIL_D), [3, 41]), {"frame": 3, "scaleY": 0.2}, {"frame": 40, "scaleY": 1})
+    # Everything happens on the planter's soil, which the enlarged look draws
+    # (stage 214-676 x 131-203, the flowers along its back): the axe lies at
+    # its front left, the mound in front of the flowers.
+    mound = ell(214, 78, 104, 30, "#7a5838", st(SOIL_D, 2))
+    hole = ell(214, 78, 104, 30, "#2a1a10")
+    heap = keys(span(ell(326, 86, 56, 20, SOIL_D), [3, 41]), {"frame": 3, "scaleY": 0.2}, {"frame": 40, "scaleY": 1})
     return clip("Symbol45_126", 41, {"a3": 41},
-        layer("bed", ell(20, 120, 320, 120, SOIL, st(SOIL_D, 3)),
-              *[path(f"M{x} 150 q6 -30 12 0 M{x+6} 150 v-40", stroke=st("#3a7a3a", 3)) for x in (40, 80, 290, 310)]),
-        layer("mound", span(ell(130, 160, 100, 40, "#7a5838", st(SOIL_D, 2)), [1, 2]),
-              keys(span(ell(130, 160, 100, 40, "#2a1a10"), [3, 41]), {"frame": 3, "scaleX": 0.3}, {"frame": 40, "scaleX": 1}),
+        layer("mound", span(mound, [1, 2]),
+              keys(span(hole, [3, 41]), {"frame": 3, "scaleX": 0.3}, {"frame": 40, "scaleX": 1}),
               heap),
-        layer("shovel", keys(item(52, 200, 60, [3, 40], s=2.4, rotation=20), {"frame": 8, "y": 150}, {"frame": 13, "y": 90},
-                             {"frame": 18, "y": 150}, {"frame": 23, "y": 90}, {"frame": 28, "y": 150}, {"frame": 33, "y": 90},
-                             {"frame": 40, "x": 320, "y": 40, "alpha": 0})),
-        layer("finds", item(1, 90, 190, 1, name="axe", s=2), item(2, 180, 180, 41, name="skull", s=2)),
-        layer("target", pad("w2", 130, 150, 100, 60, 2)))
+        layer("shovel", keys(item(52, 290, 20, [3, 40], s=1.8, rotation=20), {"frame": 8, "y": 62}, {"frame": 13, "y": 34},
+                             {"frame": 18, "y": 62}, {"frame": 23, "y": 34}, {"frame": 28, "y": 62}, {"frame": 33, "y": 34},
+                             {"frame": 40, "x": 340, "y": 10, "alpha": 0})),
+        layer("finds", item(1, 130, 96, 1, name="axe", s=1.5, rotation=-60), item(2, 266, 88, 41, name="skull", s=1.4)),
+        layer("target", pad("w2", 210, 70, 112, 46, 2)))
 
 def green_basin():
     return clip("Symbol162_223", 80, {"a3": 80},
@@ -367,15 +390,18 @@ def green_stone():
         layer("targets", pad("w2", 150, 100, 60, 60, 1), pad("w3", 130, 80, 100, 100, 10)))
 
 def sweet_box():
+    # Drawn over the enlarged look's gift box (body, ribbon, lid); opened, the
+    # lid leans against the wall right of the stool, inside the view.
+    lid = rrect(90, -3, 180, 31, 6, "#e888a4", st("#8a3050", 3))
     return clip("Symbol46_137", 20, {"a3": 19, "a5": 20},
-        layer("box", rrect(80, 100, 200, 120, 10, "#c04a6a", st("#6a1a3a", 3)), rect(170, 100, 20, 120, "#f6d36a")),
-        layer("lid", span(rrect(70, 80, 220, 30, 8, "#e888a4", st("#8a3050", 3)), [1, 19]),
-              span(turned(rrect(70, 80, 220, 30, 8, "#e888a4", st("#8a3050", 3)), -60, -100, -50), 20),
-              span(ell(160, 86, 40, 16, "#4a1a2a"), [1, 1])),
-        layer("inside", span(rrect(90, 110, 180, 100, 8, "#4a1a2a"), 20)),
-        layer("sweet", keys(item(57, 320, 20, [2, 18], s=1.6), {"frame": 14, "x": 180, "y": 94}, {"frame": 18, "alpha": 0})),
-        layer("shape", item(5, 180, 160, 20, name="shape1", s=1.6)),
-        layer("targets", pad("w2", 150, 76, 60, 30, 1), pad("w3", 70, 80, 220, 40, 19)))
+        layer("box", rect(102, 13, 156, 86, "#d86a8a", st("#8a3050", 3)), rect(168, 13, 24, 86, "#f6d36a")),
+        layer("inside", span(rect(110, 22, 140, 70, "#4a1a2a"), 20), span(rect(110, 22, 140, 10, "#2a0e18"), 20)),
+        layer("lid", span(lid, [1, 19]), span(rect(168, -3, 24, 31, "#f6d36a"), [1, 19]),
+              span(ell(160, 4, 40, 14, "#4a1a2a"), [1, 1]),
+              span(turned(lid, 78, 169, 161), 20), span(turned(rect(168, -3, 24, 31, "#f6d36a"), 78, 169, 161), 20)),
+        layer("sweet", keys(item(57, 320, 20, [2, 18], s=1.6), {"frame": 14, "x": 180, "y": 6}, {"frame": 18, "alpha": 0})),
+        layer("shape", item(5, 180, 58, 20, name="shape1", s=1.6)),
+        layer("targets", pad("w2", 150, -8, 60, 30, 1), pad("w3", 90, -6, 180, 40, 19)))
 
 def crate():
     nails = [ell(x, y, 8, 8, IRON) for x in (84, 268) for y in (72, 108)]
@@ -406,28 +432,33 @@ def idol_keys():
         layer("targets", pad("w2", 160, 150, 40, 40, 1), pad("w3", 160, 190, 40, 40, 17)))
 
 def mirror():
+    # In stage space, on the oval mirror of the enlarged look (its glass
+    # 370-522 x 83-341): the mist and the digits follow the glass's oval.
+    glass = (370, 83, 152, 258)
     return clip("Symbol66_686", 77, {"a3": 58, "a4": 59},
-        layer("mirror", rrect(100, 20, 160, 220, 20, "#8a7040", st("#4a3a20", 4)), rrect(112, 32, 136, 196, 14, "#9ab0c0")),
-        layer("digits", span(text("6 9", [112, 100, 136, 60], 44, "#2a3a4a"), [30, 77])),
-        layer("mist", keys(rrect(112, 32, 136, 196, 14, "#e8eef2"), {"frame": 10}, {"frame": 57, "alpha": 0.15},
+        layer("mirror", ell(*glass, "#9ab0c0")),
+        layer("digits", span(text("6 9", [370, 178, 152, 70], 50, "#2a3a4a"), [30, 77])),
+        layer("mist", keys(ell(*glass, "#e8eef2"), {"frame": 10}, {"frame": 57, "alpha": 0.15},
                            {"frame": 59, "alpha": 0.15}, {"frame": 76, "alpha": 0.85})),
-        layer("towel", keys(item(67, 320, 120, [2, 57], s=2.4), {"frame": 10, "x": 150, "y": 70}, {"frame": 20, "x": 210, "y": 110},
-                            {"frame": 30, "x": 150, "y": 150}, {"frame": 40, "x": 210, "y": 190}, {"frame": 57, "x": 330, "alpha": 0})),
-        layer("target", pad("w2", 112, 32, 136, 196, 1)))
+        layer("towel", keys(item(67, 690, 200, [2, 57], s=2.76), {"frame": 10, "x": 412, "y": 140}, {"frame": 20, "x": 480, "y": 190},
+                            {"frame": 30, "x": 412, "y": 240}, {"frame": 40, "x": 480, "y": 290}, {"frame": 57, "x": 700, "alpha": 0})),
+        layer("target", pad("w2", *glass, 1)))
 
 def sink():
+    # Drawn in stage space over the enlarged pedestal sink of the look (tools/
+    # gen_zoom_art.py fits it whole, mirror included): the bowl 396-496 x
+    # 185-233, the tap on its back at x 446, its spout ending at (467, 147).
+    bowl = "M399 189 H493 Q489 229 446 231 Q403 229 399 189 Z"
     return clip("Symbol85_696", 44, {"a3": 24, "a4": 25, "a5": 43, "a6": 44},
-        layer("sink", path("M60 120 H300 L280 220 H80 Z", "#d8d8dc", st("#7a7a82", 3)), rect(170, 40, 20, 80, "#9a9aa0"),
-              path("M170 40 H240 V60", stroke=st("#9a9aa0", 10)), ell(170, 200, 20, 10, "#3a3a40")),
-        layer("fitted", child("SinkHandle", "water", 170, 22, 1), child("SinkPlug", "hole", 180, 205, 1),
-              span(rect(160, 20, 40, 14, "#c03030"), [2, 44]), span(ell(170, 198, 20, 12, "#2a2a2a"), [2, 42])),
-        layer("water", keys(span(line(240, 62, 240, 200, st("#6ab0e0", 6)), [3, 23]), {"frame": 20}, {"frame": 23, "alpha": 0}),
-              keys(span(path("M78 150 H282 L276 210 H84 Z", "#6ab0e0c0"), [6, 42]), {"frame": 6, "alpha": 0}, {"frame": 22, "alpha": 1},
+        layer("fitted", child("SinkHandle", "water", 446, 150, 1), child("SinkPlug", "hole", 446, 193, 1),
+              child("SinkHandle", None, 446, 150, [2, 44]), span(ell(437, 189, 18, 8, "#2a2a2a"), [2, 42])),
+        layer("water", keys(span(line(467, 150, 467, 212, st("#6ab0e0", 5)), [3, 23]), {"frame": 20}, {"frame": 23, "alpha": 0}),
+              keys(span(path(bowl, "#6ab0e0c0"), [6, 42]), {"frame": 6, "alpha": 0}, {"frame": 22, "alpha": 1},
                    {"frame": 34}, {"frame": 42, "alpha": 0})),
-        layer("bucket", keys(item(4, 330, 60, [25, 42], s=2), {"frame": 30, "x": 200, "y": 170}, {"frame": 36},
-                             {"frame": 42, "x": 330, "y": 60, "alpha": 0})),
-        layer("mug", item(45, 150, 195, 43, name="mug", s=1.4)),
-        layer("targets", pad("w2", 150, 20, 60, 200, 1), pad("cc", 150, 10, 60, 40, 2), pad("w3", 80, 130, 200, 80, 24)))
+        layer("bucket", keys(item(4, 640, 120, [25, 42], s=2), {"frame": 30, "x": 460, "y": 176}, {"frame": 36},
+                             {"frame": 42, "x": 640, "y": 120, "alpha": 0})),
+        layer("mug", item(45, 446, 206, 43, name="mug", s=1.2)),
+        layer("targets", pad("w2", 396, 130, 100, 105, 1), pad("cc", 422, 128, 48, 44, 2), pad("w3", 396, 176, 100, 60, 24)))
 
 def dark_niche():
     return clip("Symbol90_898", 15, {"a3": 15},
@@ -449,7 +480,8 @@ def bowl():
                                {"frame": 38, "y": 120, "alpha": 1}), item(54, 180, 120, 39, name="kari", s=1.8)),
         layer("lever", span(line(320, 220, 320, 120, st(IRON_D, 8)), [1, 40]), span(ell(310, 110, 20, 20, "#b02a20"), [1, 40]),
               span(line(320, 220, 380, 180, st(IRON_D, 8)), 41), span(ell(372, 170, 20, 20, "#b02a20"), 41)),
-        layer("chain", child("Symbol1copy_868", "chain", -228, -177, 41, scaleX=1.85, scaleY=1.85)),
+        # The chain and the gate draw in stage space: this placement undoes the one PLACES gives the bowl.
+        layer("chain", child("Symbol1copy_868", "chain", -520 / 0.65, -190 / 0.65, 41, scaleX=1 / 0.65, scaleY=1 / 0.65)),
         layer("targets", pad("w2", 80, 130, 200, 50, 1), pad("w3", 300, 100, 40, 130, 40)))
 
 def exit_panel():
@@ -462,9 +494,11 @@ def exit_panel():
         # The socket draws in stage space: its placement undoes the one PLACES gives this spot.
         layer("close-up", span(rect(-400, -200, 1400, 900, "#1e1a18f0"), 2),
               child("Symbol170_172", "socket", -288 / 0.875, -40.5 / 0.875, 2, scaleX=1 / 0.875, scaleY=1 / 0.875),
-              # The chevron lies under its pad, which is centred on it: a tap on the arrow closes.
-              span(path("M470 370 L490 390 L510 370", stroke=st("#f4ecd8", 5)), 2),
-              child("UseTargetPad", "Down_btn", 460, 350, 2, scaleX=0.6, scaleY=0.6)),
+              # The back button every close-up has, where they all have it (stage 446, 402),
+              # under its pad: a tap on it closes.
+              child("CloseUpBack", None, (446 - 288) / 0.875, (402 - 40.5) / 0.875, 2, scaleX=1 / 0.875, scaleY=1 / 0.875),
+              child("UseTargetPad", "Down_btn", (446 - 288) / 0.875 - 32, (402 - 40.5) / 0.875 - 32, 2,
+                    scaleX=0.64, scaleY=0.64)),
         layer("socket", span(ell(150, 100, 60, 60, "#3a3a40", st(BRASS, 3)), [6, 33]),
               keys(span(item(68, 320, 30, [7, 33], s=1.6), [7, 33]), {"frame": 16, "x": 180, "y": 130},
                    {"frame": 30, "rotation": 180}),
@@ -474,39 +508,55 @@ def exit_panel():
 # ---------------------------------------------------------------- the escape
 
 def escape():
+    # The whole stage, in stage space: beyond the gate (frame 1, the valve
+    # handle in the snow), then the walk into the night. One picture from edge
+    # to edge, so nothing of the zoomed view's backdrop shows at its sides.
     flakes = []
-    for i in range(24):
-        x = (i * 37) % 340 + 10
-        y0 = -10 - (i * 23) % 120
-        flakes.append(keys(span(ell(x, y0, 4, 4, "#ffffff"), [1, 98]), {"frame": 98, "y": 300, "x": -20}))
-    walker = keys(child("EscapeWalker", None, 180, 250, [2, 98]), {"frame": 10}, {"frame": 80, "y": 170, "scaleX": 0.3, "scaleY": 0.3},
-                  {"frame": 96, "alpha": 0})
+    for i in range(40):
+        x = (i * 97) % 800
+        y0 = -10 - (i * 53) % 300
+        flakes.append(keys(span(ell(x, y0, 5, 5, "#ffffff"), [1, 98]), {"frame": 98, "y": 480, "x": -60}))
+    walker = keys(child("EscapeWalker", None, 446, 404, [2, 98], scaleX=1.3, scaleY=1.3), {"frame": 10},
+                  {"frame": 80, "y": 306, "scaleX": 0.4, "scaleY": 0.4}, {"frame": 96, "alpha": 0})
+    trees = []
+    for x, base, h in ((96, 302, 70), (150, 296, 90), (212, 300, 60), (616, 292, 80), (676, 298, 96), (738, 296, 64)):
+        trees += [path(f"M{x - h * 0.32} {base} L{x} {base - h} L{x + h * 0.32} {base} Z", "#1a2a2a"),
+                  path(f"M{x - h * 0.12} {base - h * 0.62} L{x} {base - h} L{x + h * 0.12} {base - h * 0.62} Z", "#e8eef6")]
     return clip("Symbol185_872", 98, {"a3": 98},
-        layer("night", rect(0, 0, 360, 260, NIGHT), ell(250, 30, 40, 40, "#e8f0ff"), ell(256, 26, 36, 36, NIGHT),
-              path("M0 200 Q90 170 180 190 T360 180 V260 H0 Z", "#dfe8f4"), path("M150 260 L175 160 H185 L210 260 Z", "#c8d4e4")),
-        layer("trees", *[path(f"M{x} 190 l18 -60 l18 60 Z", "#1a2a2a") for x in (10, 50, 290, 320)]),
+        layer("night", rect(0, 0, 800, 480, NIGHT),
+              *[rect(0, y, 800, 310 - y, "#2232542a") for y in range(150, 300, 15)],
+              *[ell(x, y, 3, 3, "#e8f0ff") for x, y in ((60, 60), (180, 110), (260, 40), (330, 150), (520, 120),
+                                                          (700, 160), (760, 60), (120, 190), (580, 40))],
+              ell(600, 50, 60, 60, "#e8f0ff"), ell(614, 42, 54, 54, NIGHT)),
+        layer("hills", path("M0 300 Q200 262 400 292 T800 284 V480 H0 Z", "#c8d4e4"),
+              *trees,
+              path("M0 352 Q220 324 420 346 T800 342 V480 H0 Z", "#e8eef6"),
+              path("M372 480 L434 300 H458 L528 480 Z", "#d4deec")),
+        layer("beyond", span(text("The way out", [246, 84, 400, 36], 26, "#f6e7c1"), 1)),
         layer("walker", walker),
         layer("snow", *flakes),
-        layer("dusk", keys(span(rect(0, 0, 360, 260, "#000000"), [60, 98]), {"frame": 60, "alpha": 0}, {"frame": 96, "alpha": 0.7})),
-        layer("words", keys(span(text("Free!", [80, 80, 200, 50], 40), [70, 98]), {"frame": 70, "alpha": 0}, {"frame": 90, "alpha": 1})),
-        layer("handle", item(68, 120, 215, 1, name="val", s=1.6)))
+        layer("dusk", keys(span(rect(0, 0, 800, 480, "#000000"), [60, 98]), {"frame": 60, "alpha": 0}, {"frame": 96, "alpha": 0.7})),
+        layer("words", keys(span(text("Free!", [250, 150, 300, 70], 56), [70, 98]), {"frame": 70, "alpha": 0}, {"frame": 90, "alpha": 1})),
+        layer("handle", item(68, 300, 400, 1, name="val", s=1.6)))
 
 # ---------------------------------------------------------------- small parts
 
 def parts():
     return [
         clip("UseTargetPad", 1, None, layer("hit", rect(0, 0, 100, 100, "#00000000"))),
-        clip("SinkHandle", 1, None, layer("handle", rect(-10, 0, 40, 14, "#c03030", st("#6a1a1a", 2)))),
-        clip("SinkPlug", 1, None, layer("plug", ell(-10, -7, 20, 14, "#2a2a2a"))),
+        # The tap handle (item 34) fitted on the tap; the sink plug in the bowl's drain.
+        clip("SinkHandle", 1, None, layer("handle", item(34, 0, 0, 1, s=0.8))),
+        clip("SinkPlug", 1, None, layer("plug", ell(-9, -4, 18, 8, "#2a2a2a"), line(0, -4, 6, -12, st("#aaaaaa", 1.5)))),
         clip("UpperDoorLeaf", 1, None, layer("leaf", rect(0, 0, 88, 200, "#7a4a2a", st(WOOD_D, 2)),
              rect(10, 12, 68, 76, stroke=st("#5a361e", 3)), rect(10, 104, 68, 84, stroke=st("#5a361e", 3)),
              ell(66, 96, 8, 8, "#e0b050"), rect(66, 110, 8, 12, "#2a1a0e"))),
-        clip("CupboardLeaf", 1, None, layer("leaf", rect(0, 0, 176, 216, WOOD_L, st(WOOD_D, 2)),
-             rect(14, 14, 148, 80, stroke=st(WOOD_D, 2)), rect(14, 122, 148, 80, stroke=st(WOOD_D, 2)))),
+        clip("CupboardLeaf", 1, None, layer("leaf", rect(0, 0, 108, 292, WOOD_L, st(WOOD_D, 2)),
+             rect(10, 12, 88, 120, stroke=st(WOOD_D, 2)), rect(10, 160, 88, 120, stroke=st(WOOD_D, 2)))),
         clip("SmallDoorLeaf", 1, None, layer("leaf", rect(0, 0, 160, 160, WOOD_L, st(WOOD_D, 2)),
              ell(60, 60, 40, 40, "#4a3020", st("#c0c0c8", 2)))),
-        clip("EscapeWalker", 1, None, layer("figure", ell(-10, -60, 20, 20, "#2a2a30"), rrect(-12, -40, 24, 40, 6, "#3a4a6a"),
-             line(-6, 0, -10, 24, st("#2a2a30", 5)), line(6, 0, 10, 24, st("#2a2a30", 5)))),
+        # The walker's feet are its origin: scaled down as it walks away, it stays on the path.
+        clip("EscapeWalker", 1, None, layer("figure", ell(-10, -84, 20, 20, "#2a2a30"), rrect(-12, -64, 24, 40, 6, "#3a4a6a"),
+             line(-6, -24, -10, 0, st("#2a2a30", 5)), line(6, -24, 10, 0, st("#2a2a30", 5)))),
         clip("BasinSparkle", 1, None, layer("holder"), layer("sparkle", child("Symbol429_824", "ss1", 0, 0, 1))),
     ]
 
@@ -526,17 +576,17 @@ def middle(s):
 PLACES = {
     # Hall
     "Symbol45_126": (140, 70, 1.15), "Symbol46_137": middle(1.15), "Symbol69_184": middle(1.15),
-    "Symbol51_189": (150, 60, 1.1), "Symbol52_154": middle(1.15), "Symbol53_163": (288, 40.5, 0.875),
+    "Symbol51_189": (150, 73, 1.1), "Symbol52_154": middle(1.15), "Symbol53_163": (288, 40.5, 0.875),
     "Symbol270_535": (404, 100, 1),
     # Workshop
-    "Symbol90_898": middle(1.15), "Symbol340_838": (330, 250, 0.45), "Symbol288_834": (560, 80, 0.55),
-    "Symbol92_858": (520, 190, 0.65), "Symbol94_914": middle(1.15), "Symbol351_890": (560, 70, 0.5),
-    "ghiiSymbol204_816": middle(1.15), "Symbol185_872": (131, 8, 1.75),
+    # The skull tray and the green stone stand where the enlarged workbench draws them.
+    "Symbol90_898": middle(1.15), "Symbol340_838": (227, 96, 0.45), "Symbol288_834": (311, 70, 0.55),
+    "Symbol92_858": (520, 190, 0.65), "Symbol351_890": (560, 70, 0.5),
     # Gallery
-    "Symbol58_565": (302, 45, 1.2), "Symbol162_223": (150, 150, 0.8), "Symbol57_573": middle(1.15),
+    "Symbol58_565": (302, 45, 1.2), "Symbol162_223": (101, 209, 0.7), "Symbol57_573": middle(1.15),
     "Symbol55_589": middle(1.15),
     # Study
-    "Symbol85_696": middle(1.15), "Symbol63copy_725": (293, 60, 0.85), "Symbol66_686": middle(1.15),
+    "Symbol63copy_725": (293, 60, 0.85),
     "Symbol61_655": (150, 250, 0.45), "Symbol120_803": middle(1.15),
     # Shrine
     "Symbol47_520": middle(1.15), "Symbol49_514": middle(1.15), "Symbol50_507": middle(1.15),

@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
 from art_json import write_symbols
 from gen_hotspot_art import AREA_LOOKS  # the areas' later looks, drawn with their state clips
 from gen_hotspot_art import frames as frames_of  # placements over one span of frames
-from lock_colours import CODE, colour, name as colour_name
+from lock_colours import colour
 
 # Where a zoomed view puts its subject: the stage minus the bar on the left,
 # the clock on top and the back button and banner at the bottom.
@@ -44,14 +44,16 @@ ROOMS = {
 # Drawn in stage space over the enlarged look; each is a list of placements.
 
 def painting_clue():
-    # 5 birds in the sky, 8 fish in the sea, 7 stars in the night strip.
+    # 5 birds in the sky, 8 fish in the sea, 7 stars in the night strip along
+    # the top of the canvas (the enlarged look's bands: night 87-148, sky to
+    # 238, sea to 337).
     out = []
-    for k, x in enumerate((300, 380, 460, 540, 610)):
-        out.append(E("\U0001F426", x, 140 + (k % 2) * 18, 30))
+    for k, x in enumerate((300, 380, 460, 540, 600)):
+        out.append(E("\U0001F426", x, 180 + (k % 2) * 22, 30))
     for k in range(8):
-        out.append(E("\U0001F41F", 270 + k * 50, 300 + (k % 2) * 22, 28))
+        out.append(E("\U0001F41F", 290 + k * 46, 290 + (k % 2) * 22, 28))
     for k in range(7):
-        out.append(E("\u2B50", 280 + k * 54, 76 + (k % 2) * 10, 22))
+        out.append(E("\u2B50", 290 + k * 52, 108 + (k % 2) * 16, 22))
     return out
 
 def legend_clue():
@@ -154,7 +156,7 @@ CONTAINERS = [
         A(6, "hand cabinet", [414, 160, 96, 100], "Symbol38_778", view=["Symbol83_779"]),
         A(7, "token box", [522, 196, 60, 56], "Symbol27_806", view=["Symbol84_807"]),
         A(10, "gear box", [594, 186, 68, 66], view=["Symbol120_803"]),
-        A(2, "sink", [670, 196, 66, 139], view=["Symbol85_696"]),
+        A(2, "sink", [670, 196, 66, 139], fitbox=[664, 146, 78, 194], view=["Symbol85_696"]),  # the mirror above it too
         A(1, "floor board", [300, 346, 204, 80], view=["boardFrame"]),
     ]),
     ("Symbol28_505", "Shrine", [
@@ -461,15 +463,16 @@ def gear_cover():
              "keys": [{"frame": 48, "rotation": 360 if k in (0, 3) else -360}]}
             for k, (item, (x, y)) in enumerate(zip(GEAR_ITEMS, GEAR_SPOTS))]}]}]
 
-# The colour lock's reminder `mm`, shown once the glass panel has been seen: the
-# code's colours with their names, each over the wheel it belongs to.
+# The colour lock's reminder `mm`, shown once the glass panel has been seen: a
+# small glowing panel that points back to where the colours are shown. The
+# colours themselves stay on the glass panel, so the lock never solves itself.
 def colour_clue():
-    out = []
-    for wheel, f in zip(COLOUR_WHEELS, CODE):
-        x = wheel["x"]
-        out += [{"roundRect": [x - 20, 126, 40, 24, 4], "fill": colour(f), "stroke": stroke("#f6e7c1", 2)},
-                text(colour_name(f), [x - 44, 152, 88, 18], 13, "#f6e7c1")]
-    return [{"name": "ColourLockClue", "layers": [{"name": "colours", "placements": out}]}]
+    x, y = VIEW_CX, 150
+    out = [{"roundRect": [x - 166, y - 22, 332, 44, 10], "fill": "#2e1c0e", "stroke": stroke("#c9a13b", 2)},
+           {"roundRect": [x - 154, y - 16, 18, 32, 3], "fill": "#ffe9a070", "stroke": stroke("#f6e7c1", 1.5)},
+           {"line": [x - 145, y - 16, x - 145, y + 16], "stroke": stroke("#f6e7c1", 1)},
+           text("Set the colours of the glass panel", [x - 128, y - 10, 286, 20], 14, "#f6e7c1")]
+    return [{"name": "ColourLockClue", "layers": [{"name": "reminder", "placements": out}]}]
 
 # The Hall's exit panel as the room shows it (Symbol187_165, on the room look
 # of Symbol4_162): the four panel pieces `d1`-`d4` as placed, a disc of quarters

@@ -3,8 +3,11 @@
 //   synth_sounds OUTDIR
 //
 // writes bgSound.ogg (a seamless music loop), Button.wav and button.wav (two UI clicks),
-// object.wav (an item going into the bag) and numtext.wav (a dial tick). The output is the same
-// on every run: a fixed seed drives all the noise.
+// object.wav (an item going into the bag), numtext.wav (a dial tick), and the quiet answers to
+// the player's actions: wheel.wav (a lock wheel turning), solved.wav (a lock opening, a puzzle
+// solved), wrong.wav (an item that does not go there), notyet.wav (a refusal until a clue has
+// been seen), zoomin.wav and zoomout.wav, slide.wav (a board move). The output is the same on
+// every run: a fixed seed drives all the noise.
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
@@ -215,6 +218,118 @@ Samples tick() {
   return s;
 }
 
+// --- the answers to the player's actions: short, and quieter than the clicks ----------------
+
+// One pole of low-pass: turns white noise into a soft rush.
+struct LowPass {
+  double k, y = 0;
+  explicit LowPass(double hz) : k(1.0 - std::exp(-2 * kPi * hz / kRate)) {}
+  double operator()(double x) { return y += k * (x - y); }
+};
+
+// A wheel clicking round one notch: a small ratchet, two quick detents.
+Samples wheel() {
+  LowPass soft(2500);
+  auto s = render(0.07, [&](double t, Noise& n) {
+    double v = 0;
+    for (double at : {0.0, 0.028}) {
+      double local = t - at;
+      if (local < 0) continue;
+      double e = std::exp(-local / 0.004);
+      v += e * (0.6 * std::sin(2 * kPi * 1500 * local) + 0.25 * std::sin(2 * kPi * 520 * local)) * (at == 0 ? 1.0 : 0.7);
+    }
+    return v + soft(n.next()) * 0.5 * std::exp(-t / 0.012);
+  }, 5);
+  softEdges(s, 0.001);
+  normalise(s, 0.35);
+  return s;
+}
+
+// A latch giving way, then two bell notes a fifth apart: it opened.
+Samples solved() {
+  LowPass thud(900);
+  auto s = render(0.55, [&](double t, Noise& n) {
+    double latch = (thud(n.next()) * 1.2 + std::sin(2 * kPi * 190 * t) * 0.6) * std::exp(-t / 0.018);
+    double bells = 0;
+    const double notes[] = {79, 86};  // G5 D6
+    for (int i = 0; i < 2; ++i) {
+      double local = t - 0.06 - i * 0.09;
+      if (local < 0) continue;
+      double hz = midiHz(notes[i]);
+      double e = std::min(1.0, local / 0.004) * std::exp(-local / 0.14);
+      bells += e * (std::sin(2 * kPi * hz * local) + 0.15 * std::sin(2 * kPi * 2.0 * hz * local));
+    }
+    return latch + 0.7 * bells;
+  }, 6);
+  softEdges(s, 0.003);
+  normalise(s, 0.45);
+  return s;
+}
+
+// A soft "no": two low, round notes falling a fourth.
+Samples wrong() {
+  auto s = render(0.26, [](double t, Noise&) {
+    bool first = t < 0.11;
+    double hz = first ? 311 : 233;  // E flat 4, B flat 3
+    double local = first ? t : t - 0.11;
+    double length = first ? 0.11 : 0.15;
+    double e = envelope(local, 0.008, length, 0.06);
+    return e * (std::sin(2 * kPi * hz * local) + 0.2 * std::sin(2 * kPi * 2 * hz * local));
+  }, 7);
+  softEdges(s, 0.002);
+  normalise(s, 0.35);
+  return s;
+}
+
+// Not yet: a locked thing rattled, two dull knocks with a little buzz.
+Samples notYet() {
+  LowPass dull(600);
+  auto s = render(0.2, [&](double t, Noise& n) {
+    const double rattle = dull(n.next());
+    double v = 0;
+    for (double at : {0.0, 0.085}) {
+      double local = t - at;
+      if (local < 0) continue;
+      v += std::exp(-local / 0.02) * (std::sin(2 * kPi * 140 * local) * 0.7 + std::asin(std::sin(2 * kPi * 280 * local)) * 0.15) +
+           std::exp(-local / 0.01) * rattle * 0.8;
+    }
+    return v;
+  }, 8);
+  softEdges(s, 0.002);
+  normalise(s, 0.4);
+  return s;
+}
+
+// A breath of air sweeping up (closer) or down (back out).
+Samples whoosh(bool in) {
+  LowPass air(1400);
+  double phase = 0;
+  auto s = render(0.2, [&](double t, Noise& n) {
+    double k = t / 0.2;
+    double hz = in ? 260 + 420 * k : 680 - 420 * k;
+    phase += 2 * kPi * hz / kRate;
+    double e = envelope(t, 0.05, 0.2, 0.1);
+    return e * (air(n.next()) * 1.4 + 0.25 * std::sin(phase));
+  }, in ? 9 : 10);
+  softEdges(s, 0.002);
+  normalise(s, 0.3);
+  return s;
+}
+
+// A stone or tile drawn across wood, settling with a small knock.
+Samples slide() {
+  LowPass grit(1800), body(350);
+  auto s = render(0.34, [&](double t, Noise& n) {
+    double x = n.next();
+    double drag = (grit(x) * 0.6 + body(x) * 1.6) * envelope(t, 0.03, 0.3, 0.12);
+    double knock = t > 0.28 ? std::sin(2 * kPi * 170 * (t - 0.28)) * std::exp(-(t - 0.28) / 0.015) * 0.5 : 0;
+    return drag + knock;
+  }, 11);
+  softEdges(s, 0.002);
+  normalise(s, 0.35);
+  return s;
+}
+
 // --- writers --------------------------------------------------------------------------------
 
 void put16(std::string& b, uint32_t v) {
@@ -332,5 +447,12 @@ int main(int argc, char** argv) {
   ok = writeWav(dir + "/button.wav", smallButton()) && ok;
   ok = writeWav(dir + "/object.wav", chime()) && ok;
   ok = writeWav(dir + "/numtext.wav", tick()) && ok;
+  ok = writeWav(dir + "/wheel.wav", wheel()) && ok;
+  ok = writeWav(dir + "/solved.wav", solved()) && ok;
+  ok = writeWav(dir + "/wrong.wav", wrong()) && ok;
+  ok = writeWav(dir + "/notyet.wav", notYet()) && ok;
+  ok = writeWav(dir + "/zoomin.wav", whoosh(true)) && ok;
+  ok = writeWav(dir + "/zoomout.wav", whoosh(false)) && ok;
+  ok = writeWav(dir + "/slide.wav", slide()) && ok;
   return ok ? 0 : 1;
 }

@@ -28,7 +28,8 @@ void HotspotClip::disarm(const std::string& name) {
 void HotspotClip::armUse(const std::string& target, int item, bool& hit, std::function<void()> animate,
                          const bool* precondition) {
   arm(target, [this, item, &hit, animate = std::move(animate), precondition] {
-    if (!holding(item) || (precondition && !*precondition)) return;
+    if (!holding(item)) return refuseHeld();
+    if (precondition && !*precondition) return refuse(Refusal::NotYet);
     hit = true;
     consume();
     inputOff();
@@ -46,6 +47,29 @@ void HotspotClip::armTap(const std::string& target, bool& tapped, std::function<
 bool HotspotClip::holding(int id) const {
   Ads* r = root();
   return r && r->inventory.selected(id);
+}
+
+bool HotspotClip::holdingAny() const {
+  Ads* r = root();
+  return r && r->inventory.selectedId() != 0;
+}
+
+void HotspotClip::refuse(Refusal why, const std::vector<std::string>& parts) {
+  Ads* r = root();
+  if (!r) return;
+  refusalSound(*r, why);
+  bool shook = false;
+  for (const std::string& name : parts)
+    if (rt::DisplayObject* part = childByName(name); part && part->visible()) {
+      shake(*part);
+      shook = true;
+    }
+  // A zoom area's look fills the view: moving it would uncover the room beneath.
+  if (!shook && !dynamic_cast<ZoomContainer*>(parent())) shake(*this);
+}
+
+void HotspotClip::refuseHeld(const std::vector<std::string>& parts) {
+  if (holdingAny()) refuse(Refusal::WrongItem, parts);
 }
 
 void HotspotClip::consume() {

@@ -9,7 +9,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "game/ui/feedback.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
@@ -25,6 +27,15 @@ class HotspotClip : public rt::MovieClip {
   void arm(const std::string& name, std::function<void()> onClick);
   // The click handler of `name` detached, hand cursor off.
   void disarm(const std::string& name);
+  // Whether any item is selected.
+  bool holdingAny() const;
+  // A tap refused: its sound and a shake of the visible children `parts`, or,
+  // when none shows, of this clip (unless it is a zoom area, whose zoomed
+  // look fills the view).
+  void refuse(Refusal why, const std::vector<std::string>& parts = {});
+  // The answer to a tap whose item does not go here: the wrong item's refusal
+  // when one is held, nothing with an empty hand.
+  void refuseHeld(const std::vector<std::string>& parts = {});
 
  protected:
   Ads* root() const;
@@ -32,7 +43,8 @@ class HotspotClip : public rt::MovieClip {
 
   // A use of `item` at `target`: with the item selected (and `precondition`
   // set, when one is given) `hit` is set, the item consumed, input turned off
-  // and `animate` run; any other tap does nothing.
+  // and `animate` run. Another item is refused as wrong, the right one before
+  // its precondition as not yet; an empty hand does nothing.
   void armUse(const std::string& target, int item, bool& hit, std::function<void()> animate,
               const bool* precondition = nullptr);
   // A plain tap at `target`: `tapped` is set, then `then` runs.

@@ -29,8 +29,8 @@ void SingleStepUse::frame1() {
 }
 
 void SingleStepUse::tapped() {
-  if (!holding(row_.item)) return;
-  if (row_.precondition && !MyVar::flag(row_.precondition)) return;
+  if (!holding(row_.item)) return refuseHeld();
+  if (row_.precondition && !MyVar::flag(row_.precondition)) return refuse(Refusal::NotYet);
   MyVar::setFlag(row_.hitFlag, true);
   consume();
   inputOff();

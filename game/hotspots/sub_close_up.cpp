@@ -1,6 +1,7 @@
 #include "game/hotspots/sub_close_up.h"
 
 #include "game/hotspots/pick_up_setup.h"
+#include "game/shell/ads.h"
 #include "game/state/my_var.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void SubCloseUp::outer() {
   for (const FlagMirror& m : row_.placed)
     if (m.child) show(m.child, MyVar::flag(m.flag));
   arm("w2", [this] {
+    if (Ads* r = root()) r->sound.playSound(sounds::kZoomIn);
     showZoomBack(false);
     gotoAndPlay(kCloseUpFrame);
   });
@@ -31,6 +33,7 @@ void SubCloseUp::outer() {
 void SubCloseUp::closeUp() {
   stop();
   arm("Down_btn", [this] {
+    if (Ads* r = root()) r->sound.playSound(sounds::kZoomOut);
     showZoomBack(true);
     gotoAndStop(1);
   });

@@ -10,7 +10,7 @@ Symbol61_655::Symbol61_655(rt::Runtime& runtime, const rt::Symbol& symbol) : Hot
     stop();
     if (MyVar::lord_hit) return gotoAndStop(2);
     arm("w2", [this] {
-      if (!holding(50)) return;
+      if (!holding(50)) return refuseHeld();
       MyVar::lord_hit = true;
       consume();
       gotoAndPlay(2);  // the lid springs at once: no animation, input stays on

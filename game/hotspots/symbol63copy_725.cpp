@@ -1,6 +1,7 @@
 #include "game/hotspots/symbol63copy_725.h"
 
 #include "game/hotspots/pick_up_setup.h"
+#include "game/shell/ads.h"
 #include "game/state/my_var.h"
 
 namespace game {
@@ -45,6 +46,8 @@ Symbol63copy_725::Symbol63copy_725(rt::Runtime& runtime, const rt::Symbol& symbo
 }
 
 void Symbol63copy_725::wrongTap() {
+  if (holdingAny())
+    if (Ads* r = root()) refusalSound(*r, Refusal::WrongItem);
   if (rt::MovieClip* answer = part("mm1")) {
     answer->setVisible(true);
     answer->gotoAndPlay(2);

@@ -46,7 +46,7 @@ void Symbol85_696::fitted() {
     consume();
     show("hole", true);
   } else {
-    return;
+    return refuseHeld();
   }
   if (MyVar::water_hit && MyVar::hole_hit) gotoAndStop(2);
 }

@@ -40,6 +40,8 @@ void CloseUpPanel::show(int frame) {
   if (!p) return;
   p->setPosition(closeup::kOpenX, closeup::kOpenY);
   p->gotoAndStop(frame);
+  // The panel's title names what it shows; the caption would say it twice.
+  if (rt::MovieClip* caption = root_.clip("ntxt")) caption->gotoAndStop(1);
 }
 
 void CloseUpPanel::openFor(int item) {

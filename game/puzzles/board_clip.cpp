@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/shell/ads.h"
 #include "runtime/runtime.h"
 
 namespace game {
@@ -76,6 +77,7 @@ void BoardClip::startMove(int first, int second, double firstMs, double secondMs
   glow(first, true);
   if (glowBoth) glow(second, true);
   inputOff();
+  if (Ads* r = root()) r->sound.playSound(sounds::kSlide);
   moving_ = true;
   moveFirst_ = first;
   moveSecond_ = second;
@@ -129,7 +131,9 @@ void BoardClip::cancel() {
 void BoardClip::checkFun() {
   for (int n = 1; n <= row_.cells; ++n)
     if (cellFrame(n) != row_.goal[size_t(n - 1)]) return;
-  if (!*row_.precondition) return;
+  // The goal reached before its clue was seen: the board shakes and stays as it is.
+  if (!*row_.precondition) return refuse(Refusal::NotYet);
+  if (Ads* r = root()) r->sound.playSound(sounds::kSolved);
   onGoal();
 }
 

@@ -33,7 +33,10 @@ void LockClip::NumberFun() {
 void LockClip::FunCall(int n) {
   rt::MovieClip* w = wheel(n);
   if (!w) return;
-  w->gotoAndStop(std::min(w->currentFrame() + 1, w->totalFrames()));
+  const int was = w->currentFrame();
+  w->gotoAndStop(std::min(was + 1, w->totalFrames()));
+  if (w->currentFrame() != was)
+    if (Ads* r = root()) r->sound.playSound(sounds::kWheel);
   NumberFunDone();
 }
 
@@ -42,7 +45,8 @@ void LockClip::NumberFunDone() {
     rt::MovieClip* w = wheel(n);
     if (!w || w->currentFrame() != row_.solution[size_t(n - 1)]) return;
   }
-  if (!row_.ready()) return;
+  // The right code before its clue was seen: the wheels shake, and stay as they are.
+  if (!row_.ready()) return refuse(Refusal::NotYet, wheelNames());
   inputOff();
   if (row_.clearsClue)
     if (Ads* r = root()) combine(*r, Hook::cluefun);
@@ -50,8 +54,17 @@ void LockClip::NumberFunDone() {
   MyVar::setFlag(row_.solved, true);
   rt::Handle<LockClip> self = handle<LockClip>();
   runtime().setTimeout(kOpeningDelayMs, [self] {
-    if (LockClip* lock = self.get()) lock->open();
+    LockClip* lock = self.get();
+    if (!lock) return;
+    if (Ads* r = lock->root()) r->sound.playSound(sounds::kSolved);
+    lock->open();
   });
+}
+
+std::vector<std::string> LockClip::wheelNames() const {
+  std::vector<std::string> names;
+  for (int n = 1; n <= row_.wheels(); ++n) names.push_back(wheelName(n));
+  return names;
 }
 
 void LockClip::offerRewards() {
@@ -80,11 +93,13 @@ CloseUpLock::CloseUpLock(rt::Runtime& runtime, const rt::Symbol& symbol, const L
 void CloseUpLock::clickfun2() { arm("w2", [this] { w2_fun11(); }); }
 
 void CloseUpLock::w2_fun11() {
+  if (Ads* r = root()) r->sound.playSound(sounds::kZoomIn);
   showZoomBack(false);
   gotoAndPlay(2);
 }
 
 void CloseUpLock::Down_btn_fun() {
+  if (Ads* r = root()) r->sound.playSound(sounds::kZoomOut);
   showZoomBack(true);
   gotoAndStop(1);
 }

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/hotspots/hotspot_clip.h"
 #include "game/puzzles/lock_tables.h"
@@ -34,6 +36,7 @@ class LockClip : public HotspotClip {
   bool restSolved();
   // The opening of the kind, 500 ms after the solving.
   virtual void open() = 0;
+  std::vector<std::string> wheelNames() const;
   // The script of the frame that offers the rewards.
   void offerRewards();
 

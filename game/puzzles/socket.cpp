@@ -23,9 +23,29 @@ bool Socket::build() {
 
 void Socket::tap() {
   auto keep = host_.shared_from_this();  // the next stage may change what holds the host
-  if (!row_.ready()) return;
+  if (!row_.ready()) {
+    if (holdsPiece()) host_.refuse(Refusal::NotYet, pieces());
+    else host_.refuseHeld(pieces());
+    return;
+  }
   const bool placed = row_.counted ? placeUnit() : placeSelected();
+  if (!placed && !row_.counted) host_.refuseHeld(pieces());
   if (placed || row_.testsEveryTap) checkfun();
+}
+
+bool Socket::holdsPiece() const {
+  Ads* root = Ads::of(host_);
+  if (!root) return false;
+  if (row_.counted) return root->inventory.selected(kCountedItem);
+  for (const SocketSlot& slot : row_.slots)
+    if (root->inventory.selected(slot.item)) return true;
+  return false;
+}
+
+std::vector<std::string> Socket::pieces() const {
+  std::vector<std::string> names;
+  for (const SocketSlot& slot : row_.slots) names.emplace_back(slot.piece);
+  return names;
 }
 
 bool Socket::placeSelected() {

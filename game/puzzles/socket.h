@@ -11,6 +11,9 @@
 // what was placed.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/puzzles/socket_tables.h"
 #include "game/hotspots/hotspot_clip.h"
 
@@ -31,6 +34,10 @@ class Socket {
   void checkfun();
 
  private:
+  // Whether the selected item is one this socket takes.
+  bool holdsPiece() const;
+  // The children that show the slots: what a refusal shakes when the host is a zoom area.
+  std::vector<std::string> pieces() const;
   // True when the tap filled a slot.
   bool placeSelected();
   bool placeUnit();

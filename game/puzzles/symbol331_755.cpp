@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/puzzles/input_hold.h"
+#include "game/shell/ads.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
 
@@ -32,7 +33,7 @@ void Symbol331_755::clickfun2() {
 }
 
 void Symbol331_755::w2_fun11() {
-  if (!holding(kSpanner)) return;
+  if (!holding(kSpanner)) return refuseHeld();
   MyVar::screwdriver_hit = true;
   consume();
   gotoAndPlay(2);  // frame 2 stops at once
@@ -125,13 +126,26 @@ void Symbol331_755::touch(int partner) {
 }
 
 void Symbol331_755::checkfun() {
+  if (touches_ < 4) return;
   bool allMarks = std::all_of(marks_.begin(), marks_.end(), [](bool m) { return m; });
-  if (touches_ != 4 || !MyVar::hint6 || !allMarks) return;
+  if (!allMarks || !MyVar::hint6) return startAgain(allMarks ? Refusal::NotYet : Refusal::WrongItem);
   follow(false);
   MyVar::done1 = true;
+  if (Ads* r = root()) r->sound.playSound(sounds::kSolved);
   holdInput(*this, kHandOverMs, [this] {
     if (auto* holder = dynamic_cast<rt::MovieClip*>(parent())) holder->gotoAndStop(3);
   });
+}
+
+void Symbol331_755::startAgain(Refusal why) {
+  // Four touches that are not the answer can never become it: the board says
+  // so and starts afresh, the ball back on the pad, once the last blink is over.
+  follow(false);
+  touches_ = 0;
+  marks_ = {};
+  if (rt::DisplayObject* ball = childByName("ball"))
+    if (rt::DisplayObject* pad = childByName("m1")) ball->setPosition(pad->x(), pad->y());
+  refuse(why);
 }
 
 void Symbol331_755::destroy() {

@@ -5,7 +5,9 @@
 //  - the first target a drag touches counts (overlaps tested in the order
 //    m2, m4, m5, m3), blinks, and may set its order mark;
 //  - the goal: four touches, the four marks, the wall diagram seen (`hint6`);
-//    then `done1` and, 600 ms later, the parent's frame 3.
+//    then `done1` and, 600 ms later, the parent's frame 3. Four touches that
+//    miss it start the board afresh, with a shake and a sound ("not yet"
+//    when only the diagram is missing), so a stray touch never leaves it dead.
 // The touch count, the lock and the marks live as long as the board.
 #pragma once
 
@@ -49,6 +51,7 @@ class Symbol331_755 : public HotspotClip {
   void setUpBoard();
   void touch(int partner);
   void follow(bool on);
+  void startAgain(Refusal why);
 
   int touches_ = 0;
   bool locked_ = false;

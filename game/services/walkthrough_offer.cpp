@@ -46,14 +46,26 @@ void WalkthroughOffer::openWalkthrough() { openPage(root_.runtime(), ad_config::
 void WalkthroughOffer::playVideo() {
   if (MyVar::yes_Clicked) {
     MyVar::yes_Clicked = false;
-    if (videoAds().supported() && !MyVar::screenDismiss) {
-      if (MyVar::monVal) return;  // offline: the offer stays, nothing is asked for
-      if (!videoAds().request(cur_video_zone)) rt::debugLine("video ads: the request was refused");
-    } else if (MyVar::screenDismiss) {
+    if (!videoAds().supported() || MyVar::screenDismiss) {
+      // No video to sit through (none on this device, or one already watched): the page at once.
       openWalkthrough();
+      return;
     }
+    if (MyVar::monVal) return;  // offline: the offer stays, nothing is asked for
+    wanted_ = true;
+    if (fetching_) return;  // the video asked for before still comes, and now shows
+    if (kept_ && interstitialVideoAd) {
+      kept_ = false;
+      if (!videoAds().show(*interstitialVideoAd)) rt::debugLine("video ads: the ad could not be shown");
+      return;
+    }
+    if (videoAds().request(cur_video_zone))
+      fetching_ = true;
+    else
+      rt::debugLine("video ads: the request was refused");
   } else if (MyVar::no_Clicked) {
     MyVar::no_Clicked = false;
+    wanted_ = false;  // a video still on its way will not show
     hideOffer();
     MyVar::Hint_clicked = false;
     root_.sound.soundFun_new();
@@ -69,6 +81,7 @@ void WalkthroughOffer::handleInterstitialEvent(const rt::VideoAdEvent& e) {
   }
   switch (e.type) {
     case rt::VideoAdEventType::Close:
+      wanted_ = false;
       if (MyVar::screenDismiss) return;
       MyVar::screenDismiss = true;
       MyVar::no_Clicked = MyVar::yes_Clicked = MyVar::Hint_clicked = false;
@@ -76,9 +89,18 @@ void WalkthroughOffer::handleInterstitialEvent(const rt::VideoAdEvent& e) {
       openWalkthrough();
       return;
     case rt::VideoAdEventType::RequestFilled:
+      fetching_ = false;
+      if (!wanted_) {
+        // Declined while it was fetched: it waits for the next yes.
+        kept_ = true;
+        return;
+      }
       if (interstitialVideoAd && !videoAds().show(*interstitialVideoAd)) rt::debugLine("video ads: the ad could not be shown");
       return;
     case rt::VideoAdEventType::RequestNotFilled:
+      fetching_ = false;
+      if (!wanted_) return;
+      wanted_ = false;
       if (MyVar::Hint_clicked) {
         MyVar::no_Clicked = MyVar::yes_Clicked = MyVar::Hint_clicked = false;
         hideOffer();

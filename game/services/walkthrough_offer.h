@@ -1,7 +1,9 @@
 // The walkthrough offer: a stuck player taps `walk_btn`, the offer `watch_vid`
 // asks whether to watch the walkthrough; yes requests a video ad and, once the
 // ad has been closed (or none could be had), opens the walkthrough page. After
-// the first closed video of a game, yes opens the page at once.
+// the first closed video of a game, and on a device without a video service,
+// yes opens the page at once. No closes the offer, and a video still being
+// fetched then does not show: it waits for the next yes.
 // Responsibilities:
 //  - setting up the video ad service (setupVideoAds) with the identifiers of
 //    ad_config, and hearing its events (handleInterstitialEvent);
@@ -46,6 +48,9 @@ class WalkthroughOffer {
   void openWalkthrough();
 
   Ads& root_;
+  bool wanted_ = false;    // a yes waits for its video
+  bool fetching_ = false;  // a request is under way
+  bool kept_ = false;      // a video filled after a no, ready for the next yes
 };
 
 }  // namespace game

@@ -54,9 +54,8 @@ void Ads::frame1() {
   if (rt::DisplayObject* notice = childByName("popUp")) notice->setVisible(false);
   array.clear();
   once = false;
-  min = "0";
-  sec = "0";
   timerunss = 0;
+  setClockFromSeconds();
   score = 0;
   inventory.reset();
   timeCnt = 0;
@@ -75,8 +74,9 @@ void Ads::frame1() {
     app.addListener(rt::AppEvent::Activate, rt::memberKey(this, &Ads::handleActivate), [this] { handleActivate(); }, handle());
     app.addListener(rt::AppEvent::Deactivate, rt::memberKey(this, &Ads::handleDeactivate), [this] { handleDeactivate(); },
                     handle());
-    app.addListener(rt::AppEvent::BackKey, rt::memberKey(this, &Ads::handleKeys), [this] { handleKeys(); }, handle());
   }
+  // The back key closes the open level on every device (the desktop's Escape too); on a phone it also leaves.
+  app.addListener(rt::AppEvent::BackKey, rt::memberKey(this, &Ads::handleKeys), [this] { handleKeys(); }, handle());
   // Closing the window is the desktop's way of leaving: it saves like the exit control.
   app.addListener(rt::AppEvent::Exiting, rt::memberKey(this, &Ads::nExitFun), [this] { saveFun(); }, handle());
   connectivity.start();
@@ -178,6 +178,7 @@ void Ads::resetvaribl() {
   array.clear();
   once = false;
   timerunss = 0;
+  setClockFromSeconds();
   score = 0;
   inventory.reset();
   sound.reset();
@@ -194,12 +195,6 @@ void Ads::handleDeactivate() {
   runtime().sound().stopAll();
   if (gametimeStart) timedeactive = true;
   if (once) saveFun();
-}
-
-void Ads::handleKeys() {
-  // The back key leaves the game; make sure leaving saves (binding twice has no effect).
-  runtime().application().addListener(rt::AppEvent::Deactivate, rt::memberKey(this, &Ads::handleDeactivate),
-                                      [this] { handleDeactivate(); }, handle());
 }
 
 void Ads::nExitFun() {

@@ -62,7 +62,10 @@ class Ads : public rt::MovieClip {
   void onResume();
   void handleActivate();
   void handleDeactivate();
+  // The back key (back_key.cpp): the open level's back button, else leaving on a phone.
   void handleKeys();
+  // The back or close button of the topmost open level in the rooms; nullptr in a room view and off the rooms.
+  rt::DisplayObject* backButton() const;
 
   // --- rooms (rooms.cpp) ---
   void coomonfunscalls();
@@ -88,7 +91,10 @@ class Ads : public rt::MovieClip {
   void startCountdownTimer();
   // Play is held: background, pause overlay, no network, walkthrough offer, ad break.
   bool playHeld() const;
+  // The clock badge and the ad-break countdown as they stand, from the first frame of play.
   void showClock();
+  // min and sec ("05", "12") from timerunss.
+  void setClockFromSeconds();
   // A countdown value as the game writes it: decimal, no trailing zeros.
   static std::string formatCount(double v);
 
@@ -106,7 +112,7 @@ class Ads : public rt::MovieClip {
   bool timedeactive = false;
   int timerunss = 0;
   int score = 0;
-  std::string min = "0", sec = "0";
+  std::string min = "00", sec = "00";
   double timeCnt = 0;
   std::string Rstr, Tstr, Ustr;
   rt::Timer gid;   // the play clock

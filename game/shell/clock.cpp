@@ -19,17 +19,22 @@ bool Ads::playHeld() const {
   return !gametimeStart || timedeactive || sound.gametimePause || MyVar::monVal || MyVar::Hint_clicked || adBreak;
 }
 
+void Ads::setClockFromSeconds() {
+  min = twoDigits(timerunss / 60);
+  sec = twoDigits(timerunss % 60);
+}
+
 void Ads::showClock() {
   if (rt::MovieClip* badge = clip("tmt"))
     if (auto* text = badge->child<rt::TextField>("timer_txt")) text->setText(min + ":" + sec);
+  if (auto* left = child<rt::TextField>("txt1")) left->setText(formatCount(timeCnt));
 }
 
 void Ads::gametimer() {
   if (playHeld()) return;
   if (timerunss >= kMaxPlaySeconds || score > kMaxScore - 7) return;  // never wraps round
   ++timerunss;
-  min = twoDigits(timerunss / 60);
-  sec = twoDigits(timerunss % 60);
+  setClockFromSeconds();
   score += 7;
   showClock();
 }

@@ -17,15 +17,16 @@ struct RoomExits {
   const char* upTo;     // Ustr, or nullptr to keep it
 };
 
-// Frames 4-9: which arrows show and where they lead. The right arrow of "f5"
-// names "f6", which no frame carries: the outer door there is locked.
+// Frames 4-9: which arrows show and where they lead. An arrow with no room
+// behind it is not shown: the Workshop has no way up, and the Storeroom's
+// right side is the locked outer door ("f6" names no frame).
 constexpr std::array<RoomExits, 6> kRooms = {{
     {4, true, false, false, "f1", "f1", "f2"},
-    {5, true, true, true, "main", "f2", nullptr},
+    {5, true, true, false, "main", "f2", nullptr},
     {6, true, true, false, "f1", "f3", nullptr},
     {7, true, true, false, "f2", "f4", nullptr},
     {8, true, true, false, "f2", "f5", nullptr},
-    {9, true, true, false, "f4", "f6", nullptr},
+    {9, true, false, false, "f4", "f6", nullptr},
 }};
 
 }  // namespace

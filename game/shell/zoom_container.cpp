@@ -5,6 +5,7 @@
 #include "game/shell/ads.h"
 #include "game/shell/zoom_wrapper.h"
 #include "game/state/my_var.h"
+#include "game/ui/feedback.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
 
@@ -49,6 +50,7 @@ void ZoomContainer::leaveByDoorway(rt::PointerEvent&) {
 
 void ZoomContainer::MoveFuns1() {
   areas_.clear();
+  collecting_ = true;
   for (int i = 1;; ++i) {
     auto* clip = child<rt::MovieClip>(areaName(i));
     if (!clip) break;
@@ -60,6 +62,7 @@ void ZoomContainer::MoveFuns1() {
     clip->setTabEnabled(false);
     areas_.push_back(a);
   }
+  collecting_ = false;
   if (size_t(areas_.size()) != row_.areas.size())
     rt::debugLine(row_.symbol + ": the art has " + std::to_string(areas_.size()) + " areas, the table " +
                   std::to_string(row_.areas.size()));
@@ -106,6 +109,10 @@ void ZoomContainer::withdraw(Area& a) {
 }
 
 void ZoomContainer::clipFuns1() {
+  // An area sent to its first frame while the areas are collected may ask for
+  // this (an opened cover does): the build runs it once they all are known,
+  // so a kept zoom of a later area is not taken for a damaged one.
+  if (collecting_) return;
   int& index = zoomIndex();
   if (index >= 1 && !area(index)) {
     // A damaged save, or an index from another place: show the room view
@@ -139,6 +146,8 @@ void ZoomContainer::clipFuns1() {
 }
 
 void ZoomContainer::zoomArea(int number) {
+  // One zoom at a time: a second area tapped before the first has shown is no tap.
+  if (zoomTimer_) return;
   Area* a = area(number);
   if (!a || !a->offered || isDone(number)) return;
   rt::MovieClip* clip = a->clip.get();
@@ -153,6 +162,7 @@ void ZoomContainer::zoomArea(int number) {
       kZoomDelayMs,
       [this, target] {
         zoomTimer_ = 0;
+        if (Ads* root = Ads::of(*this)) root->sound.playSound(sounds::kZoomIn);
         tween_fun();
         setFun();
         if (rt::MovieClip* c = target.get()) c->gotoAndStop(2);
@@ -168,7 +178,7 @@ void ZoomContainer::showArrows(bool roomArrows) {
   } else {
     showIf(root->childByName("Right_btn"), false);
     showIf(root->childByName("Left_btn"), false);
-    showIf(root->childByName("Up_btn"), false);  // the Workshop's, which leads nowhere
+    showIf(root->childByName("Up_btn"), false);
   }
 }
 

@@ -70,6 +70,7 @@ class ZoomContainer : public rt::MovieClip {
   const ZoomContainerRow& row_;
   std::vector<Area> areas_;
   rt::Scheduler::Id zoomTimer_ = 0;
+  bool collecting_ = false;  // MoveFuns1 is under way
 };
 
 }  // namespace game

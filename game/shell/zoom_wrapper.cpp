@@ -1,7 +1,9 @@
 #include "game/shell/zoom_wrapper.h"
 
+#include "game/shell/ads.h"
 #include "game/shell/zoom_container.h"
 #include "game/state/my_var.h"
+#include "game/ui/feedback.h"
 #include "runtime/library.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
@@ -41,6 +43,7 @@ ZoomContainer* ZoomWrapper::dor() const { return child<ZoomContainer>("dor"); }
 rt::MovieClip* ZoomWrapper::backButton() const { return child<rt::MovieClip>("Down_btn"); }
 
 void ZoomWrapper::dfun(rt::PointerEvent&) {
+  if (Ads* root = Ads::of(*this)) root->sound.playSound(sounds::kZoomOut);
   if (level_ == ZoomLevel::Outer) {
     MyVar::TopCount = 0;
   } else {

@@ -66,14 +66,6 @@ struct Reader {
     bad.push_back(key);
     return start;
   }
-
-  std::string text(const char* key, const std::string& start) {
-    auto v = so.get(key);
-    if (!v) return start;
-    if (auto* t = std::get_if<std::string>(&*v)) return *t;
-    bad.push_back(key);
-    return start;
-  }
 };
 
 // "lastFrame" is the room the game was left in: a whole number that fits a frame number; the
@@ -131,9 +123,9 @@ void Ads::loadFun() {
   // full countdown, like a new game.
   timeCnt = read.number("timeCnt", kCountdownStart, 0, kCountdownStart);
   MyVar::lastFrame = savedLastFrame(so, &read.bad);
-  min = read.text("min", "0");
-  sec = read.text("sec", "0");
+  // The clock's texts follow from the seconds, so a game saved before its first second shows 00:00.
   timerunss = int(read.integer("timerunss", 0, 0, kMaxPlaySeconds));
+  setClockFromSeconds();
   score = int(read.integer("score", 0, 0, kMaxScore));
   inventory.ans = int(read.integer("ans", 0, 0, 82));
   array.clear();

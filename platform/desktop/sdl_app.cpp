@@ -68,9 +68,13 @@ bool SdlPresenter::upload(const rt::BitmapData& frame, const std::vector<rt::Rec
   return ok;
 }
 
-void SdlPresenter::present() {
+void SdlPresenter::present(const rt::StageFit& fit, const rt::Color& bands) {
   if (!texture_) return;
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  auto channel = [](double v) { return Uint8(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  SDL_SetRenderDrawColor(renderer_, channel(bands.r), channel(bands.g), channel(bands.b), 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect place{fit.x, fit.y, fit.width, fit.height};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &place);
   SDL_RenderPresent(renderer_);
 }
 
@@ -225,7 +229,9 @@ void SdlApp::handle(const SDL_Event& e) {
     case SDL_FINGERUP: {
       // Touches SDL makes up from the mouse (when asked to) are the mouse again.
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-      rt::Point p{double(e.tfinger.x) * stage.stageWidth(), double(e.tfinger.y) * stage.stageHeight()};
+      int w = 0, h = 0;
+      presenter_->outputSize(w, h);
+      rt::Point p = screenFit(w, h).toStage({double(e.tfinger.x) * w, double(e.tfinger.y) * h});
       if (e.type == SDL_FINGERDOWN) {
         if (pointer_ != Pointer::None) break;  // a second finger, or the mouse is pressed
         pointer_ = Pointer::Finger;
@@ -291,10 +297,15 @@ void SdlApp::requestClose() {
 
 rt::Point SdlApp::fromWindow(int x, int y) const {
   // Mouse positions come in window units, which differ from pixels on a high-density screen.
-  int w = 0, h = 0;
+  int w = 0, h = 0, pw = 0, ph = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  const rt::Stage& stage = runtime_.stage();
-  return {w > 0 ? x * stage.stageWidth() / w : 0.0, h > 0 ? y * stage.stageHeight() / h : 0.0};
+  presenter_->outputSize(pw, ph);
+  if (w <= 0 || h <= 0) return {0, 0};
+  return screenFit(pw, ph).toStage({double(x) * pw / w, double(y) * ph / h});
+}
+
+rt::StageFit SdlApp::screenFit(int width, int height) const {
+  return rt::StageFit::of(runtime_.stage().stageWidth(), runtime_.stage().stageHeight(), width, height);
 }
 
 void SdlApp::mouseAt(rt::Point p) {
@@ -325,9 +336,12 @@ void SdlApp::draw() {
   int w = 0, h = 0;
   presenter_->outputSize(w, h);
   if (w <= 0 || h <= 0 || !presence_.inSight) return;  // nothing to see: the damage waits until it shows again
+  const rt::StageFit fit = screenFit(w, h);
+  if (fit.x != fit_.x || fit.y != fit_.y) presentPending_ = true;  // the same frame, placed anew
+  fit_ = fit;
   const rt::DamageRegion& damage = runtime_.damage();
-  if (frame_.width() != w || frame_.height() != h) {
-    frame_ = rt::BitmapData(w, h);
+  if (frame_.width() != fit.width || frame_.height() != fit.height) {
+    frame_ = rt::BitmapData(fit.width, fit.height);
     renderer_.render(runtime_.stage(), runtime_.stageInfo().background, frame_);
     runtime_.clearDamage();
     ++framesDrawn_;
@@ -342,13 +356,13 @@ void SdlApp::draw() {
     }
   }
   if (uploadAll_ && presenter_->upload(frame_)) {
-    pixelsUploaded_ += uint64_t(w) * uint64_t(h);
+    pixelsUploaded_ += uint64_t(fit.width) * uint64_t(fit.height);
     uploadAll_ = false;
     presentPending_ = true;
   }
   if (!presentPending_) return;
   presentPending_ = false;
-  presenter_->present();
+  presenter_->present(fit, runtime_.stageInfo().bands);
   ++framesPresented_;
 }
 

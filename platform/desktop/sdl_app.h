@@ -1,9 +1,10 @@
 // The desktop window and its main loop.
 //
-// - The stage is stretched to fill the window exactly (no bars, aspect ratio
-//   ignored), drawn by rt::Renderer into a bitmap at the window's pixel size
-//   so text stays sharp on a high-density screen, and shown through a
-//   streaming texture. Only the runtime's damage is drawn into the kept
+// - The stage keeps its shape: scaled alike on both axes to fit the window,
+//   centred, with bands in the art's band colour (rt::StageFit); drawn by
+//   rt::Renderer into a bitmap at its pixel size on screen, so text stays
+//   sharp on a high-density screen, and shown through a streaming texture.
+//   Pointers map back through the same fit. Only the runtime's damage is drawn into the kept
 //   frame and uploaded; a still screen draws, uploads and presents nothing.
 //   The whole frame is drawn when the window's size changed, uploaded again
 //   when the texture was lost, and presented again when the window was exposed.
@@ -31,6 +32,7 @@
 #include "runtime/bitmap_data.h"
 #include "runtime/renderer.h"
 #include "runtime/runtime.h"
+#include "runtime/stage_fit.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -43,7 +45,8 @@ namespace plat {
 class LinuxNetworkInfo;
 
 // Shows finished frames in a window: one streaming texture at the frame's size,
-// copied over the whole output. Owns the SDL renderer.
+// copied to the stage's place, the rest of the output in the band colour.
+// Owns the SDL renderer.
 class SdlPresenter {
  public:
   // nullptr with `error` set when no renderer can be made for the window.
@@ -52,13 +55,13 @@ class SdlPresenter {
   SdlPresenter(const SdlPresenter&) = delete;
   SdlPresenter& operator=(const SdlPresenter&) = delete;
 
-  // The size frames should have: the window's size in pixels.
+  // The window's size in pixels (frames have the stage's fitted size inside it).
   void outputSize(int& width, int& height) const;
   // Puts the frame's pixels into the texture (remade, and filled whole, when
   // the size changed); `rects` (whole device pixels) limits it to those.
   bool upload(const rt::BitmapData& frame, const std::vector<rt::Rect>& rects = {});
-  // Copies the texture over the whole window and presents it.
-  void present();
+  // Fills the window with `bands`, copies the texture to the fit's rectangle and presents it.
+  void present(const rt::StageFit& fit, const rt::Color& bands);
 
  private:
   explicit SdlPresenter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -113,6 +116,8 @@ class SdlApp final : public rt::ApplicationHost {
   void handleWindowEvent(uint8_t event);
   void requestClose();
   rt::Point fromWindow(int x, int y) const;
+  // The stage's place in an output of this many pixels.
+  rt::StageFit screenFit(int width, int height) const;
   void mouseAt(rt::Point p);
   void updateCursor();
   void toggleFullscreen();
@@ -124,6 +129,7 @@ class SdlApp final : public rt::ApplicationHost {
   SDL_Window* window_ = nullptr;
   uint32_t windowId_ = 0;
   std::unique_ptr<SdlPresenter> presenter_;
+  rt::StageFit fit_;  // where the last frame was shown
   SDL_Cursor* arrow_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   bool videoStarted_ = false;

@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -203,6 +204,25 @@ EMSCRIPTEN_KEEPALIVE void kestrin_resized(int width, int height) {
 
 EMSCRIPTEN_KEEPALIVE void kestrin_key(int code) {
   if (auto* app = plat::currentWebApp()) app->key(code);
+}
+
+// The stage's size and the colour around it (0xRRGGBB), for the page's layout.
+EMSCRIPTEN_KEEPALIVE int kestrin_stage_width() {
+  auto* app = plat::currentWebApp();
+  return app ? app->runtime().stageInfo().width : 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int kestrin_stage_height() {
+  auto* app = plat::currentWebApp();
+  return app ? app->runtime().stageInfo().height : 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int kestrin_stage_bands() {
+  auto* app = plat::currentWebApp();
+  if (!app) return 0;
+  const rt::Color& c = app->runtime().stageInfo().bands;
+  auto channel = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
 }
 
 EMSCRIPTEN_KEEPALIVE void kestrin_back_key() {

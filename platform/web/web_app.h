@@ -5,8 +5,10 @@
 //   the clock (real time, but never more than kMaxStepMs a frame, as on the
 //   desktop), then drawing. The screen canvas keeps its pixels, so only the
 //   runtime's damage is drawn again; all of it after a resize or a return.
-// - The stage is stretched over the whole canvas, which the page sizes to the
-//   viewport at the device's pixel ratio, so text stays sharp.
+// - The stage fills the canvas, which the page sizes to the stage's shape
+//   scaled to fit the viewport, centred between bands of the art's band
+//   colour (kestrin_stage_width, _height, _bands), at the device's pixel
+//   ratio, so text stays sharp.
 // - Pointer events arrive already as one stream (the page keeps only the
 //   first pointer down), as fractions of the canvas.
 // - Page hidden is the application's deactivate (and its stage's), shown its

@@ -106,6 +106,24 @@ TEST_F(BoardArt, FloorBoardMarkersLieOnTheirCellsAndLetTapsThrough) {
   }
 }
 
+// The board raises a sliding cell over the others, and it stays raised: an
+// empty place must then draw nothing that could hide the move marker beneath.
+TEST_F(BoardArt, AnEmptyFloorBoardCellDrawsNothingOverItsMarker) {
+  const rt::Symbol& board = testing_support::symbolNamed("Symbol1_661");
+  const rt::Placement* cell = testing_support::placementNamed(board, "m1", 1);
+  ASSERT_NE(cell, nullptr);
+  const rt::Symbol& stone = testing_support::symbolNamed(cell->symbol);
+  int drawn = 0;
+  for (const rt::Layer& layer : stone.layers)
+    for (const rt::Placement& p : layer.placements) {
+      if (!p.covers(game::kEmptyPlace) || !p.primitive) continue;
+      ++drawn;
+      EXPECT_FALSE(p.primitive->stroke) << "an empty cell draws an outline";
+      EXPECT_TRUE(!p.primitive->fill || p.primitive->fill->a == 0) << "an empty cell draws a fill";
+    }
+  EXPECT_GT(drawn, 0) << "an empty cell keeps a clear pad that takes the tap";
+}
+
 TEST_F(BoardArt, DragBoardPartsAndAStraightDragTouchesOnlyItsTarget) {
   const rt::Symbol& symbol = testing_support::symbolNamed("Symbol331_755");
   EXPECT_EQ(symbol.frames, 2);

@@ -38,21 +38,22 @@ struct OpenCase {
   std::string before;  // what happened before the tap
   int tapped;
   int frame;  // what the panel shows afterwards (1: shut)
+  bool titled;  // the panel opened on it: its title names the item, so the caption does not
 };
 
 TEST(PanelOpening, ATapOpensItsCloseUpOnlyWhenNoOtherIsOpen) {
   const OpenCase cases[] = {
-      {"shut, an item with a close-up", {53}, "", 53, 2},
-      {"shut, a clue note", {78}, "", 78, 4},
-      {"its own close-up open", {53}, tapIcon(53), 53, 2},
-      {"another close-up open", {53, 78}, tapIcon(53), 78, 2},
-      {"shut, a head before any is placed", {41}, "", 41, 6},
-      {"shut, a head once one is placed", {41}, "set flag skull2_hit true\n", 41, 1},
-      {"a head while another close-up is open", {53, 41}, tapIcon(53), 41, 2},
-      {"a head while the board is open", {40, 41}, tapIcon(41), 40, 6},
-      {"the board itself", {82}, "set flag skull1_hit true\n", 82, 6},
-      {"an item without a close-up", {12}, "", 12, 1},
-      {"an item without a close-up over an open one", {53, 12}, tapIcon(53), 12, 2},
+      {"shut, an item with a close-up", {53}, "", 53, 2, true},
+      {"shut, a clue note", {78}, "", 78, 4, true},
+      {"its own close-up open", {53}, tapIcon(53), 53, 2, true},
+      {"another close-up open", {53, 78}, tapIcon(53), 78, 2, false},
+      {"shut, a head before any is placed", {41}, "", 41, 6, true},
+      {"shut, a head once one is placed", {41}, "set flag skull2_hit true\n", 41, 1, false},
+      {"a head while another close-up is open", {53, 41}, tapIcon(53), 41, 2, false},
+      {"a head while the board is open", {40, 41}, tapIcon(41), 40, 6, false},
+      {"the board itself", {82}, "set flag skull1_hit true\n", 82, 6, true},
+      {"an item without a close-up", {12}, "", 12, 1, false},
+      {"an item without a close-up over an open one", {53, 12}, tapIcon(53), 12, 2, false},
   };
   for (const OpenCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -60,8 +61,9 @@ TEST(PanelOpening, ATapOpensItsCloseUpOnlyWhenNoOtherIsOpen) {
     run.start();
     std::string x = c.frame == 1 ? "1000" : "0";
     EXPECT_EQ(run.run(std::string(GameRun::kIntoTheRooms) + hold(c.held) + c.before + tapIcon(c.tapped) +
-                      "print panel frame\nprint panel x\nprint selected\n"),
-              std::to_string(c.frame) + "\n" + x + "\n" + std::to_string(c.tapped) + "\n");
+                      "print panel frame\nprint panel x\nprint selected\nprint caption\n"),
+              std::to_string(c.frame) + "\n" + x + "\n" + std::to_string(c.tapped) + "\n" +
+                  std::to_string(c.titled ? 1 : c.tapped + 1) + "\n");
   }
 }
 

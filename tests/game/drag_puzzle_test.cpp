@@ -8,6 +8,7 @@
 
 #include "game/puzzles/symbol331_755.h"
 #include "game/state/my_var.h"
+#include "game/ui/feedback.h"
 #include "tests/game/hotspot_game.h"
 
 namespace {
@@ -118,32 +119,42 @@ TEST_F(DragBoard, TopLeftRightTopSolvesItAndHandsOverAfter600ms) {
   EXPECT_TRUE(play->root().inputOn());
 }
 
-TEST_F(DragBoard, SequencesThatDoNotSolveIt) {
+TEST_F(DragBoard, FourTouchesThatMissStartItAfreshWithTheirSoundAndAShake) {
+  play->loadSounds({"wrong", "notyet", "solved"});
   struct Case {
     const char* why;
     std::vector<std::string> targets;
     bool clueSeen;
+    const char* sound;
   };
   const std::vector<Case> cases = {
-      {"the decoy first", {"m4", "m5", "m3", "m2"}, true},
-      {"left before top", {"m5", "m2", "m3", "m2"}, true},
-      {"a fifth touch after a wrong one", {"m3", "m2", "m5", "m3", "m2"}, true},
-      {"the right order, clue unseen", {"m2", "m5", "m3", "m2"}, false},
+      {"the decoy first", {"m4", "m5", "m3", "m2"}, true, "wrong"},
+      {"left before top", {"m5", "m2", "m3", "m2"}, true, "wrong"},
+      {"the right order, clue unseen", {"m2", "m5", "m3", "m2"}, false, "notyet"},
   };
   for (const Case& c : cases) {
     game::MyVar::done1 = false;
     game::MyVar::hint6 = c.clueSeen;
     openBoard();
-    for (const std::string& t : c.targets) dragTo(t);
+    const double home = board().x();
+    for (size_t i = 0; i + 1 < c.targets.size(); ++i) dragTo(c.targets[i]);
+    EXPECT_EQ(board().touches(), 3) << c.why;
+    EXPECT_TRUE(play->sounding().empty()) << c.why;
+    drag(at(c.targets.back()));
     EXPECT_FALSE(game::MyVar::done1) << c.why;
-    EXPECT_EQ(board().touches(), int(c.targets.size())) << c.why;
+    EXPECT_EQ(board().touches(), 0) << c.why;
+    EXPECT_EQ(play->sounding(), std::vector<std::string>{c.sound}) << c.why;
+    EXPECT_EQ(clip("ball").x(), at("m1").x) << c.why;
+    play->runtime().advanceBy(game::kShakeMs / 2);
+    EXPECT_NE(board().x(), home) << c.why;
+    wait(500);
+    EXPECT_EQ(board().x(), home) << c.why;
   }
-  // Built again, the board counts from nothing and the right order works.
+  // Without leaving, the right order now solves it.
   game::MyVar::hint6 = true;
-  openBoard();
-  EXPECT_EQ(board().touches(), 0);
   for (const char* t : {"m2", "m5", "m3", "m2"}) dragTo(t);
   EXPECT_TRUE(game::MyVar::done1);
+  EXPECT_EQ(play->sounding(), std::vector<std::string>{"solved"});
 }
 
 TEST_F(DragBoard, OnlyTheFirstTouchOfADragCounts) {

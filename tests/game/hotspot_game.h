@@ -5,8 +5,11 @@
 // Frame 4 of the root holds it; frame 5 is a second room, for later visits.
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/game_classes.h"
 #include "game/inventory/still_clip.h"
@@ -113,6 +116,14 @@ class HotspotGame {
     return o && o->visible() && o->buttonMode();
   }
   void frames(int n) { runtime().advanceFrames(uint64_t(n)); }
+  // The game's own sounds, read from art/sounds, so that what plays shows in sounding().
+  void loadSounds(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      std::ifstream f(std::string(KESTRIN_SOURCE_DIR) + "/art/sounds/" + name + ".wav", std::ios::binary);
+      ASSERT_TRUE(runtime().sound().add(name, {std::istreambuf_iterator<char>(f), {}})) << name;
+    }
+  }
+  std::vector<std::string> sounding() { return runtime().sound().sounding(); }
   // Leaves the room and comes back: the clip is made afresh.
   void revisit() {
     root().gotoAndStop("f1");

@@ -58,13 +58,39 @@ TEST(SaveContinue, PlayAgainClearsTheStoreAndEveryFlag) {
             "");
 }
 
+TEST(SaveContinue, AnInnerZoomComesBackOnContinue) {
+  struct Case {
+    const char* why;
+    const char* before;  // from the Study's room view: flags, then the taps into the zoom
+    const char* zoom;
+    const char* shown;  // the object that shows the inner zoomed view, on frame 2
+  };
+  const Case cases[] = {
+      {"the padlock of the cabinet corner", "tap @Symbol39_653.m4\nsettle\ntap @Symbol313_708.m1\nsettle\n", "4 1",
+       "@Symbol313_708.m1"},
+      {"the wheel socket behind its opened cover",
+       "set flag click15 true\ntap @Symbol39_653.m8\nsettle\ntap @Symbol327_748.m2\nsettle\n", "8 2", "@Symbol327_748.m2"},
+  };
+  for (const Case& c : cases) {
+    GameRun game;
+    game.start("ARM");
+    EXPECT_EQ(game.run(std::string(GameRun::kIntoTheRooms) + "settle\ntap Left_btn\nsettle\ntap Right_btn\nsettle\n"
+                       "tap Right_btn\nsettle\n" + c.before + "expect zoom " + c.zoom + "\ndeactivate\n"),
+              "") << c.why;
+    game.start("ARM");
+    EXPECT_EQ(game.run(std::string("wait 5000\nframes 251\ntap loadbtn\nsettle\nexpect . label f3\nexpect zoom ") + c.zoom +
+                       "\nexpect " + c.shown + " frame 2\nexpect @Symbol79_747.Down_btn visible true\n"),
+              "") << c.why;
+  }
+}
+
 TEST(SaveContinue, AStoreWithOnlyTheLastRoomContinuesAsANewGameThere) {
   GameRun game;
   game.start("ARM");
   EXPECT_EQ(game.run(std::string(GameRun::kIntoTheRooms) + "tap Left_btn\nexpect store lastFrame 5\n"), "");
   game.start("ARM");  // ended without a save: only "lastFrame" reached the device
   EXPECT_EQ(game.run("wait 5000\nframes 251\nexpect loadbtn frame 2\ntap loadbtn\nexpect . label f1\n"
-                     "expect field score 0\nexpect field timeCnt 420\nexpect inventory \nexpect tmt.timer_txt text 0:0\n"
+                     "expect field score 0\nexpect field timeCnt 420\nexpect inventory \nexpect tmt.timer_txt text 00:00\nexpect txt1 text 420\n"
                      "wait 1000\nexpect field timeCnt 419\nexpect nMc label \n"),
             "");
 }

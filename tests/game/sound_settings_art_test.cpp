@@ -2,6 +2,7 @@
 // frame count and sound name the sound and settings code relies on.
 #include <gtest/gtest.h>
 
+#include "game/ui/feedback.h"
 #include "tests/support/game_art.h"
 
 namespace {
@@ -43,6 +44,9 @@ TEST_F(SettingsArt, ThePauseOverlayHasItsCloseAndLinksAndTheTitleStripNoClose) {
 
 TEST_F(SettingsArt, TheSoundsTheGamePlaysAreThereUnderTheirExactNames) {
   for (const char* name : {"bgSound", "Button", "button", "object", "numtext"}) EXPECT_EQ(art->sounds.count(name), 1u) << name;
+  for (const char* name : {game::sounds::kWheel, game::sounds::kSolved, game::sounds::kWrong, game::sounds::kNotYet,
+                           game::sounds::kZoomIn, game::sounds::kZoomOut, game::sounds::kSlide})
+    EXPECT_EQ(art->sounds.count(name), 1u) << name;
   EXPECT_NE(art->sounds.at("Button"), art->sounds.at("button"));
 }
 

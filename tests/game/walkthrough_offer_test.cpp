@@ -29,14 +29,23 @@ TEST(WalkthroughOffer, EveryRowOfTheStateTable) {
        "expect browser \n"},
       {"open + yes while offline: nothing happens",
        "network off\ntap watch_vid.vid_Btn\nexpect video none\nexpect watch_vid visible true\nexpect browser \n"},
-      {"open + yes without the service: nothing happens",
+      {"open + yes without the service: the page at once, the offer stays",
        "video unsupported\ntap watch_vid.vid_Btn\nexpect video unsupported\nexpect watch_vid visible true\n"
-       "expect browser \n"},
+       "expect browser " + kPage + "\n"},
       {"waiting + request filled: the video plays",
        "tap watch_vid.vid_Btn\nvideo fill\nexpect video showing\nexpect flag Hint_clicked true\n"},
       {"waiting + request not filled: closed, page opened",
        "tap watch_vid.vid_Btn\nvideo nofill\nexpect watch_vid visible false\nexpect flag Hint_clicked false\n"
        "expect browser " + kPage + "\nexpect flag screenDismiss false\n"},
+      {"waiting + no, then filled: closed, no video; the next yes shows the one that came",
+       "tap watch_vid.vid_Btn\ntap watch_vid.vidNo_Btn\nvideo fill\nexpect video ready\nexpect watch_vid visible false\n"
+       "expect flag Hint_clicked false\nexpect sounds bgSound\ntap walk_btn\ntap watch_vid.vid_Btn\nexpect video showing\n"},
+      {"waiting + no, then not filled: closed, no page",
+       "tap watch_vid.vid_Btn\ntap watch_vid.vidNo_Btn\nvideo nofill\nexpect video none\nexpect browser \n"
+       "tap walk_btn\ntap watch_vid.vid_Btn\nexpect video requested\n"},
+      {"waiting + no + yes again before it comes: it plays",
+       "tap watch_vid.vid_Btn\ntap watch_vid.vidNo_Btn\ntap walk_btn\ntap watch_vid.vid_Btn\nvideo fill\n"
+       "expect video showing\n"},
       {"video playing + close: closed, page opened, dismissed",
        "tap watch_vid.vid_Btn\nvideo fill\nvideo close\nexpect watch_vid visible false\n"
        "expect flag Hint_clicked false\nexpect flag screenDismiss true\nexpect browser " + kPage + "\n"},

@@ -42,6 +42,28 @@ TEST(Zoom, EveryFlagOfTheTableIsABooleanProgressFlag) {
     }
 }
 
+// Each room shows an arrow only where a room lies behind it: walking the house
+// left to right, every shown arrow leads on, and no arrow is left that does nothing.
+TEST(Zoom, EveryRoomShowsOnlyTheArrowsThatLeadSomewhere) {
+  struct Room {
+    const char* label;
+    bool left, right, up;
+  };
+  const Room rooms[] = {{"main", true, false, false}, {"f1", true, true, false}, {"f2", true, true, false},
+                        {"f3", true, true, false},   {"f4", true, true, false}, {"f5", true, false, false}};
+  GameRun game;
+  game.start();
+  std::string script = std::string(GameRun::kIntoTheRooms) + "settle\n";
+  auto shows = [](const char* arrow, bool on) { return std::string("expect ") + arrow + " visible " + (on ? "true" : "false") + "\n"; };
+  for (const Room& room : rooms) {
+    script += std::string("expect . label ") + room.label + "\n" + shows("Left_btn", room.left) +
+              shows("Right_btn", room.right) + shows("Up_btn", room.up);
+    if (room.label != std::string("f5"))
+      script += room.label == std::string("main") ? "tap Left_btn\nsettle\n" : "tap Right_btn\nsettle\n";
+  }
+  EXPECT_EQ(game.run(script), "");
+}
+
 // Every area of every place, in a new game: a tap on its look (nothing else
 // catches it) zooms it, and the back button brings the room view back.
 TEST(Zoom, EveryAreaOfTheHouseZoomsAndReturns) {

@@ -121,7 +121,7 @@ class DesktopApp : public ::testing::Test {
   std::vector<std::string> heard;
 };
 
-TEST_F(DesktopApp, DrawsTheStageStretchedToTheWindowOnlyWhenSomethingChanged) {
+TEST_F(DesktopApp, DrawsTheStageInItsOwnShapeOnlyWhenSomethingChanged) {
   ASSERT_TRUE(app->step());
   ASSERT_EQ(app->framesDrawn(), 1u);
   EXPECT_EQ(app->frame().width(), 800);
@@ -137,15 +137,15 @@ TEST_F(DesktopApp, DrawsTheStageStretchedToTheWindowOnlyWhenSomethingChanged) {
   EXPECT_EQ(app->frame().pixel(250, 200), kRed);
   EXPECT_EQ(app->frame().pixel(650, 200), kGreen);
 
-  // Stretched, not letterboxed: twice as wide, half as high.
+  // A window twice as wide and half as high: the stage keeps its shape at half size, between bands.
   SDL_SetWindowSize(app->window(), 1600, 240);
   app->step();
   EXPECT_EQ(app->framesDrawn(), 3u);
-  ASSERT_EQ(app->frame().width(), 1600);
+  ASSERT_EQ(app->frame().width(), 400);
   ASSERT_EQ(app->frame().height(), 240);
-  EXPECT_EQ(app->frame().pixel(1300, 100), kGreen);  // stage 650, 200
-  EXPECT_EQ(app->frame().pixel(1300, 40), kRed);     // stage 650, 80: above the button
-  EXPECT_EQ(app->frame().pixel(900, 100), kRed);     // stage 450, 200: left of it
+  EXPECT_EQ(app->frame().pixel(325, 100), kGreen);  // stage 650, 200
+  EXPECT_EQ(app->frame().pixel(325, 40), kRed);     // stage 650, 80: above the button
+  EXPECT_EQ(app->frame().pixel(225, 100), kRed);    // stage 450, 200: left of it
 
   // Out of sight nothing is drawn; back in sight the change shows.
   window(SDL_WINDOWEVENT_MINIMIZED);
@@ -156,7 +156,35 @@ TEST_F(DesktopApp, DrawsTheStageStretchedToTheWindowOnlyWhenSomethingChanged) {
   window(SDL_WINDOWEVENT_RESTORED);
   app->step();
   EXPECT_EQ(app->framesDrawn(), 4u);
-  EXPECT_EQ(app->frame().pixel(500, 100), kGreen);  // stage 250, 200
+  EXPECT_EQ(app->frame().pixel(125, 100), kGreen);  // stage 250, 200
+}
+
+TEST_F(DesktopApp, TapsMapThroughTheStagesPlaceBetweenTheBands) {
+  SDL_SetWindowSize(app->window(), 1600, 240);  // the stage at half size, 600 px of band on each side
+  app->step();
+  struct Tap {
+    const char* where;
+    int x, y;
+    bool onButton;
+  };
+  const Tap taps[] = {
+      {"the button's middle, stage 250, 200", 725, 100, true},
+      {"the left band, level with the button", 300, 100, false},
+      {"the stage's left edge, beside the button", 610, 100, false},
+      {"the right band", 1300, 100, false},
+  };
+  for (const Tap& t : taps) {
+    const int before = clicks;
+    mouse(SDL_MOUSEBUTTONDOWN, t.x, t.y);
+    mouse(SDL_MOUSEBUTTONUP, t.x, t.y);
+    app->step();
+    EXPECT_EQ(clicks - before, t.onButton ? 1 : 0) << t.where;
+  }
+  // A finger, in fractions of the window, maps the same way.
+  const int before = clicks;
+  touchTap(1, 725.0f / 1600, 100.0f / 240);
+  app->step();
+  EXPECT_EQ(clicks - before, 1);
 }
 
 TEST_F(DesktopApp, WindowEventsReachTheApplicationOnceEach) {

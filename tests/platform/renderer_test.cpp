@@ -15,7 +15,9 @@ const char* kArt = R"([
     {"rect": [0, 0, 800, 480], "fill": "#000000"},
     {"name": "box", "symbol": "Box", "x": 100, "y": 100},
     {"name": "glow", "symbol": "Box", "x": 500, "y": 100},
-    {"name": "key", "emoji": "🔑", "box": [600, 300, 80, 80]}]}]},
+    {"name": "key", "emoji": "🔑", "box": [600, 300, 80, 80]},
+    {"name": "tulip", "symbol": "Tulip", "x": 300, "y": 300}]}]},
+  {"name": "Tulip", "frames": 1, "layers": [{"name": "a", "placements": [{"emoji": "🌷", "box": [0, 0, 60, 60]}]}]},
   {"name": "Box", "frames": 1, "layers": [{"name": "a", "placements": [{"rect": [0, 0, 50, 50], "fill": "#ff0000"}]}]}
 ])";
 
@@ -92,6 +94,17 @@ TEST_F(RendererTest, EmojiDrawInColour) {
       if (std::abs(int(red(p)) - int(blue(p))) > 40) ++coloured;
     }
   EXPECT_GT(coloured, 200);
+}
+
+// The emoji font draws a little past the em box: a shape holding only an
+// emoji keeps the glyph whole instead of cutting it flat at the box's top.
+TEST_F(RendererTest, AnEmojiAloneInItsShapeIsNotCutAtItsBox) {
+  rt::BitmapData f = frame();
+  int above = 0;
+  for (int y = 290; y < 298; ++y)  // a raster keeps one pixel of slack round its box
+    for (int x = 300; x < 360; ++x)
+      if (red(f.pixel(x, y)) > 80) ++above;
+  EXPECT_GT(above, 0);
 }
 
 TEST_F(RendererTest, DrawIntoABitmapLeavesOutTheObjectsOwnPlace) {

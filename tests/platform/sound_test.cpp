@@ -199,6 +199,22 @@ TEST_F(HeadlessSoundTest, GameSoundsAllLoad) {
     EXPECT_TRUE(sound.add(name, artSound(name))) << name;
     EXPECT_GT(sound.lengthMs(name), 10) << name;
   }
+  // The answers to actions are short, so they never pile up under quick taps.
+  for (const char* name : {"wheel.wav", "solved.wav", "wrong.wav", "notyet.wav", "zoomin.wav", "zoomout.wav", "slide.wav"}) {
+    EXPECT_TRUE(sound.add(name, artSound(name))) << name;
+    EXPECT_GT(sound.lengthMs(name), 10) << name;
+    EXPECT_LE(sound.lengthMs(name), 600) << name;
+  }
+  // And quieter than the clicks: the peak of the 16-bit samples after the 44-byte header.
+  auto peak = [&](const char* name) {
+    std::vector<uint8_t> b = artSound(name);
+    int most = 0;
+    for (size_t i = 44; i + 1 < b.size(); i += 2) most = std::max(most, std::abs(int(int16_t(b[i] | (b[i + 1] << 8)))));
+    return most;
+  };
+  const int click = std::min(peak("Button.wav"), peak("button.wav"));
+  for (const char* name : {"wheel.wav", "solved.wav", "wrong.wav", "notyet.wav", "zoomin.wav", "zoomout.wav", "slide.wav"})
+    EXPECT_LT(peak(name), click) << name;
   EXPECT_NE(artSound("Button.wav"), artSound("button.wav"));
 }
 

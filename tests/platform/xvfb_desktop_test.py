@@ -4,7 +4,8 @@ XTEST (xdotool), and what the window shows read back with xwd.
 
 Checks, in order:
   - a broken art folder is a message and a non-zero exit, before any window;
-  - the window shows the stage stretched to its size, before and after a resize;
+  - the window shows the stage in its own shape, scaled to fit and centred
+    between bands of the art's band colour, before and after a resize;
   - the real pointer moving over the art's button shows the hand cursor, and
     elsewhere the arrow, at the window's scale (XFixes names the cursor);
   - a window unmapped and mapped again shows the stage again;
@@ -31,6 +32,7 @@ SKIP = 77
 STAGE_W, STAGE_H = 800, 480
 # The test art (xvfb_art/): four coloured quarters and a white button.
 RED, GREEN, BLUE, YELLOW, WHITE = 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFFFFFF
+BANDS = 0x336699  # the art's "bands"
 BUTTON = (500, 300, 200, 120)  # x, y, width, height on the stage
 # Stage points well inside each area, and what they show.
 PROBES = [((200, 120), RED), ((600, 120), GREEN), ((200, 360), BLUE),
@@ -103,16 +105,36 @@ def pixels(env, window):
     return width, height, pixel
 
 
+def fit(width, height):
+    """The stage's place (x, y, w, h) in a window: scaled alike both ways to fit, centred, whole pixels."""
+    scale = min(width / STAGE_W, height / STAGE_H)
+    w = min(width, max(1, int(STAGE_W * scale + 0.5)))
+    h = min(height, max(1, int(STAGE_H * scale + 0.5)))
+    return (width - w) // 2, (height - h) // 2, w, h
+
+
+def to_window(sx, sy, width, height):
+    x, y, w, h = fit(width, height)
+    return x + sx * w // STAGE_W, y + sy * h // STAGE_H
+
+
 def shows_stage(env, window, width, height):
-    """None when the window shows the stage stretched to width x height, else what differs."""
+    """None when the window shows the stage at its fitted place, with bands beside it, else what differs."""
     w, h, pixel = pixels(env, window)
     if (w, h) != (width, height):
         return "window is %dx%d, not %dx%d" % (w, h, width, height)
     for (sx, sy), colour in PROBES:
-        x, y = sx * width // STAGE_W, sy * height // STAGE_H
+        x, y = to_window(sx, sy, width, height)
         got = pixel(x, y)
         if got != colour:
             return "stage %d,%d (window %d,%d) shows #%06x, not #%06x" % (sx, sy, x, y, got, colour)
+    fx, fy, fw, fh = fit(width, height)
+    for x, y in ((fx // 2, height // 2), (fx + fw + (width - fx - fw) // 2, height // 2),
+                 (width // 2, fy // 2), (width // 2, fy + fh + (height - fy - fh) // 2)):
+        if 0 <= x < width and 0 <= y < height and not (fx <= x < fx + fw and fy <= y < fy + fh):
+            got = pixel(x, y)
+            if got != BANDS:
+                return "the band at window %d,%d shows #%06x, not #%06x" % (x, y, got, BANDS)
     return None
 
 
@@ -208,21 +230,24 @@ def desktop_in_xvfb(kestrin, art):
         wait_for("the first frame", lambda: shows_stage(env, window, STAGE_W, STAGE_H))
 
         def cursor_over(sx, sy, width, height, want):
-            xdo("mousemove", "--sync", "--window", window, str(sx * width // STAGE_W), str(sy * height // STAGE_H))
+            x, y = to_window(sx, sy, width, height)
+            xdo("mousemove", "--sync", "--window", window, str(x), str(y))
             wait_for("the cursor at stage %d,%d" % (sx, sy),
                      lambda: None if xlib.cursor_name() == want else "it is " + repr(xlib.cursor_name()))
 
         cursor_over(600, 360, STAGE_W, STAGE_H, "hand2")
         cursor_over(200, 120, STAGE_W, STAGE_H, "left_ptr")
 
-        # Stretched, not letterboxed: another aspect ratio than the stage's.
+        # Another shape than the stage's: the stage keeps its own, between bands left and right.
         xdo("windowsize", window, "1000", "520")
         wait_for("the frame after a resize", lambda: shows_stage(env, window, 1000, 520))
         cursor_over(600, 360, 1000, 520, "hand2")
-        # Window 540,330 is on the button at the stage's own size, but beside it stretched.
-        xdo("mousemove", "--sync", "--window", window, "540", "330")
-        wait_for("the cursor beside the stretched button",
-                 lambda: None if xlib.cursor_name() == "left_ptr" else "it is " + repr(xlib.cursor_name()))
+        # Window 540,330 is on the button at the stage's own size, but beside it once the stage is
+        # scaled and moved right; window 30,340 is the left band, level with the button.
+        for x, y in (("540", "330"), ("30", "340")):
+            xdo("mousemove", "--sync", "--window", window, x, y)
+            wait_for("the cursor at window %s,%s, beside the button" % (x, y),
+                     lambda: None if xlib.cursor_name() == "left_ptr" else "it is " + repr(xlib.cursor_name()))
 
         xdo("windowunmap", "--sync", window)
         xdo("windowmap", "--sync", window)

@@ -384,6 +384,13 @@ TEST(ArtLoader, DeepAndWideArtWithinTheLimitsLoads) {
 
 // ---- What a good library loads into -----------------------------------------
 
+TEST(ArtLoader, ReadsTheBandsAroundTheStage) {
+  Files files = withSymbols(R"({"symbols": [{"name": "Root"}]})");
+  files["library.json"] = R"({"format": 1, "stage": {"background": "#000", "bands": "#2b2117"}, "root": "Root",
+                              "symbols": ["a.json"]})";
+  EXPECT_EQ(load(files)->stage.bands, Color::fromRgb(0x2b2117));
+}
+
 TEST(ArtLoader, ReadsStageRootPicturesAndSounds) {
   Files files = withSymbols(R"({"symbols": [{"name": "Root"}]})");
   files["library.json"] = R"({"format": 1, "stage": {"width": 640, "height": 360, "fps": 30, "background": "#102030"},
@@ -395,6 +402,7 @@ TEST(ArtLoader, ReadsStageRootPicturesAndSounds) {
   EXPECT_EQ(lib->stage.height, 360);
   EXPECT_EQ(lib->stage.fps, 30);
   EXPECT_EQ(lib->stage.background, Color::fromRgb(0x102030));
+  EXPECT_EQ(lib->stage.bands, lib->stage.background) << "no bands given: the background's colour";
   EXPECT_EQ(lib->root, "Root");
   ASSERT_NE(lib->symbol("Root"), nullptr);
   EXPECT_EQ(lib->symbol("root"), nullptr);

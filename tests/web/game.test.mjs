@@ -16,17 +16,22 @@ after(async () => {
   server?.stop();
 });
 
-test('the page fills a landscape phone sharply, with fonts and no errors', async () => {
+test('the stage keeps its shape on a landscape phone, sharp between dark bands, with fonts and no errors', async () => {
   const context = await browser.newContext(phone);
   const page = await openGame(context, server.url);
   const canvas = await page.evaluate(() => {
     const c = document.getElementById('stage');
-    return { w: c.width, h: c.height, loading: getComputedStyle(document.getElementById('loading')).display,
+    const r = c.getBoundingClientRect();
+    return { w: c.width, h: c.height, left: r.left, top: r.top, cssW: r.width, cssH: r.height,
+             bands: getComputedStyle(document.body).backgroundColor, loading: getComputedStyle(document.getElementById('loading')).display,
              turn: getComputedStyle(document.getElementById('turn')).display,
              fonts: document.fonts.check('bold 16px "DejaVu Sans Mono"') && document.fonts.check('16px "DejaVu Serif"'),
              drawn: window.kestrin.framesDrawn() };
   });
-  assert.deepEqual({ w: canvas.w, h: canvas.h }, { w: 844 * 3, h: 390 * 3 });
+  // 844 x 390 is 19.5:9: the 5:3 stage fills the height, 650 wide, 97 px of band on each side.
+  assert.deepEqual({ w: canvas.w, h: canvas.h }, { w: 650 * 3, h: 390 * 3 });
+  assert.deepEqual({ left: canvas.left, top: canvas.top, w: canvas.cssW, h: canvas.cssH }, { left: 97, top: 0, w: 650, h: 390 });
+  assert.equal(canvas.bands, 'rgb(43, 33, 23)');
   assert.equal(canvas.loading, 'none');
   assert.equal(canvas.turn, 'none');
   assert.ok(canvas.fonts, 'the page loaded the desktop fonts');
@@ -65,7 +70,7 @@ test('touch through the intro, the title and the instructions into the rooms, an
   assert.notEqual(room, 'main');
   await frames(page, 24 * 5);
   const clock = (await probe(page, 'tmt.timer_txt')).text;
-  assert.notEqual(clock, '0:0', 'the game clock runs');
+  assert.notEqual(clock, '00:00', 'the game clock runs');
 
   // Sent to the background: the game saves (the page reports an ARM phone).
   await page.evaluate(() => {

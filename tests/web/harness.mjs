@@ -82,10 +82,14 @@ export async function tapObject(page, path) {
   await tapStage(page, o.tap, o.stage);
 }
 
+// The stage is the canvas, which keeps the stage's shape between bands: taps go through its place.
 export async function tapStage(page, [x, y], stage) {
   const [sw, sh] = stage || (await probe(page, '.')).stage;
-  const view = page.viewportSize();
-  await page.touchscreen.tap(x * view.width / sw, y * view.height / sh);
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('stage').getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  await page.touchscreen.tap(r.left + x * r.width / sw, r.top + y * r.height / sh);
 }
 
 // From the start through the title and the instructions into the Hall, by touch.

@@ -2,11 +2,18 @@
 
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
+#include "runtime/container.h"
+#include "runtime/runtime.h"
+#include "runtime/tween.h"
 
 namespace game {
 namespace {
 constexpr int kWrapperLevels = 3;  // the gate's look, the zoom container, the zoom wrapper
 constexpr int kHandle = 68;
+// The room controls over the picture: the clock and its ad-break line, the
+// help and settings buttons, the (now empty) bar.
+constexpr const char* kHud[] = {"tmt", "adbreak", "txt1", "walk_btn", "mute_btn", "pannals"};
+constexpr double kHudFadeMs = 600;
 }  // namespace
 
 Symbol185_872::Symbol185_872(rt::Runtime& runtime, const rt::Symbol& symbol) : MovieClip(runtime, symbol) {
@@ -72,6 +79,20 @@ void Symbol185_872::start() {
   for (int level = 1; wrapper && level < kWrapperLevels; ++level) wrapper = wrapper->parent();
   if (wrapper)
     if (rt::DisplayObject* back = wrapper->childByName("Down_btn")) back->setVisible(false);
+  fadeHud(*root);
+}
+
+void Symbol185_872::fadeHud(Ads& root) {
+  // The escape fills the screen: the room controls fade out and, gone, take no taps.
+  for (const char* name : kHud) {
+    rt::DisplayObject* o = root.childByName(name);
+    if (!o) continue;
+    o->setMouseEnabled(false);
+    if (auto* c = dynamic_cast<rt::Container*>(o)) c->setMouseChildren(false);
+    runtime().tweens().start(*o, {.alpha = 0}, kHudFadeMs, rt::Ease::QuadOut, [h = o->handle()] {
+      if (rt::DisplayObject* gone = h.get()) gone->setVisible(false);
+    });
+  }
 }
 
 }  // namespace game

@@ -4,7 +4,8 @@
 //  - frame 1: `val` offered or hidden from its taken flag; with the handle
 //    used, the sequence starts once (input off for its length);
 //  - frame 2: the clocks stop, the bar and the arrows are unhooked, and the
-//    game writes no further save; the zoom back button three levels up goes;
+//    game writes no further save; the zoom back button three levels up goes,
+//    and the room controls (clock, help, settings, bar) fade out;
 //  - frame 97 turns input on, frame 98 goes to the final score screen.
 // A game saved by an older build after the sequence had started reopens here;
 // it goes on to the final score screen instead of leaving the player in a
@@ -14,6 +15,8 @@
 #include "runtime/movie_clip.h"
 
 namespace game {
+
+class Ads;
 
 class Symbol185_872 : public rt::MovieClip {
  public:
@@ -27,6 +30,7 @@ class Symbol185_872 : public rt::MovieClip {
   void setUpHandle();
   void takeHandle(rt::PointerEvent&);
   void start();
+  void fadeHud(Ads& root);
 };
 
 }  // namespace game

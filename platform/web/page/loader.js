@@ -61,8 +61,28 @@
     }));
   }
 
+  // The stage keeps its shape: once the game runs, the canvas is the stage scaled alike both ways
+  // to fit the page, centred in whole device pixels (as the desktop's window does), and the page
+  // around it shows the art's band colour. Pointers are mapped over the canvas, so through the
+  // same fit.
+  function placeStage(dpr) {
+    var page = document.body.getBoundingClientRect();
+    var pw = Math.max(1, Math.round(page.width * dpr)), ph = Math.max(1, Math.round(page.height * dpr));
+    var sw = Module._kestrin_stage_width(), sh = Module._kestrin_stage_height();
+    var scale = Math.min(pw / sw, ph / sh);
+    var w = Math.min(pw, Math.max(1, Math.round(sw * scale))), h = Math.min(ph, Math.max(1, Math.round(sh * scale)));
+    var s = canvas.style;
+    s.right = s.bottom = 'auto';
+    s.left = Math.floor((pw - w) / 2) / dpr + 'px';
+    s.top = Math.floor((ph - h) / 2) / dpr + 'px';
+    s.width = w / dpr + 'px';
+    s.height = h / dpr + 'px';
+    document.body.style.background = '#' + ('00000' + Module._kestrin_stage_bands().toString(16)).slice(-6);
+  }
+
   function fitCanvas() {
     var dpr = window.devicePixelRatio || 1;
+    if (started) placeStage(dpr);
     var rect = canvas.getBoundingClientRect();
     var w = Math.max(1, Math.round(rect.width * dpr)), h = Math.max(1, Math.round(rect.height * dpr));
     if (canvas.width !== w || canvas.height !== h) {
