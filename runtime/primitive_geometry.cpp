@@ -130,10 +130,14 @@ Rect primitiveBounds(const Primitive& p) {
     // A straight line has no area of its own; its stroke gives it one.
     return grow({l, t, rr - l, b - t}, std::max(half, 0.5));
   }
+  return grow(p.box, half);
+}
+
+Rect primitiveInk(const Primitive& p) {
   // An emoji glyph reaches past its box (the emoji font draws beyond its em):
   // its ink is a little larger than the box it is centred in.
   if (p.kind == PrimitiveKind::Emoji) return grow(p.box, kEmojiOverhang * p.style.font.size);
-  return grow(p.box, half);
+  return primitiveBounds(p);
 }
 
 bool primitiveHits(const Primitive& p, Point q) {

@@ -11,6 +11,9 @@
 namespace rt {
 
 Rect primitiveBounds(const Primitive& p);
+// What it may paint: its bounds, and for an emoji the glyph's reach past its
+// box. Layout (a clip's width, the bar's window) keeps to the bounds.
+Rect primitiveInk(const Primitive& p);
 bool primitiveHits(const Primitive& p, Point local);
 // The outline as polygons (curves flattened), one per subpath.
 std::vector<std::vector<Point>> flattenPath(const PathData& path, double tolerance = 0.25);

@@ -301,7 +301,7 @@ void Renderer::drawChildren(DisplayObject& object, Painter& painter, const Matri
 
 void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, double alpha) {
   const ShapeArt& art = shape.art();
-  if (art.bounds.empty()) return;
+  if (art.ink.empty()) return;
   // Raster scale per axis: an unrotated shape (the stage stretched to a
   // window of another shape, say) gets pixels that blit one to one. Art whose
   // scale keeps moving uses quarter-octave steps instead, so a tween
@@ -325,7 +325,7 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
     sy = std::exp2(std::ceil(std::log2(sy) * 4) / 4);
     raster = find(false);
   }
-  Rect area{art.bounds.x - 1 / sx, art.bounds.y - 1 / sy, art.bounds.width + 2 / sx, art.bounds.height + 2 / sy};
+  Rect area{art.ink.x - 1 / sx, art.ink.y - 1 / sy, art.ink.width + 2 / sx, art.ink.height + 2 / sy};
   int w = int(std::ceil(area.width * sx)), h = int(std::ceil(area.height * sy));
   auto paintParts = [&](Painter& p, double base) {
     for (const ShapePart& part : art.parts) {

@@ -44,6 +44,7 @@ std::shared_ptr<ShapeArt> ShapeArt::make(std::vector<ShapePart> parts) {
   art->parts = std::move(parts);
   for (const ShapePart& part : art->parts) {
     art->bounds = art->bounds.united(part.matrix.mapRect(primitiveBounds(*part.primitive)));
+    art->ink = art->ink.united(part.matrix.mapRect(primitiveInk(*part.primitive)));
     // Later parts only add ink over an opaque box: it stays opaque.
     if (part.alpha < 1 || part.matrix.b != 0 || part.matrix.c != 0) continue;
     std::vector<Rect> boxes;

@@ -21,6 +21,7 @@ struct ShapePart {
 struct ShapeArt {
   std::vector<ShapePart> parts;
   Rect bounds;  // of all parts, in the shape's space
+  Rect ink;     // what the parts may paint: the bounds and an emoji's overhang
   // Boxes of the parts that are surely opaque (opaque fills of rectangles,
   // rounded ones and ellipses), the largest first, in the shape's space.
   static constexpr size_t kMaxOpaque = 4;
@@ -48,7 +49,7 @@ class Shape : public DisplayObject {
   Look look() const override { return Look::Shape; }
   const ShapeArt& art() const { return *art_; }
   Rect localBounds() const override { return art_->bounds; }
-  Rect ownInk() const override { return art_->bounds; }
+  Rect ownInk() const override { return art_->ink; }
   void addOpaqueInk(std::vector<Rect>& out) const override { out.insert(out.end(), art_->opaque.begin(), art_->opaque.end()); }
   bool hitsLocal(Point p) const override;
 

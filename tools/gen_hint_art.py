@@ -191,10 +191,30 @@ symbols.append({"name": "Symbol2copy18_500", "layers": [
         text("Stuck? Pick a hint below, or watch the walkthrough video", [VIEW_X, 8, 620, 28], 19, CREAM, bold=True,
              align="left"),
         {"symbol": "OfferVideoButton", "name": "vid_Btn", "x": 648, "y": 48},
-        text("A short video ad plays first, then the walkthrough opens in your browser.", [648, 210, 140, 90], 13,
+        text("A short video ad plays first, then the walkthrough opens in your browser.", [648, 204, 140, 62], 12,
              CREAM, multiline=True),
+        {"symbol": "WhatNowButton", "name": "whatNow", "x": 648, "y": 272},
         {"symbol": "OfferCloseButton", "name": "vidNo_Btn", "x": 648, "y": 346}]},
 ]})
+
+# --- "What now?": a hint for where the player is, one tier more each tap ---
+symbols.append({"name": "WhatNowFace", "layers": [{"name": "face", "placements":
+    button_face(140, 60, GOLD, "💡", "What now?", 15)}]})
+symbols.append({"name": "WhatNowButton", "layers": [{"name": "button", "placements": [
+    {"symbol": "WhatNowFace"}]}]})
+symbols.append({"name": "WhatNowMoreFace", "layers": [{"name": "face", "placements":
+    button_face(240, 60, TEAL, "➡️", "Tell me more")}]})
+symbols.append({"name": "WhatNowPage", "layers": [{"name": "page", "placements": [
+    {"rect": [0, 0, 800, 480], "fill": NIGHT},
+    {"roundRect": [40, 22, 720, 404, 22], "fill": "#00000066"},
+    {"roundRect": [40, 16, 720, 404, 22], "fill": CREAM, "stroke": stroke(NAVY, 4)},
+    text("What now?", [40, 40, 720, 40], 30, NAVY, bold=True),
+    {"field": "", "name": "step", "box": [600, 52, 140, 22], "font": {"size": 15, "italic": True}, "color": MUTED,
+     "align": "right"},
+    {"line": [120, 88, 680, 88], "stroke": stroke(GOLD, 3)},
+    {"field": "", "name": "tiers", "box": [74, 100, 652, 236], "font": {"size": 21}, "color": NAVY, "align": "left",
+     "multiline": True},
+    {"symbol": "WhatNowMoreFace", "name": "more", "x": 480, "y": 344}]}]})
 
 # --- the hint panel: frame 1 empty, one page per frame that a button opens ---
 symbols.append({"name": "HintBackFace", "layers": [{"name": "face", "placements":
@@ -211,10 +231,13 @@ for i, (page, _, title, body) in enumerate(PAGES):
         {"line": [120, 96, 680, 96], "stroke": stroke(GOLD, 3)},
         text(body, [74, 106, 652, 232], 22, NAVY, align="left", multiline=True)]}]})
 pages = [{"symbol": f"HintPage{page}", "frames": page} for page, *_ in PAGES]
+# The last frame is the graded hint ("What now?"), after the 38 pages.
+WHAT_NOW_FRAME = 42
 # Every page has its own back button: a page covers the list, and its button is the way back to it.
 backs = [{"symbol": "Symbol3copy2_471", "frames": page, "x": 280, "y": 344} for page, *_ in PAGES]
-symbols.append({"name": "HintPages", "frames": 41, "layers": [
-    {"name": "pages", "placements": pages},
+backs.append({"symbol": "Symbol3copy2_471", "frames": WHAT_NOW_FRAME, "x": 80, "y": 344})
+symbols.append({"name": "HintPages", "frames": WHAT_NOW_FRAME, "labels": {"whatnow": WHAT_NOW_FRAME}, "layers": [
+    {"name": "pages", "placements": pages + [{"symbol": "WhatNowPage", "name": "whatnow", "frames": WHAT_NOW_FRAME}]},
     {"name": "back", "placements": backs}]})
 
 

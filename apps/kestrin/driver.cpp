@@ -468,6 +468,9 @@ int Driver::proceed() {
   for (;;) {
     if (quit_) break;
     std::optional<std::string> next;
+    // Nothing more has arrived: what was printed goes out before the read
+    // waits, so a program at the other end of a pipe sees each answer.
+    if (script_->rdbuf() && script_->rdbuf()->in_avail() <= 0) out_.flush();
     try {
       next = nextLine(*script_);
     } catch (const Error& e) {

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "game/effects/snow_effect.h"
+#include "game/progress/hint.h"
+#include "game/ui/hints/what_now.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 
@@ -85,6 +87,31 @@ void addGameCommands(Driver& driver, rt::Runtime& runtime) {
     if (!game::MyVar::so) throw Driver::Error{"the saved game's store is not open"};
     auto v = game::MyVar::so->get(a[0]);
     return v ? show(*v) : std::string("missing");
+  });
+  // The graded hint for the game as it stands: its tiers, then the step as commands.
+  struct HintSources {
+    game::progress::Places places;
+    game::progress::HintNames names;
+  };
+  auto sources = std::make_shared<std::unique_ptr<HintSources>>();
+  driver.addSubject("hint", 0, [&runtime, sources](const Args&) {
+    game::Ads& root = gameRoot(runtime);
+    if (!*sources) *sources = std::make_unique<HintSources>(HintSources{
+                        game::progress::Places(runtime.library().art()), game::progress::HintNames(runtime.library().art())});
+    const auto hint = game::progress::hintFor(game::progress::liveState(root),
+                                              game::progress::liveView(root, (*sources)->places), (*sources)->places,
+                                              (*sources)->names, root.inventory.selectedId());
+    std::vector<std::string> commands = game::progress::overlayCommands(root);
+    if (hint.step >= 0) commands.insert(commands.end(), hint.commands.begin(), hint.commands.end());
+    std::string out;
+    for (size_t t = 0; t < hint.tiers.size(); ++t)
+      if (!hint.tiers[t].empty()) out += (out.empty() ? "" : "\n") + ("tier " + std::to_string(t + 1) + ": ") + hint.tiers[t];
+    for (const std::string& line : commands) out += "\ndo: " + line;
+    return out;
+  });
+  driver.addCommand("hint", [&runtime](const Args& a) {
+    if (!a.empty()) throw Driver::Error{"usage: hint"};
+    game::whatNow(gameRoot(runtime));
   });
   driver.addSubject("inventory", 0, [&runtime](const Args&) { return showOne(gameRoot(runtime).array); });
   driver.addCommand("set", [](const Args& a) {

@@ -97,10 +97,7 @@ int InventoryBar::selectedId() const {
   return 0;
 }
 
-void InventoryBar::removeWalk(std::vector<int>& order, int id) {
-  for (size_t i = 0; i < order.size(); ++i)
-    if (order[i] == id) order.erase(order.begin() + long(i));
-}
+void InventoryBar::removeWalk(std::vector<int>& order, int id) { std::erase(order, id); }
 
 // --- adding ---
 

@@ -69,8 +69,8 @@ class InventoryBar {
   // What a combination hook does with its item: deselect, icon out of view,
   // id out of the order list (the walk of coomonremo), lay out.
   void takeOut(int id);
-  // The walk of coomonremo: indexes upward from 0; a match is removed and the
-  // walk goes on with the next index, so of two equal neighbours only the first goes.
+  // The walk of coomonremo: every entry equal to `id` leaves the order list,
+  // neighbours too; the others keep their order.
   static void removeWalk(std::vector<int>& order, int id);
   // resetvaribl's part: nothing selected, 82 icons.
   void reset();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/progress/repair.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 #include "runtime/log.h"
@@ -161,6 +162,7 @@ void Ads::loadbtn_fun(rt::PointerEvent&) {
   startCountdownTimer();
   ads.showSmartBanner();
   loadFun();
+  progress::repairLoadedGame(array);
   // Only room frames record themselves; anything else is a damaged value.
   int room = MyVar::lastFrame >= 4 && MyVar::lastFrame <= 9 ? MyVar::lastFrame : 4;
   gotoAndStop(room);

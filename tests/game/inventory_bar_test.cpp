@@ -189,11 +189,11 @@ struct WalkCase {
   std::vector<int> after;
 };
 
-TEST(InventoryConsume, TheRemovalWalkSkipsTheEntryAfterEachMatch) {
+TEST(InventoryConsume, TheRemovalWalkTakesEveryCopyOut) {
   const WalkCase cases[] = {
-      {{47, 47}, 47, {47}},            // neighbours: the first goes
+      {{47, 47}, 47, {}},              // neighbours: both go
       {{47, 5, 47}, 47, {5}},          // apart: both go
-      {{1, 47, 47, 47}, 47, {1, 47}},  // three in a row: the first and the third
+      {{1, 47, 47, 47, 2}, 47, {1, 2}},  // three in a row: all three, the rest in order
       {{3, 4}, 9, {3, 4}},             // not held: nothing changes
       {{}, 12, {}},
   };

@@ -45,7 +45,9 @@ TEST(HintArt, ThePanelShowsNothingOnFrameOneAndOnePageWithABackButtonOnEachButto
   const rt::Placement* panel = placementNamed(root(), "panel1", 4);
   ASSERT_NE(panel, nullptr);
   const rt::Symbol& pages = symbolNamed(panel->symbol);
-  EXPECT_EQ(pages.frames, 41);
+  EXPECT_EQ(pages.frames, 42);  // the last: the graded hint "What now?"
+  EXPECT_NE(instanceOf(pages, "WhatNowPage", 42), nullptr);
+  EXPECT_NE(instanceOf(pages, "Symbol3copy2_471", 42), nullptr);
   EXPECT_TRUE(at(pages, 1).empty()) << "frame 1 must be empty and catch no taps";
   std::set<int> used;
   for (const game::HintPageRow& row : game::kHintPages) used.insert(row.page);

@@ -102,7 +102,7 @@ TEST_F(PresentationArt, TheHintPagesShowNothingOnTheirFirstFrame) {
   const rt::Placement* pages = named(symbol("Ads"), "panel1", 4);
   ASSERT_NE(pages, nullptr);
   const rt::Symbol& s = symbol(pages->symbol);
-  EXPECT_EQ(s.frames, 41);
+  EXPECT_EQ(s.frames, 42);  // 38 pages, two unused frames, the graded hint
   for (const rt::DisplayItem& item : s.items) EXPECT_GT(item.firstFrame(), 1);
 }
 

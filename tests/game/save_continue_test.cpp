@@ -19,7 +19,8 @@ TEST(SaveContinue, AGameSavedInTheStudyContinuesThereWithEverythingBack) {
   game.start("ARM");
   EXPECT_EQ(game.run(std::string(GameRun::kIntoTheRooms) +
                      "call subtakeInv 12\nwait 500\ncall subtakeInv 16\nwait 500\n"
-                     "set flag axe_hit true\nset flag skull_taken true\nset flag IconCount 2\n"
+                     "set flag key1_taken true\nset flag hook_taken true\nset flag axe_taken true\nset flag axe_hit true\n"
+                     "set flag skull_taken true\nset flag skull_hit true\nset flag IconCount 2\n"
                      "tap Left_btn\ntap Right_btn\ntap Right_btn\nexpect . label f3\n"
                      "wait 61000\n"
                      "print field score\nprint field timeCnt\nprint tmt.timer_txt text\n"
@@ -29,7 +30,7 @@ TEST(SaveContinue, AGameSavedInTheStudyContinuesThereWithEverythingBack) {
   game.start("ARM");  // the application is started again
   EXPECT_EQ(game.run("wait 5000\nframes 251\nexpect loadbtn frame 2\ntap loadbtn\n"
                      "expect . label f3\nexpect inventory 16 12\nexpect flag axe_hit true\n"
-                     "expect flag skull_taken true\nexpect flag axe_taken false\nexpect flag IconCount 2\n"
+                     "expect flag skull_taken true\nexpect flag stick_taken false\nexpect flag IconCount 2\n"
                      "expect tmt.timer_txt text 01:02\nexpect field score 434\nexpect field timeCnt 358\n"
                      "expect field once true\nwait 1000\nexpect tmt.timer_txt text 01:03\nexpect field timeCnt 357\n"),
             "");

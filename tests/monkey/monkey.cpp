@@ -8,11 +8,15 @@
 //    than once a second, and the score moves by 7 a counted second;
 //  - every id of the order list is an item with its icon in the bar;
 //  - a save followed by a continue in a new run brings back the same flags
-//    and order list.
+//    and order list;
+//  - the progress model reaches the state: every step done has what it needs
+//    done too, and the bar holds what the flags say it holds; and the ending
+//    can still be reached from it.
 // Seeded and reproducible; a failure prints the seed, the step and the
 // steps before it. Under the sanitizer build a report ends the run too.
 //
 //   monkey [--steps N] [--seed S] [--art DIR]
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +32,8 @@
 
 #include "apps/kestrin/headless_driver.h"
 #include "game/game_classes.h"
+#include "game/progress/hint.h"
+#include "game/progress/repair.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 #include "platform/cairo/cairo_graphics.h"
@@ -255,6 +261,31 @@ class Monkey {
       if (id < 1 || id > 82) throw Failure{"the order list holds " + std::to_string(id)};
       if (r.inventory.bar() && !r.inventory.icon(id)) throw Failure{"item " + std::to_string(id) + " has no icon"};
     }
+    if (inRooms(r.currentFrame())) checkModel(r);
+  }
+
+  // A state the model cannot reach is a fault of the model or of the game;
+  // one from which the ending cannot be reached is a soft-lock.
+  void checkModel(game::Ads& r) {
+    namespace gp = game::progress;
+    const gp::State state = gp::liveState(r);
+    if (state == lastModelState_) return;
+    lastModelState_ = state;
+    if (!gp::routeFrom(state)) throw Failure{"soft-lock: the model finds no way to the ending from here"};
+    const auto& rows = gp::steps();
+    for (const gp::Step& done : rows) {
+      if (!gp::done(done, state)) continue;
+      // Done by this row or by another with the same effects (a pick-up offered in two places).
+      const bool explained = std::any_of(rows.begin(), rows.end(), [&](const gp::Step& s) {
+        return s.sets == done.sets &&
+               std::all_of(s.needs.begin(), s.needs.end(), [&](const std::string& f) { return state.has(f); });
+      });
+      if (!explained) throw Failure{"the model cannot reach this state: " + done.sets.front() + " is set before what it needs"};
+    }
+    gp::SavedProgress saved{.flags = state.flags, .order = r.array, .stackCount = int(game::MyVar::IconCount)};
+    std::string changes;
+    for (const std::string& c : gp::repair(saved)) changes += " " + c;
+    if (!changes.empty()) throw Failure{"the model cannot reach this bar:" + changes};
   }
 
   // Saves, starts the application again and continues from the title.
@@ -292,6 +323,7 @@ class Monkey {
   int step_ = 0;
   double offSince_ = -1;
   Clock last_;
+  game::progress::State lastModelState_;
   int runs_ = 0, taps_ = 0, drags_ = 0, lifecycle_ = 0, saves_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "game/ui/hints/hint_button.h"
 #include "game/ui/hints/hint_list_scroller.h"
 #include "game/ui/hints/hint_panel.h"
+#include "game/ui/hints/what_now.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ void registerHintClasses(rt::ClassRegistry& registry) {
   registry.bind<HintPanel>("HintPages");
   registry.bind<Symbol3copy2_471>("Symbol3copy2_471");
   registry.bind<Symbol407copy2_262>("Symbol407copy2_262");
+  registry.bind<WhatNowButton>("WhatNowButton");
+  registry.bind<WhatNowPage>("WhatNowPage");
 }
 
 }  // namespace game
