@@ -20,6 +20,7 @@
 #include "runtime/art_library.h"
 #include "runtime/browser.h"
 #include "runtime/damage_region.h"
+#include "runtime/keyboard_focus.h"
 #include "runtime/library.h"
 #include "runtime/network.h"
 #include "runtime/null_services.h"
@@ -77,6 +78,8 @@ class Runtime {
   // nullptr when the platform gives none; callers do without.
   Graphics* graphics() const { return services_.graphics; }
   PictureLoader* pictures() const { return services_.pictures; }
+  // Keyboard and switch play: the focus ring, the keys the platform passes on.
+  KeyboardFocus& keyboard() { return *keyboard_; }
 
   // Makes the root clip, puts it on the stage and starts the frame clock.
   // Returns the root (nullptr if the root symbol cannot be made).
@@ -180,6 +183,7 @@ class Runtime {
   std::unique_ptr<Library> library_;
   std::shared_ptr<Stage> stage_;
   std::shared_ptr<MovieClip> root_;
+  std::unique_ptr<KeyboardFocus> keyboard_ = std::make_unique<KeyboardFocus>(*this);
   struct FrameListener {
     ListenerKey key;
     std::function<void()> fn;

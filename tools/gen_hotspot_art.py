@@ -343,9 +343,14 @@ def plate(x, y, fallen):
     return [{"rect": [x, y, 40, 22], "fill": "#c9a13b", "stroke": stroke("#6a4a10", 2)},
             {"ellipse": [x + 15, y + 6, 10, 10], "fill": "#2a1a08"}]
 
-def lamp(x, y, colour):
+def lamp(x, y, colour, lit):
+    """The door lamp: red with a bar across while the door is locked, green
+    with a tick once it is open, so its shape tells the state too."""
+    mark = ([{"line": [x - 5, y + 4, x - 1, y + 8], "stroke": stroke("#ffffff", 2.5)},
+             {"line": [x - 1, y + 8, x + 6, y - 1], "stroke": stroke("#ffffff", 2.5)}] if lit else
+            [{"line": [x - 6, y + 4, x + 6, y + 4], "stroke": stroke("#ffffff", 3)}])
     return [{"rect": [x - 3, y - 20, 6, 14], "fill": "#3a3a3a"},
-            {"ellipse": [x - 12, y - 8, 24, 24], "fill": colour, "stroke": stroke("#2a2a2a", 2)}]
+            {"ellipse": [x - 12, y - 8, 24, 24], "fill": colour, "stroke": stroke("#2a2a2a", 2)}] + mark
 
 def pots_at(x, y):
     return [{"ellipse": [x - 12, y, 16, 20], "fill": "#7a8a4a", "stroke": stroke("#3a4a1a", 1)},
@@ -358,7 +363,7 @@ def jar_at(x, y):
 TWO_LOOKS = [
     two_look("Symbol6_182", candle(300, 196, False) + candle(520, 196, False), candle(300, 196, True) + candle(520, 196, True)),
     two_look("Symbol20_196", plate(657, 166, False), plate(657, 166, True)),
-    two_look("Symbol72_181", lamp(0, 0, "#b02a20"), lamp(0, 0, "#3ae060")),
+    two_look("Symbol72_181", lamp(0, 0, "#b02a20", False), lamp(0, 0, "#3ae060", True)),
     # Standing on the jar shelf's upper board (its top at y 118).
     two_look("Symbol344_903", pots_at(676, 98), []),
     two_look("Symbol345_904", jar_at(714, 96), []),

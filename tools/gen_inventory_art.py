@@ -49,10 +49,16 @@ def hand(fill, edge):
         {"roundRect": [-11, -2, 22.2, 20, 6], "fill": fill, "stroke": s},
     ]
 
-def button(dark, light):
-    return [{"ellipse": [-16, -16, 32, 32], "fill": dark, "stroke": stroke("#222", 1.5)},
+def button(dark, light, number=None):
+    """A round button; `number` is its place on the ring board, so that the
+    two buttons differ by more than their colour."""
+    face = [{"ellipse": [-16, -16, 32, 32], "fill": dark, "stroke": stroke("#222", 1.5)},
             {"ellipse": [-11, -13, 22, 22], "fill": light},
             {"ellipse": [-6, -10, 9, 6], "fill": "#ffffff88"}]
+    if number is not None:
+        face.append({"text": str(number), "box": [-11, -11, 22, 20], "font": {"size": 15, "bold": True},
+                     "color": "#fff6e0", "align": "center"})
+    return face
 
 def towel(cloth, edge, band):
     return [{"roundRect": [-18, -14, 36, 28, 4], "fill": cloth, "stroke": stroke(edge)},
@@ -173,8 +179,8 @@ ITEMS = {
     28: ("Wooden hand", WOOD_HAND), 29: ("Wooden hand", WOOD_HAND),
     30: ("Old note", OLD_NOTE),
     31: ("Torn note", TORN_NOTE),
-    32: ("Red button", button("#7a1f1f", "#d33b3b")),
-    33: ("Blue button", button("#1f3a7a", "#3b6fd3")),
+    32: ("Red button", button("#7a1f1f", "#d33b3b", 2)),
+    33: ("Blue button", button("#1f3a7a", "#3b6fd3", 6)),
     34: ("Tap handle", [{"roundRect": [-19, -4, 38, 8, 4], "fill": "#c9a13b", "stroke": stroke("#7a5c16")},
                         {"roundRect": [-4, -19, 8, 38, 4], "fill": "#c9a13b", "stroke": stroke("#7a5c16")},
                         {"ellipse": [-6, -6, 12, 12], "fill": "#8a6a1e"}]),

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "runtime/bitmap.h"
@@ -112,10 +113,56 @@ Driver::Driver(DriverHost& host, std::ostream& out) : host_(host), rt_(host.runt
     need(a, 0, "activate");
     raise({rt::AppEvent::Activate, rt::AppEvent::StageActivate});
   });
-  addCommand("key", [raise](const Args& a) {
-    if (a.size() != 1 || a[0] != "back") throw Error{"usage: key back"};
-    raise({rt::AppEvent::BackKey});
+  addCommand("key", [this, raise](const Args& a) {
+    static constexpr const char* kUsage = "usage: key back|tab|shift+tab|enter|space|up|down|left|right, key tab PATH, key up|down PATH";
+    if (a.size() == 1 && a[0] == "back") return raise({rt::AppEvent::BackKey});
+    if (a.size() == 2 && a[0] == "tab") return tabTo(a[1]);
+    if (a.size() == 2 && (a[0] == "up" || a[0] == "down")) return scrollTo(a[0] == "up" ? rt::Key::Up : rt::Key::Down, a[1]);
+    if (a.size() != 1) throw Error{kUsage};
+    static const std::map<std::string, rt::Key> kKeys = {
+        {"tab", rt::Key::Tab},   {"shift+tab", rt::Key::ShiftTab}, {"enter", rt::Key::Enter},
+        {"space", rt::Key::Space}, {"up", rt::Key::Up},             {"down", rt::Key::Down},
+        {"left", rt::Key::Left}, {"right", rt::Key::Right}};
+    auto k = kKeys.find(a[0]);
+    if (k == kKeys.end()) throw Error{kUsage};
+    pressKey(k->second);
   });
+  addSubject("stops", 0, [this](const Args&) {
+    std::string s;
+    for (rt::DisplayObject* o : rt_.keyboard().stops()) s += (s.empty() ? "" : " ") + pathOf(*o);
+    return s;
+  });
+  addSubject("focus", 0, [this](const Args&) {
+    rt::DisplayObject* o = rt_.keyboard().focused();
+    return o && !rt_.keyboard().ring().empty() ? pathOf(*o) : std::string("none");
+  });
+}
+
+void Driver::pressKey(rt::Key key) {
+  rt_.post([this, key] { rt_.keyboard().press(key); });
+  rt_.advanceBy(0);
+}
+
+void Driver::tabTo(const std::string& path) {
+  rt::DisplayObject& target = resolve(path);
+  size_t stops = rt_.keyboard().stops().size();
+  for (size_t i = 0; i <= stops; ++i) {
+    pressKey(rt::Key::Tab);
+    if (rt_.keyboard().focused() == &target && !rt_.keyboard().ring().empty()) return;
+  }
+  throw Error{path + " is not among the " + std::to_string(stops) + " stops Tab reaches"};
+}
+
+void Driver::scrollTo(rt::Key key, const std::string& path) {
+  rt::DisplayObject& target = resolve(path);
+  for (;;) {
+    std::vector<rt::DisplayObject*> stops = rt_.keyboard().stops();
+    if (std::find(stops.begin(), stops.end(), &target) != stops.end()) return;
+    rt::Rect before = target.bounds();
+    pressKey(key);
+    rt::Rect after = target.bounds();
+    if (before.x == after.x && before.y == after.y) throw Error{"the arrow keys scroll no further and " + path + " is no stop"};
+  }
 }
 
 void Driver::moveClockTo(int64_t timeUs, std::function<void()> resume) {

@@ -84,6 +84,11 @@ class Driver {
 
  private:
   Driver(std::unique_ptr<DriverHost> host, std::ostream& out);
+  void pressKey(rt::Key key);
+  // Presses Tab until the ring is on PATH; an Error when a whole round misses it.
+  void tabTo(const std::string& path);
+  // Presses the arrow until PATH is a stop; an Error once the keys move it no more.
+  void scrollTo(rt::Key key, const std::string& path);
   int proceed();
   int stopped(const std::string& message);
   void execute(const Args& words, const std::string& rest);

@@ -13,12 +13,14 @@
 
 #include "apps/kestrin/house_ad_config.h"
 #include "game/game_classes.h"
+#include "game/ui/reduce_motion.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
 #include "platform/desktop/desktop_video_ads.h"
 #include "platform/web/web_app.h"
 #include "platform/web/web_browser.h"
 #include "platform/web/web_graphics.h"
+#include "platform/web/web_js.h"
 #include "platform/web/web_network.h"
 #include "platform/web/web_pictures.h"
 #include "platform/web/web_sound.h"
@@ -85,6 +87,9 @@ int main(int argc, char** argv) {
   page->videoAds = std::make_unique<plat::DesktopVideoAds>(!noAds, app::houseAd(page->browser));
   page->rating = std::make_unique<plat::DesktopRatingPrompt>(page->browser, true);
   page->rating->setStore(page->stores.open("kestrin-rating"));
+  // Until the player chooses, "reduce motion" follows the device's preference.
+  if (std::shared_ptr<rt::Store> settings = page->stores.open(game::motion::kStore); !settings->get(game::motion::kKey))
+    settings->set(game::motion::kKey, kw_prefers_reduced_motion() != 0);
   page->rating->setOnlineTest([] {
     for (const rt::NetworkInterfaceInfo& i : page->network.interfaces())
       if (i.active) return true;

@@ -5,6 +5,7 @@
 
 #include "game/effects/flake_pictures.h"
 #include "game/effects/snow_depth.h"
+#include "game/ui/reduce_motion.h"
 #include "runtime/log.h"
 #include "runtime/painter.h"
 #include "runtime/renderer.h"
@@ -185,19 +186,21 @@ void SnowEffect::update() {
     ticker_ = 0;  // every layer moves, and so scales, in this frame
   }
 
-  // 3. Cross-fade.
+  // 3. Cross-fade (with motion reduced, the new picture shows whole at once;
+  // the count runs as before, so the slideshow keeps its pace).
+  const bool still = motion::reduced(runtime());
   if (transitionCnt_ >= 0) {
     double length = runtime().frameRate() * transitionDuration;
-    if (loader_) loader_->setAlpha(length > 0 ? 1 - double(transitionCnt_) / length : 1);
+    if (loader_) loader_->setAlpha(length > 0 && !still ? 1 - double(transitionCnt_) / length : 1);
     --transitionCnt_;
   }
 
   // 4. Flakes taken out of the effect stay still.
   if (container_->parent() != this) return;
 
-  // 5, 6. Flakes.
+  // 5, 6. Flakes; with motion reduced they stand still, but follow a resize.
   ticker_ ^= 1;
-  moveFlakes(fx, fy);
+  if (!still || fx != 1 || fy != 1) moveFlakes(fx, fy);
 
   // 7. Slideshow timer.
   if (loadCnt_ >= 0) --loadCnt_;
@@ -339,7 +342,7 @@ void SnowEffect::finish(const std::string& status, std::shared_ptr<const rt::Bit
   auto content = std::make_shared<rt::Bitmap>(runtime(), std::move(picture));
   content->setSmoothing(true);
   loader_->addChild(content);
-  loader_->setAlpha(0);
+  loader_->setAlpha(motion::reduced(runtime()) ? 1 : 0);  // with motion reduced, no fade in
   transitionCnt_ = std::max(0LL, frames(transitionDuration));
   coverFit();
 }

@@ -6,6 +6,7 @@
 #include "game/inventory/still_clip.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
+#include "game/ui/reduce_motion.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"
@@ -138,8 +139,15 @@ void InventoryBar::subtakeInv(int id) {
     return;
   }
   rt::TweenTo slot0;
-  slot0.x = items::kSlot0X;
-  slot0.y = items::kSlot0Y;
+  if (motion::reduced(root_.runtime())) {
+    // No flight: the picture fades in at the slot, and lands when a flight would.
+    pic->setPosition(items::kSlot0X, items::kSlot0Y);
+    pic->setAlpha(0);
+    slot0.alpha = 1;
+  } else {
+    slot0.x = items::kSlot0X;
+    slot0.y = items::kSlot0Y;
+  }
   tweens.start(*pic, slot0, kFlightMs, rt::Ease::QuadOut, [this] { landed(); });
 }
 

@@ -14,7 +14,23 @@ ScrollingBar::ScrollingBar(rt::Runtime& runtime, const rt::Symbol& symbol) : Mov
   // Tweens move the content too (an add brings it back to 0): follow them once per tick.
   runtime.addFrameListener(rt::memberKey(this, &ScrollingBar::onFrame), [this] { onFrame(); }, handle(),
                            rt::Runtime::FrameNeed::Follows);
+  // The arrow keys scroll by one slot: up and left towards the newest item.
+  runtime.keyboard().setScroller(*this, [this](rt::Key key) {
+    rt::Container* c = content();
+    if (!c) return;
+    bool back = key == rt::Key::Up || key == rt::Key::Left;
+    scrollTo(c->y() + (back ? slotPitch() : -slotPitch()));
+  });
   refresh();
+}
+
+double ScrollingBar::slotPitch() const {
+  rt::Container* c = content();
+  const rt::DisplayObject* first = c ? c->childByName(items::slotName(0)) : nullptr;
+  const rt::DisplayObject* second = c ? c->childByName(items::slotName(1)) : nullptr;
+  if (first && second && second->y() != first->y()) return std::abs(second->y() - first->y());
+  std::optional<rt::Rect> w = window();
+  return w ? w->height / 4 : 0;
 }
 
 void ScrollingBar::destroy() {

@@ -30,6 +30,8 @@ class ScrollingBar : public rt::MovieClip {
   void scrollTo(double y);
   // The most negative content position: the last held slot at the window's bottom.
   double lowestScroll() const;
+  // How far one arrow key scrolls: from one slot anchor to the next.
+  double slotPitch() const;
   // Keeps the content's clip on the window wherever the content has moved.
   void refresh();
 

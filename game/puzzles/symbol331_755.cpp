@@ -57,6 +57,11 @@ void Symbol331_755::MoveFun1() {
   pad->setButtonMode(true);
   pad->setTabEnabled(false);
   pad->on(rt::EventType::PointerDown, this, &Symbol331_755::fun1);
+  // From the keyboard: Enter on the pad picks the ball up, Enter on a target drops it there.
+  std::vector<rt::Handle<rt::DisplayObject>> targets;
+  for (const char* name : kPartners)
+    if (rt::DisplayObject* t = childByName(name)) targets.push_back(t->handle());
+  runtime().keyboard().offerDrag(*pad, std::move(targets));
 }
 
 void Symbol331_755::follow(bool on) {

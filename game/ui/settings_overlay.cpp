@@ -1,6 +1,7 @@
 #include "game/ui/settings_overlay.h"
 
 #include "game/shell/ads.h"
+#include "game/ui/reduce_motion.h"
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"
 
@@ -31,6 +32,12 @@ void SettingsOverlay::frame1() {
     report->setTabEnabled(false);
     report->on(rt::EventType::Click, this, &SettingsOverlay::report_fun);
   }
+  if (rt::MovieClip* motion = toggle("motion_btn")) {
+    motion->setButtonMode(true);
+    motion->setTabEnabled(false);
+    motion->on(rt::EventType::Click, this, &SettingsOverlay::motion_fun);
+    motion->gotoAndStop(motion::reduced(runtime()) ? 2 : 1);
+  }
   root->overlayLinks.bind(*this);
 }
 
@@ -38,6 +45,12 @@ void SettingsOverlay::report_fun(rt::PointerEvent&) {
   rt::PlayerFiles* files = runtime().application().playerFiles();
   std::string where = files ? files->reportProblem() : "This device keeps no reports";
   if (auto* text = child<rt::TextField>("report_txt")) text->setText(where);
+}
+
+void SettingsOverlay::motion_fun(rt::PointerEvent&) {
+  const bool on = !motion::reduced(runtime());
+  motion::setReduced(runtime(), on);
+  if (rt::MovieClip* motion = toggle("motion_btn")) motion->gotoAndStop(on ? 2 : 1);
 }
 
 void SettingsOverlay::bg_fun(rt::PointerEvent&) {

@@ -19,6 +19,8 @@ class SettingsOverlay : public rt::MovieClip {
   void bg_fun(rt::PointerEvent&);
   void e_fun(rt::PointerEvent&);
   void report_fun(rt::PointerEvent&);
+  // The pause overlay's "reduce motion" switch `motion_btn` (1 off, 2 on).
+  void motion_fun(rt::PointerEvent&);
 
  private:
   void frame1();

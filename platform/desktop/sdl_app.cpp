@@ -1,4 +1,5 @@
 #include "platform/desktop/sdl_app.h"
+#include "platform/desktop/focus_keys.h"
 
 #include <SDL.h>
 
@@ -335,6 +336,8 @@ void SdlApp::handle(const SDL_Event& e) {
         raise({rt::AppEvent::BackKey});
       else if (e.key.keysym.scancode == SDL_SCANCODE_F11)
         toggleFullscreen();
+      else if (std::optional<rt::Key> k = focusKey(e.key.keysym.scancode, e.key.keysym.mod))
+        runtime_.keyboard().press(*k);
       break;
 
     case SDL_RENDER_TARGETS_RESET:

@@ -339,6 +339,9 @@ var kestrinWeb = {
 
   // ---- services
   kw_online: function () { return navigator.onLine ? 1 : 0; },
+  kw_prefers_reduced_motion: function () {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  },
   kw_open_url: function (url) {
     var w = window.open(UTF8ToString(url), '_blank', 'noopener');
     // With noopener some browsers return null even though the page opened.

@@ -204,6 +204,12 @@ void WebApp::leaving() {
   stores_.flushAll();
 }
 
+void WebApp::key(int code) {
+  if (code < 0 || code > int(rt::Key::Right)) return;
+  runtime_.keyboard().press(rt::Key(code));
+  deliverNow();
+}
+
 void WebApp::backKey() {
   runtime_.application().raise(rt::AppEvent::BackKey);
   deliverNow();
@@ -246,6 +252,10 @@ EMSCRIPTEN_KEEPALIVE void kestrin_leaving() {
 
 EMSCRIPTEN_KEEPALIVE void kestrin_resized(int width, int height) {
   if (auto* app = plat::currentWebApp()) app->resized(width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrin_key(int code) {
+  if (auto* app = plat::currentWebApp()) app->key(code);
 }
 
 // The stage's size and the colour around it (0xRRGGBB), for the page's layout.

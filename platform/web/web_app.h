@@ -51,6 +51,8 @@ class WebApp final : public rt::ApplicationHost {
   void leaving();
   void resized(int width, int height);
   void backKey();
+  // A key of keyboard play, by rt::Key's number; other numbers are ignored.
+  void key(int code);
 
   void setManualClock(bool manual) { manual_ = manual; }
   bool manualClock() const { return manual_; }

@@ -58,6 +58,8 @@ int kw_storage_move(const char* from, const char* to);
 void kw_storage_remove(const char* key);
 
 int kw_online();
+// Whether the device asks pages for less motion (prefers-reduced-motion).
+int kw_prefers_reduced_motion();
 int kw_open_url(const char* url);
 void kw_fetch(unsigned id, const char* url, double limit, double timeoutMs);
 void kw_keep_awake(int on);

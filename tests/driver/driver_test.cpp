@@ -96,7 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"wait soon\n", "error: line 1: MS must be a number, not \"soon\"\n"},
         ErrorCase{"frames 1.5\n", "error: line 1: N must be a whole number from 0 to 2073600, not \"1.5\"\n"},
         ErrorCase{"screenshot x.png 0 10\n",
-                  "error: line 1: the width must be a whole number from 1 to 8192, not \"0\"\n"}));
+                  "error: line 1: the width must be a whole number from 1 to 8192, not \"0\"\n"},
+        ErrorCase{"key escape\n",
+                  "error: line 1: usage: key back|tab|shift+tab|enter|space|up|down|left|right, key tab PATH, "
+                  "key up|down PATH\n"},
+        // Nothing listens for taps here: Tab has no stop, and no scroller takes the arrows.
+        ErrorCase{"key tab panel.btn\n", "error: line 1: panel.btn is not among the 0 stops Tab reaches\n"},
+        ErrorCase{"key down panel.btn\n", "error: line 1: the arrow keys scroll no further and panel.btn is no stop\n"}));
 
 // Numbers far out of range: refused before anything is cast or run, never a silent pass.
 INSTANTIATE_TEST_SUITE_P(

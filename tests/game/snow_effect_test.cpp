@@ -14,6 +14,7 @@
 #include "tests/support/log_capture.h"
 #include "game/effects/snow_depth.h"
 #include "game/game_classes.h"
+#include "game/ui/reduce_motion.h"
 #include "platform/cairo/cairo_graphics.h"
 #include "runtime/art_loader.h"
 #include "runtime/log.h"
@@ -724,6 +725,39 @@ TEST_F(SnowTest, ThePlacementsParamsConfigureTheEffectAndBadOnesAreRefused) {
   int white = 0;
   for (int i = 0; i < 800 * 480; ++i) white += (frame.pixels()[i] & 0xffffff) == 0xffffff;
   EXPECT_GT(white, 50);
+}
+
+
+// ---- Reduced motion ---------------------------------------------------------------
+
+TEST_F(SnowTest, WithMotionReducedTheFlakesStandStillAndAPictureShowsWithoutItsFade) {
+  place({{"numOfFlakes", 8}});
+  motion::setReduced(*runtime, true);
+  std::vector<rt::Point> before;
+  everyFlake([&](int, int, rt::DisplayObject& f) { before.push_back({f.x(), f.y()}); });
+  frames(48);
+  size_t i = 0;
+  everyFlake([&](int, int, rt::DisplayObject& f) {
+    EXPECT_EQ(f.x(), before[i].x);
+    EXPECT_EQ(f.y(), before[i].y);
+    ++i;
+  });
+
+  pictures.pictures["wide.png"] = solid(400, 100, kRed);
+  slideshow({{"wide.png", "5", {}, {}}});
+  deliver();
+  EXPECT_EQ(snow->loader()->alpha(), 1);
+  EXPECT_EQ(snow->transitionCnt(), 48) << "the slideshow keeps its pace";
+  frames(1);
+  EXPECT_EQ(snow->loader()->alpha(), 1);
+
+  // Switched off again, the snow falls on.
+  motion::setReduced(*runtime, false);
+  frames(2);
+  bool moved = false;
+  i = 0;
+  everyFlake([&](int, int, rt::DisplayObject& f) { moved |= f.y() != before[i++].y; });
+  EXPECT_TRUE(moved);
 }
 
 }  // namespace

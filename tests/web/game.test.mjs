@@ -342,3 +342,29 @@ test('by finger: into the flower bed, take the axe, select it in the bar', async
   await page.screenshot({ path: join(site, '..', 'screens', 'axe-selected.png') });
   await context.close();
 });
+
+test('by keyboard: Tab walks the ring to the flower bed, Enter zooms in, Tab and Space take the axe', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  await intoTheRooms(page);
+  await frames(page, 48);
+  // Real key events through the page: Tab until the ring is on the bed's area.
+  let focus = '';
+  for (let i = 0; i < 30 && !focus.endsWith('dor.m1'); ++i) {
+    await page.keyboard.press('Tab');
+    focus = (await run(page, 'print focus')).output.trim();
+  }
+  assert.match(focus, /dor\.m1$/);
+  await page.screenshot({ path: join(site, '..', 'screens', 'keyboard-ring.png') });
+  await page.keyboard.press('Enter');
+  await frames(page, 48);
+  await check(page, 'expect zoom 1 0');
+  for (let i = 0; i < 30 && !focus.endsWith('axe'); ++i) {
+    await page.keyboard.press('Tab');
+    focus = (await run(page, 'print focus')).output.trim();
+  }
+  await page.keyboard.press(' ');
+  await frames(page, 48);
+  await check(page, 'expect flag axe_taken true\nexpect inventory 1');
+  await context.close();
+});

@@ -137,6 +137,13 @@
     window.addEventListener('online', function () { Module._kestrin_network_changed(); });
     window.addEventListener('offline', function () { Module._kestrin_network_changed(); });
     window.addEventListener('keydown', function (e) { if (e.key === 'Escape') Module._kestrin_back_key(); });
+    // Keyboard play: the codes are rt::Key's order.
+    var focusKeys = { Tab: 0, Enter: 2, ' ': 3, ArrowUp: 4, ArrowDown: 5, ArrowLeft: 6, ArrowRight: 7 };
+    window.addEventListener('keydown', function (e) {
+      if (e.repeat || !(e.key in focusKeys)) return;
+      e.preventDefault();
+      Module._kestrin_key(e.key === 'Tab' && e.shiftKey ? 1 : focusKeys[e.key]);
+    });
     window.addEventListener('resize', fitCanvas);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', fitCanvas);
     // Landscape where the browser lets a page ask for it (full screen, installed).
