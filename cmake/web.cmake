@@ -8,6 +8,10 @@ if(NOT KESTRIN_HOST_TOOLS OR NOT EXISTS "${KESTRIN_HOST_TOOLS}/emoji_sheet")
   message(FATAL_ERROR "The web build needs the native emoji_sheet tool: build the native tree first and pass "
                       "-DKESTRIN_HOST_TOOLS=<native build>/tools (scripts/web.sh does both)")
 endif()
+# Debian's python, with its fonttools and brotli (a python earlier on PATH may lack them).
+if(EXISTS /usr/bin/python3 AND NOT Python3_EXECUTABLE)
+  set(Python3_EXECUTABLE /usr/bin/python3)
+endif()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 # Single-header libraries from Debian, each through a folder of its own (never all of /usr/include).
@@ -16,12 +20,15 @@ file(COPY /usr/include/nlohmann DESTINATION ${WEB_HEADERS})
 file(GLOB STB_HEADERS /usr/include/stb/stb_image.h /usr/include/stb/stb_image_write.h /usr/include/stb/stb_vorbis.h)
 file(COPY ${STB_HEADERS} DESTINATION ${WEB_HEADERS}/stb)
 
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
-set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+# Optimised for size: the program is most of a phone's first download.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
 # emscripten's optimiser needs node's acorn from Debian at link time.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# WebAssembly's own exceptions: no JavaScript trampoline around every call that
+# may throw, which makes the program smaller and its start-up cheaper.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 include_directories(${CMAKE_SOURCE_DIR})
 include_directories(SYSTEM ${WEB_HEADERS})
 
@@ -77,27 +84,35 @@ target_link_options(kestrin PRIVATE
   -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free])
 
-# Fonts: the desktop's own files, so text lays out the same.
+# Fonts: the desktop's own files, cut down to the characters the game draws,
+# so text lays out the same.
 set(WEB_FONTS DejaVuSans DejaVuSans-Bold DejaVuSerif DejaVuSerif-Bold DejaVuSansMono DejaVuSansMono-Bold)
 set(FONT_OUTPUTS)
+set(FONT_SOURCES)
 foreach(font ${WEB_FONTS})
-  set(src /usr/share/fonts/truetype/dejavu/${font}.ttf)
-  add_custom_command(OUTPUT ${SITE}/fonts/${font}.ttf
-    COMMAND ${CMAKE_COMMAND} -E copy ${src} ${SITE}/fonts/${font}.ttf DEPENDS ${src})
   list(APPEND FONT_OUTPUTS ${SITE}/fonts/${font}.ttf)
+  list(APPEND FONT_SOURCES /usr/share/fonts/truetype/dejavu/${font}.ttf)
 endforeach()
+file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/page/*)
+add_custom_command(OUTPUT ${FONT_OUTPUTS}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/art
+          ${CMAKE_SOURCE_DIR}/platform/web/page /usr/share/fonts/truetype/dejavu ${SITE}/fonts
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${ART_FILES} ${PAGE_FILES} ${FONT_SOURCES})
 
 # The item icons and every other emoji of the art, drawn by the desktop's
-# emoji font into one sheet, with the fonts' ascent and descent.
-add_custom_command(OUTPUT ${SITE}/emoji.png ${SITE}/emoji.json
-  COMMAND ${KESTRIN_HOST_TOOLS}/emoji_sheet ${CMAKE_SOURCE_DIR}/art ${SITE}/emoji.png ${SITE}/emoji.json
+# emoji font into one sheet, with the fonts' ascent and descent; the page gets
+# it as lossless WebP (a third smaller than the PNG; the same pixels wherever
+# there is ink).
+find_program(CWEBP cwebp REQUIRED)
+add_custom_command(OUTPUT ${SITE}/emoji.webp ${SITE}/emoji.json
+  COMMAND ${KESTRIN_HOST_TOOLS}/emoji_sheet ${CMAKE_SOURCE_DIR}/art ${CMAKE_BINARY_DIR}/emoji.png ${SITE}/emoji.json
+  COMMAND ${CWEBP} -quiet -lossless -z 9 ${CMAKE_BINARY_DIR}/emoji.png -o ${SITE}/emoji.webp
   DEPENDS ${KESTRIN_HOST_TOOLS}/emoji_sheet ${ART_FILES})
 
 # The page, its manifest, icons and the offline cache list.
-file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/page/*)
 add_custom_command(OUTPUT ${SITE}/sw.js ${SITE}/index.html ${SITE}/icon-192.png
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web_site.py ${CMAKE_SOURCE_DIR}/platform/web/page ${SITE}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_site.py ${PAGE_FILES} kestrin ${FONT_OUTPUTS} ${SITE}/emoji.png)
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_site.py ${PAGE_FILES} kestrin ${FONT_OUTPUTS} ${SITE}/emoji.webp)
 add_custom_target(site ALL DEPENDS ${SITE}/sw.js ${SITE}/index.html ${SITE}/icon-192.png)
 
 enable_testing()

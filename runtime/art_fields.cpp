@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
-#include <variant>
 
 #include "runtime/art_loader.h"
 
@@ -204,38 +203,36 @@ std::vector<double> asNumbers(const json& v, const Where& w, std::initializer_li
 
 namespace {
 
-// A first pass over the bytes that builds nothing: it stops at bad JSON and at nesting beyond
-// kMaxJsonDepth, and notes each object that gives a key twice by the steps that lead to it.
-// (nlohmann's own parse callbacks would do this in one pass, but they rescan a parent array
-// at the end of every object in it, which makes long lists quadratic.)
-class ShapeCheck : public nlohmann::json_sax<json> {
+// Builds the document in one pass over the bytes, as json::parse would, and
+// also stops at nesting beyond kMaxJsonDepth and marks each object that gives
+// a key twice (nlohmann keeps only the last value; the mark keeps the fact for
+// Fields). An object inside a value that a repeated key replaced is gone from
+// the document with its mark; the object that repeated the key carries one.
+// (nlohmann's own parse callbacks would do this too, but they rescan a parent
+// array at the end of every object in it, which makes long lists quadratic.)
+class CheckedParse : public nlohmann::json_sax<json> {
  public:
-  using Step = std::variant<std::string, size_t>;  // a key, or an index into an array
-  struct Duplicate {
-    std::vector<Step> path;
-    std::string key;
-  };
-  std::vector<Duplicate> duplicates;
+  json doc;
   std::string error;
 
-  bool null() override { return value(); }
-  bool boolean(bool) override { return value(); }
-  bool number_integer(number_integer_t) override { return value(); }
-  bool number_unsigned(number_unsigned_t) override { return value(); }
-  bool number_float(number_float_t, const string_t&) override { return value(); }
-  bool string(string_t&) override { return value(); }
-  bool binary(binary_t&) override { return value(); }
-  bool start_object(std::size_t) override { return open(true); }
-  bool start_array(std::size_t) override { return open(false); }
+  bool null() override { return put(nullptr); }
+  bool boolean(bool v) override { return put(v); }
+  bool number_integer(number_integer_t v) override { return put(v); }
+  bool number_unsigned(number_unsigned_t v) override { return put(v); }
+  bool number_float(number_float_t v, const string_t&) override { return put(v); }
+  bool string(string_t& v) override { return put(std::move(v)); }
+  bool binary(binary_t& v) override { return put(json::binary(std::move(v))); }
+  bool start_object(std::size_t) override { return open(json::object(), true); }
+  bool start_array(std::size_t) override { return open(json::array(), false); }
   bool end_object() override { return close(); }
   bool end_array() override { return close(); }
   bool key(string_t& k) override {
     Level& l = levels_.back();
     if (!l.keys.insert(k).second && !l.duplicate) {
       l.duplicate = true;
-      duplicates.push_back({path_, k});
+      (*l.value)[kDuplicateMark] = k;
     }
-    l.lastKey = k;
+    l.lastKey = std::move(k);
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
@@ -248,73 +245,55 @@ class ShapeCheck : public nlohmann::json_sax<json> {
 
  private:
   struct Level {
+    json* value = nullptr;
     bool object = false;
-    size_t items = 0;
     std::set<std::string> keys;
     std::string lastKey;
     bool duplicate = false;
   };
 
-  // The step from the enclosing object or array to the value that starts now.
-  Step stepHere() {
+  // Where a value that starts now goes: the document, under the last key, or at an array's end.
+  json* place(json v) {
+    if (levels_.empty()) {
+      doc = std::move(v);
+      return &doc;
+    }
     Level& l = levels_.back();
-    if (l.object) return l.lastKey;
-    return l.items++;
+    if (l.object) return &((*l.value)[l.lastKey] = std::move(v));
+    l.value->push_back(std::move(v));
+    return &l.value->back();
   }
-  bool value() {
-    if (!levels_.empty() && !levels_.back().object) ++levels_.back().items;
+  bool put(json v) {
+    place(std::move(v));
     return true;
   }
-  bool open(bool object) {
+  bool open(json container, bool object) {
     if (levels_.size() >= size_t(kMaxJsonDepth)) {
       error = "values nested more than " + std::to_string(kMaxJsonDepth) + " deep";
       return false;
     }
-    if (!levels_.empty()) path_.push_back(stepHere());
-    levels_.emplace_back().object = object;
+    json* at = place(std::move(container));
+    Level& l = levels_.emplace_back();
+    l.value = at;
+    l.object = object;
     return true;
   }
   bool close() {
     levels_.pop_back();
-    if (!levels_.empty()) path_.pop_back();
     return true;
   }
 
   std::vector<Level> levels_;
-  std::vector<Step> path_;
 };
 
 }  // namespace
 
 json parseJson(const std::vector<uint8_t>& bytes, const Where& where) {
-  ShapeCheck check;
-  if (!json::sax_parse(bytes.begin(), bytes.end(), &check) || !check.error.empty()) {
-    where.fail("not valid JSON: " + (check.error.empty() ? std::string("cannot be read") : check.error));
+  CheckedParse parse;
+  if (!json::sax_parse(bytes.begin(), bytes.end(), &parse) || !parse.error.empty()) {
+    where.fail("not valid JSON: " + (parse.error.empty() ? std::string("cannot be read") : parse.error));
   }
-  json doc;
-  try {
-    doc = json::parse(bytes.begin(), bytes.end());
-  } catch (const json::exception& e) {  // the check above has read the same bytes
-    where.fail(std::string("not valid JSON: ") + e.what());
-  }
-  // nlohmann keeps only the last value of a repeated key; the mark keeps the fact for Fields.
-  // An object inside a value that a repeated key replaced is gone from the document: its path
-  // leads nowhere, and the object that repeated the key carries the mark instead.
-  for (const ShapeCheck::Duplicate& d : check.duplicates) {
-    json* at = &doc;
-    for (const ShapeCheck::Step& step : d.path) {
-      if (!at) break;
-      if (const std::string* key = std::get_if<std::string>(&step)) {
-        auto it = at->is_object() ? at->find(*key) : at->end();
-        at = at->is_object() && it != at->end() ? &*it : nullptr;
-      } else {
-        size_t i = std::get<size_t>(step);
-        at = at->is_array() && i < at->size() ? &(*at)[i] : nullptr;
-      }
-    }
-    if (at && at->is_object()) (*at)[kDuplicateMark] = d.key;
-  }
-  return doc;
+  return std::move(parse.doc);
 }
 
 Fields::Fields(const json& value, const Where& where) : obj_(&value), where_(where) {

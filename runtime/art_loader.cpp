@@ -5,7 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
 
 #include "runtime/art_fields.h"
 #include "runtime/svg_path.h"
@@ -598,22 +598,30 @@ std::unique_ptr<ArtLibrary> loadArt(const ArtReader& read, const ImageDecoder& d
 }
 
 ArtReader folderReader(const std::string& dir) {
-  return [dir](const std::string& path) -> std::optional<std::vector<uint8_t>> {
+  // The folder's own resolved path, found once for all the files read from it.
+  auto folder = std::make_shared<std::optional<std::filesystem::path>>();
+  return [dir, folder](const std::string& path) -> std::optional<std::vector<uint8_t>> {
     if (auto problem = artPathProblem(path)) throw ArtError("art path " + inQuotes(path) + " " + *problem);
     std::filesystem::path full = std::filesystem::path(dir) / path;
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(full, ignored)) return std::nullopt;
     // The path is plain, but a link inside the folder may still point out of it: resolve both.
     std::error_code ec;
-    std::filesystem::path folder = std::filesystem::canonical(dir, ec);
-    std::filesystem::path real = ec ? std::filesystem::path() : std::filesystem::canonical(full, ec);
+    if (!*folder) {
+      std::filesystem::path resolved = std::filesystem::canonical(dir, ec);
+      if (ec) return std::nullopt;
+      *folder = resolved;
+    }
+    std::filesystem::path real = std::filesystem::canonical(full, ec);
     if (ec) return std::nullopt;
-    if (std::mismatch(folder.begin(), folder.end(), real.begin(), real.end()).first != folder.end())
+    const std::filesystem::path& root = **folder;
+    if (std::mismatch(root.begin(), root.end(), real.begin(), real.end()).first != root.end())
       throw ArtError("art path " + inQuotes(path) + " leads out of the art folder (through a link)");
     std::ifstream in(real, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    // In one read of the file's size: a character at a time costs the browser build a second of start-up.
+    std::vector<uint8_t> bytes(std::filesystem::file_size(real, ec));
+    if (ec || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return std::nullopt;
     return bytes;
   };
 }

@@ -13,6 +13,8 @@ packages=(
   xvfb xauth xdotool x11-apps python3
   clang-16 libclang-rt-16-dev
   emscripten chromium
+  fonttools python3-brotli webp
+  webkit2gtk-driver
 )
 # node and npm may come from elsewhere than Debian (a newer node ships its own npm).
 command -v node > /dev/null || packages+=(nodejs)
@@ -33,9 +35,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The browser tests' one npm package (playwright-core, pinned by tests/web/package-lock.json);
-# it drives the chromium installed above and downloads no browser of its own.
+# The browser tests' npm packages, pinned by tests/web/package-lock.json: playwright-core
+# drives the chromium installed above, selenium-webdriver the WebKit driver, and the
+# benchmark's lighthouse audits the page; none downloads a browser of its own.
 web="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
-if [ ! -d "$web/node_modules/playwright-core" ]; then
-  (cd "$web" && npm ci --no-audit --no-fund --silent)
-fi
+for module in playwright-core selenium-webdriver lighthouse; do
+  if [ ! -d "$web/node_modules/$module" ]; then
+    (cd "$web" && npm ci --no-audit --no-fund --silent)
+    break
+  fi
+done

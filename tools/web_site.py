@@ -4,8 +4,12 @@
 Finishes the browser build's folder: copies the page's own files, draws the
 home-screen icons, and writes files.json (sizes, for the loading bar) and the
 service worker's list of files to keep for offline play, with a version that
-changes whenever any file does.
+changes whenever any file does. Last, every file gets a brotli (FILE.br) and
+a gzip (FILE.gz) copy beside it, where that is smaller, for servers that send
+a precompressed file by the client's Accept-Encoding.
 """
+import brotli
+import gzip
 import hashlib
 import json
 import math
@@ -49,6 +53,30 @@ def icon(size):
     return png(size, size, pixel)
 
 
+COMPRESSED = ('.br', '.gz')
+
+
+def compress(site):
+    """Writes FILE.br and FILE.gz beside each file where they are smaller; drops stale ones."""
+    for root, _, names in os.walk(site):
+        for name in names:
+            path = os.path.join(root, name)
+            if name.endswith(COMPRESSED):
+                if not os.path.exists(path[:-3]):
+                    os.remove(path)
+                continue
+            with open(path, 'rb') as f:
+                body = f.read()
+            for suffix, packed in (('.br', lambda b: brotli.compress(b, quality=11, lgwin=24)),
+                                   ('.gz', lambda b: gzip.compress(b, 9, mtime=0))):
+                out = packed(body)
+                if len(out) < len(body):
+                    with open(path + suffix, 'wb') as f:
+                        f.write(out)
+                elif os.path.exists(path + suffix):
+                    os.remove(path + suffix)
+
+
 def main():
     page, site = sys.argv[1], sys.argv[2]
     for name in os.listdir(page):
@@ -63,7 +91,7 @@ def main():
         for name in sorted(names):
             path = os.path.join(root, name)
             rel = os.path.relpath(path, site).replace(os.sep, '/')
-            if rel in ('sw.js', 'files.json'):
+            if rel in ('sw.js', 'files.json') or rel.endswith(COMPRESSED):
                 continue
             files.append(rel)
             sizes[rel] = os.path.getsize(path)
@@ -75,10 +103,12 @@ def main():
         json.dump({'version': version, 'sizes': sizes}, f, indent=1, sort_keys=True)
     with open(os.path.join(page, 'sw.js')) as f:
         worker = f.read()
-    cached = ['./'] + files + ['files.json']
+    # The page asks for its script by version: the worker keeps it under the same address.
+    cached = ['./'] + [f + '?v=' + version if f == 'kestrin.js' else f for f in files] + ['files.json']
     worker = worker.replace('__VERSION__', version).replace('__FILES__', json.dumps(cached))
     with open(os.path.join(site, 'sw.js'), 'w') as f:
         f.write(worker)
+    compress(site)
 
 
 if __name__ == '__main__':

@@ -16,7 +16,8 @@ const site = process.env.KESTRIN_SITE;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 function walk(dir) {
-  return readdirSync(dir).flatMap((n) => (statSync(join(dir, n)).isDirectory() ? walk(join(dir, n)) : [join(dir, n)]));
+  return readdirSync(dir).filter((n) => !/\.(br|gz)$/.test(n))  // the server's precompressed copies
+    .flatMap((n) => (statSync(join(dir, n)).isDirectory() ? walk(join(dir, n)) : [join(dir, n)]));
 }
 let raw = 0, packed = 0;
 const parts = {};

@@ -3,8 +3,9 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/web/web_js.h"
@@ -27,6 +28,9 @@ class WebSound::Channel : public rt::SoundChannel {
 
 namespace {
 
+// Frames of sound decoded per task: half a second at 44.1 kHz, a few milliseconds on a phone.
+constexpr int kSliceFrames = 22050;
+
 bool startsWith(const std::vector<uint8_t>& bytes, size_t at, const char* text) {
   size_t n = std::strlen(text);
   return bytes.size() >= at + n && std::memcmp(bytes.data() + at, text, n) == 0;
@@ -34,25 +38,54 @@ bool startsWith(const std::vector<uint8_t>& bytes, size_t at, const char* text) 
 
 }  // namespace
 
+struct WebSound::Decoding {
+  std::vector<uint8_t> bytes;  // the stream reads from these
+  stb_vorbis* vorbis = nullptr;
+  int channels = 0;
+  int rate = 0;
+  std::vector<float> pcm;  // interleaved, as far as decoded
+
+  ~Decoding() {
+    if (vorbis) stb_vorbis_close(vorbis);
+  }
+  // One slice more; true at the stream's end.
+  bool step() {
+    size_t at = pcm.size();
+    pcm.resize(at + size_t(kSliceFrames) * size_t(channels));
+    int got = stb_vorbis_get_samples_float_interleaved(vorbis, channels, pcm.data() + at, kSliceFrames * channels);
+    pcm.resize(at + size_t(std::max(got, 0)) * size_t(channels));
+    return got <= 0;
+  }
+};
+
 WebSound::WebSound() : available_(kw_audio_context() != 0) {
   if (!available_) rt::debugLine("sound: this browser has no Web Audio; the game goes on silent");
 }
 
+WebSound::~WebSound() = default;
+
 bool WebSound::add(const std::string& name, std::vector<uint8_t> bytes) {
   if (!available_) return false;
   if (startsWith(bytes, 0, "OggS")) {
-    int channels = 0, rate = 0;
-    short* samples = nullptr;
-    int frames = stb_vorbis_decode_memory(bytes.data(), int(bytes.size()), &channels, &rate, &samples);
-    if (frames <= 0 || channels <= 0) {
+    auto d = std::make_unique<Decoding>();
+    d->bytes = std::move(bytes);
+    int error = 0;
+    d->vorbis = stb_vorbis_open_memory(d->bytes.data(), int(d->bytes.size()), &error, nullptr);
+    if (d->vorbis) {
+      stb_vorbis_info info = stb_vorbis_get_info(d->vorbis);
+      d->channels = info.channels;
+      d->rate = int(info.sample_rate);
+    }
+    if (!d->vorbis || d->channels <= 0) {
       rt::debugLine("sound \"" + name + "\": not a Vorbis stream this program reads");
-      std::free(samples);
       return false;
     }
-    std::vector<float> pcm(size_t(frames) * size_t(channels));
-    for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = float(samples[i]) / 32768.0f;
-    std::free(samples);
-    kw_sound_pcm(name.c_str(), pcm.data(), frames, channels, rate);
+    d->pcm.reserve(size_t(stb_vorbis_stream_length_in_samples(d->vorbis)) * size_t(d->channels));
+    decoding_[name] = std::move(d);
+    if (!decodeQueued_) {
+      decodeQueued_ = true;
+      emscripten_async_call(decodeNext, this, 0);
+    }
   } else if (startsWith(bytes, 0, "RIFF") && startsWith(bytes, 8, "WAVE")) {
     kw_sound_encoded(name.c_str(), bytes.data(), int(bytes.size()));
   } else {
@@ -63,6 +96,32 @@ bool WebSound::add(const std::string& name, std::vector<uint8_t> bytes) {
   return true;
 }
 
+void WebSound::decodeNext(void* self) {
+  auto* sound = static_cast<WebSound*>(self);
+  sound->decodeQueued_ = false;
+  if (sound->decoding_.empty()) return;
+  auto it = sound->decoding_.begin();
+  if (it->second->step()) sound->finish(it);
+  if (!sound->decoding_.empty()) {
+    sound->decodeQueued_ = true;
+    emscripten_async_call(decodeNext, self, 0);
+  }
+}
+
+void WebSound::finish(DecodingMap::iterator it) {
+  Decoding& d = *it->second;
+  while (!d.step()) {
+  }
+  size_t frames = d.pcm.size() / size_t(d.channels);
+  if (frames == 0) {
+    rt::debugLine("sound \"" + it->first + "\": not a Vorbis stream this program reads");
+    names_.erase(it->first);
+  } else {
+    kw_sound_pcm(it->first.c_str(), d.pcm.data(), int(frames), d.channels, d.rate);
+  }
+  decoding_.erase(it);
+}
+
 bool WebSound::has(const std::string& name) const { return names_.count(name) != 0; }
 
 std::shared_ptr<rt::SoundChannel> WebSound::play(const std::string& name, double startMs, int32_t loops) {
@@ -70,6 +129,8 @@ std::shared_ptr<rt::SoundChannel> WebSound::play(const std::string& name, double
     rt::debugLine("sound \"" + name + "\": no such sound");
     return nullptr;
   }
+  if (auto it = decoding_.find(name); it != decoding_.end()) finish(it);
+  if (!has(name)) return nullptr;  // its stream ended up empty
   int id = kw_sound_play(name.c_str(), startMs > 0 ? startMs : 0, loops > 0 ? loops : 0, rt::loopsForever(loops) ? 1 : 0);
   if (!id) return nullptr;
   std::erase_if(plays_, [](const std::shared_ptr<Channel>& c) { return !c->playing(); });

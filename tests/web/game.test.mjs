@@ -2,7 +2,9 @@
 // rooms, saving and continuing, the portrait notice.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { get } from 'node:http';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { join } from 'node:path';
 import { check, frames, intoTheRooms, launch, openGame, phone, probe, run, site, startServer, tapObject, untilLabel } from './harness.mjs';
 
@@ -136,11 +138,41 @@ test('music and effects through Web Audio, and the mute switch silences them', a
   await context.close();
 });
 
-test('installable: a manifest with icons, and after one visit the game starts offline', async () => {
+test('the server sends each file in the coding the client takes, and the body decodes to the file', async () => {
+  const original = readFileSync(join(site, 'kestrin.wasm'));
+  const cases = [
+    { accept: 'gzip, deflate, br', coding: 'br' },
+    { accept: 'br;q=0, gzip', coding: 'gzip' },
+    { accept: 'identity', coding: undefined },
+    { accept: undefined, coding: undefined },
+  ];
+  for (const { accept, coding } of cases) {
+    const answer = await new Promise((resolve, reject) => {
+      get(server.url + 'kestrin.wasm', { headers: accept ? { 'accept-encoding': accept } : {} }, (res) => {
+        const parts = [];
+        res.on('data', (d) => parts.push(d));
+        res.on('end', () => resolve({ headers: res.headers, body: Buffer.concat(parts) }));
+      }).on('error', reject);
+    });
+    assert.equal(answer.headers['content-encoding'], coding, `Accept-Encoding: ${accept}`);
+    assert.equal(answer.headers.vary, 'Accept-Encoding');
+    const body = coding === 'br' ? brotliDecompressSync(answer.body) : coding === 'gzip' ? gunzipSync(answer.body) : answer.body;
+    assert.ok(body.equals(original), `Accept-Encoding: ${accept}: the body is not the file`);
+  }
+});
+
+test('installable: a first visit within 1,000 KiB, a manifest with icons, and after it the game starts offline', async () => {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
+  const firstSent = server.sent.length;
   await page.goto(server.url + '?noads');
   await page.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
+  // Everything the server sent for the visit, the offline cache's filling included.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const visit = server.sent.slice(firstSent);
+  const bytes = visit.reduce((sum, s) => sum + s.bytes, 0);
+  assert.ok(bytes <= 1000 * 1024, `a first visit sent ${(bytes / 1024).toFixed(0)} KiB:\n` +
+            visit.map((s) => `${s.status} ${s.path} ${s.bytes}`).join('\n'));
   const manifest = await page.evaluate(async () => {
     const m = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
     const icons = await Promise.all(m.icons.map(async (i) => (await fetch(i.src)).ok));
@@ -157,10 +189,11 @@ test('installable: a manifest with icons, and after one visit the game starts of
   // The worker has kept every file once it is active.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await context.setOffline(true);
-  const offline = await context.newPage();
-  await offline.goto(server.url + '?noads');
-  await offline.waitForFunction(() => window.kestrin && window.kestrin.firstFrameAt > 0, null, { timeout: 30000 });
-  assert.equal((await probe(offline, '.')).found, true);
+  // It starts; once play begins, the game's connectivity notice holds it until the phone is online again.
+  const offline = await openGame(context, server.url, 'manualclock&noads');
+  await intoTheRooms(offline);
+  await frames(offline, 24 * 3);
+  await check(offline, 'expect popUp visible true');
   await context.close();
 });
 

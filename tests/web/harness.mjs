@@ -4,6 +4,7 @@
 import { spawn } from 'node:child_process';
 import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
+import { createInterface } from 'node:readline';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
@@ -19,17 +20,21 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (scripts/setup.sh installs it)');
 }
 
+// The page's server on a free port; `sent` lists its answers ({status, path, bytes}) as they go.
 export async function startServer() {
   const server = spawn(process.execPath, [fileURLToPath(new URL('serve.mjs', import.meta.url)), site, '0'],
-                       { stdio: ['ignore', 'pipe', 'inherit'] });
+                       { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, KESTRIN_SERVE_LOG: '1' } });
+  const sent = [];
   const url = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (d) => {
-      const m = /serving (\S+)/.exec(d.toString());
+    createInterface({ input: server.stdout }).on('line', (line) => {
+      const s = /^sent (\d+) (\S+) (\d+)$/.exec(line);
+      if (s) sent.push({ status: Number(s[1]), path: s[2], bytes: Number(s[3]) });
+      const m = /serving (\S+)/.exec(line);
       if (m) resolve(m[1]);
     });
     server.on('exit', (code) => reject(new Error('server ended: ' + code)));
   });
-  return { url, stop: () => server.kill() };
+  return { url, sent, stop: () => server.kill() };
 }
 
 export async function launch() {
@@ -135,4 +140,43 @@ export async function playScenario(page, text) {
   }
   await flush(lines.length + 1);
   return said;
+}
+
+// How far the page's stage is from a picture of the same size (a data URL):
+// the mean difference of 255 and the share of pixels clearly off, where a
+// pixel is off when no pixel within one of its place in the other picture is
+// near it (text may land a pixel apart, nothing else).
+export function canvasDifference(page, src) {
+  return page.evaluate(async (source) => {
+    const stage = document.getElementById('stage');
+    const w = stage.width, h = stage.height;
+    const img = new Image();
+    img.src = source;
+    await img.decode();
+    const read = (from) => {
+      const c = document.createElement('canvas');
+      c.width = w; c.height = h;
+      const ctx = c.getContext('2d');
+      ctx.drawImage(from, 0, 0);
+      return ctx.getImageData(0, 0, w, h).data;
+    };
+    const a = read(img), b = read(stage);
+    const near = (i, j) => Math.max(Math.abs(a[i] - b[j]), Math.abs(a[i + 1] - b[j + 1]), Math.abs(a[i + 2] - b[j + 2]));
+    let sum = 0, off = 0, worst = 0;
+    for (let y = 0; y < h; ++y) {
+      for (let x = 0; x < w; ++x) {
+        const i = (y * w + x) * 4;
+        sum += near(i, i);
+        let best = 255;
+        for (let dy = -1; dy <= 1; ++dy)
+          for (let dx = -1; dx <= 1; ++dx) {
+            const xx = x + dx, yy = y + dy;
+            if (xx >= 0 && yy >= 0 && xx < w && yy < h) best = Math.min(best, near(i, (yy * w + xx) * 4));
+          }
+        if (best > 32) ++off;
+        worst = Math.max(worst, best);
+      }
+    }
+    return { mean: sum / (w * h), off: off / (w * h), worst };
+  }, src);
 }

@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { frames, launch, openGame, probe, site, startServer } from './harness.mjs';
+import { canvasDifference, frames, launch, openGame, probe, site, startServer } from './harness.mjs';
 
 const native = process.env.KESTRIN_NATIVE;
 const art = process.env.KESTRIN_ART;
@@ -56,38 +56,7 @@ test('the page draws the title, the instructions and the rooms as the desktop do
       }
     }
     const cairo = 'data:image/png;base64,' + readFileSync(join(out, s.name + '.cairo.png')).toString('base64');
-    const r = await page.evaluate(async (src) => {
-      const img = new Image();
-      img.src = src;
-      await img.decode();
-      const read = (source) => {
-        const c = document.createElement('canvas');
-        c.width = 800; c.height = 480;
-        const ctx = c.getContext('2d');
-        ctx.drawImage(source, 0, 0);
-        return ctx.getImageData(0, 0, 800, 480).data;
-      };
-      const a = read(img), b = read(document.getElementById('stage'));
-      // A pixel is off when no pixel within one of its place in the other
-      // picture is near it: text may land a pixel apart, nothing else.
-      const near = (i, j) => Math.max(Math.abs(a[i] - b[j]), Math.abs(a[i + 1] - b[j + 1]), Math.abs(a[i + 2] - b[j + 2]));
-      let sum = 0, off = 0, worst = 0;
-      for (let y = 0; y < 480; ++y) {
-        for (let x = 0; x < 800; ++x) {
-          const i = (y * 800 + x) * 4;
-          sum += near(i, i);
-          let best = 255;
-          for (let dy = -1; dy <= 1; ++dy)
-            for (let dx = -1; dx <= 1; ++dx) {
-              const xx = x + dx, yy = y + dy;
-              if (xx >= 0 && yy >= 0 && xx < 800 && yy < 480) best = Math.min(best, near(i, (yy * 800 + xx) * 4));
-            }
-          if (best > 32) ++off;
-          worst = Math.max(worst, best);
-        }
-      }
-      return { mean: sum / (a.length / 4), off: off / (a.length / 4), worst };
-    }, cairo);
+    const r = await canvasDifference(page, cairo);
     await page.screenshot({ path: join(out, s.name + '.canvas.png') });
     results[s.name] = r;
   }

@@ -9,3 +9,15 @@ foreach(suite game pixels scenarios)
   set_tests_properties(web_${suite} PROPERTIES TIMEOUT 600 ENVIRONMENT
     "KESTRIN_SITE=${SITE};KESTRIN_NATIVE=${KESTRIN_NATIVE_PROGRAM};KESTRIN_ART=${CMAKE_SOURCE_DIR}/art")
 endforeach()
+# The page's cut-down fonts against the art's texts (fonttools, Debian's python).
+add_test(NAME web_font_subsets
+         COMMAND ${Python3_EXECUTABLE} -m unittest font_subsets_test
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)
+set_tests_properties(web_font_subsets PROPERTIES TIMEOUT 120 ENVIRONMENT
+  "KESTRIN_SITE=${SITE};KESTRIN_ART=${CMAKE_SOURCE_DIR}/art")
+# The smoke suite in WebKit (WebKitWebDriver, MiniBrowser under its own Xvfb):
+# run as a plain node script so that a machine without them skips it (exit 77).
+add_test(NAME web_webkit
+         COMMAND node ${CMAKE_SOURCE_DIR}/tests/web/webkit.test.mjs
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)
+set_tests_properties(web_webkit PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 ENVIRONMENT "KESTRIN_SITE=${SITE}")

@@ -152,9 +152,9 @@
     var image = new Image();
     var imageReady = new Promise(function (resolve, reject) {
       image.onload = resolve;
-      image.onerror = function () { reject(new Error('emoji.png does not decode')); };
+      image.onerror = function () { reject(new Error('emoji.webp does not decode')); };
     });
-    image.src = URL.createObjectURL(new Blob([sheetImage], { type: 'image/png' }));
+    image.src = URL.createObjectURL(new Blob([sheetImage], { type: 'image/webp' }));
     var fontsReady = Promise.all(FONTS.map(function (f) {
       return document.fonts.load((f[2] === 'bold' ? 'bold ' : '') + '16px "' + f[0] + '"');
     }));
@@ -180,6 +180,7 @@
           requestAnimationFrame(function () {
             kestrin.firstFrameAt = performance.now();
             readyResolve();
+            keepForOffline();
           });
         },
         onGameError: function (message) { status('The game cannot start: ' + message); },
@@ -228,12 +229,16 @@
     });
   }
 
+  // The offline cache, once the game is in: its worker keeps the files this visit was sent.
+  function keepForOffline() {
+    if ('serviceWorker' in navigator && window.isSecureContext && !params.has('nosw'))
+      navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('offline play unavailable: ' + e); });
+  }
+
   holdPage();
-  if ('serviceWorker' in navigator && window.isSecureContext && !params.has('nosw'))
-    navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('offline play unavailable: ' + e); });
 
   fetch('files.json').then(function (r) { return r.json(); }).then(function (files) {
-    var names = ['kestrin.wasm', 'kestrin.data', 'emoji.json', 'emoji.png']
+    var names = ['kestrin.wasm', 'kestrin.data', 'emoji.json', 'emoji.webp']
       .concat(FONTS.map(function (f) { return 'fonts/' + f[1]; }));
     return fetchAll(names, files.sizes).then(function (buffers) { return start(buffers, files); });
   }).catch(function (e) {
