@@ -1,8 +1,19 @@
 #include "game/hotspots/Symbol166_246.h"
 
+#include "game/progress/clip_steps.h"
 #include "game/state/my_var.h"
 
 namespace game {
+
+const std::vector<progress::Step>& Symbol166_246::steps() {
+  using K = progress::Kind;
+  static const std::vector<progress::Step> rows = {
+      {.kind = K::Tap, .clip = kSymbol, .target = "w2", .sets = {"click12"}, .words = "Open the fuse box."},
+      {.kind = K::Tap, .clip = kSymbol, .target = "cc", .needs = {"click12"}, .sets = {"click13"},
+       .words = "Throw the main switch."},
+  };
+  return rows;
+}
 
 Symbol166_246::Symbol166_246(rt::Runtime& runtime, const rt::Symbol& symbol) : HotspotClip(runtime, symbol) {
   addFrameScript(1, [this] { closed(); });
@@ -12,24 +23,26 @@ Symbol166_246::Symbol166_246(rt::Runtime& runtime, const rt::Symbol& symbol) : H
 
 void Symbol166_246::closed() {
   stop();
-  if (MyVar::click12) {
+  const progress::Step& door = steps()[0];
+  if (progress::hitFlag(door)) {
     gotoAndStop(kOpenFrame);
     return;
   }
-  arm("w2", [this] {
-    MyVar::click12 = true;
+  arm(door.target, [this, &door = door] {
+    progress::hitFlag(door) = true;
     gotoAndPlay(kOpenFrame);
   });
 }
 
 void Symbol166_246::open() {
   stop();
-  if (MyVar::click13) {
+  const progress::Step& mainSwitch = steps()[1];
+  if (progress::hitFlag(mainSwitch)) {
     gotoAndStop(kSwitchedFrame);
     return;
   }
-  arm("cc", [this] {
-    MyVar::click13 = true;
+  arm(mainSwitch.target, [this, &mainSwitch = mainSwitch] {
+    progress::hitFlag(mainSwitch) = true;
     gotoAndPlay(kSwitchedFrame);
   });
 }

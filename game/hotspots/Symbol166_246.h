@@ -4,7 +4,13 @@
 // as it was left.
 #pragma once
 
+#include <vector>
+
 #include "game/hotspots/hotspot_clip.h"
+
+namespace game::progress {
+struct Step;
+}
 
 namespace game {
 
@@ -13,7 +19,10 @@ class Symbol166_246 : public HotspotClip {
   static constexpr int kOpenFrame = 2, kSwitchedFrame = 3;
 
   Symbol166_246(rt::Runtime& runtime, const rt::Symbol& symbol);
-  const char* className() const override { return "Symbol166_246"; }
+  static constexpr const char* kSymbol = "Symbol166_246";
+  // Its steps in the progress model, in the order they play.
+  static const std::vector<progress::Step>& steps();
+  const char* className() const override { return kSymbol; }
 
  private:
   void closed();

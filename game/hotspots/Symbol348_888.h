@@ -3,7 +3,13 @@
 // lock waits for.
 #pragma once
 
+#include <vector>
+
 #include "game/hotspots/hotspot_clip.h"
+
+namespace game::progress {
+struct Step;
+}
 
 namespace game {
 
@@ -12,7 +18,10 @@ class Symbol348_888 : public HotspotClip {
   static constexpr int kAsideFrame = 2;
 
   Symbol348_888(rt::Runtime& runtime, const rt::Symbol& symbol);
-  const char* className() const override { return "Symbol348_888"; }
+  static constexpr const char* kSymbol = "Symbol348_888";
+  // Its steps in the progress model, in the order they play.
+  static const std::vector<progress::Step>& steps();
+  const char* className() const override { return kSymbol; }
 };
 
 }  // namespace game

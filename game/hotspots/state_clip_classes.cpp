@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "game/hotspots/Symbol166_246.h"
 #include "game/hotspots/Symbol32_854.h"
-#include "game/hotspots/Symbol348_888.h"
 #include "game/hotspots/Symbol75_631.h"
 #include "game/hotspots/Symbol76_635.h"
 #include "game/hotspots/Symbol80_752.h"
@@ -75,8 +73,6 @@ void registerStateClipClasses(rt::ClassRegistry& registry) {
   registry.bind<Symbol75_631>("Symbol75_631");
   registry.bind<Symbol76_635>("Symbol76_635");
   registry.bind<Symbol80_752>("Symbol80_752");
-  registry.bind<Symbol166_246>("Symbol166_246");
-  registry.bind<Symbol348_888>("Symbol348_888");
 }
 
 }  // namespace game

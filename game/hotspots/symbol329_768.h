@@ -5,7 +5,13 @@
 // again, and shows the gears placed so far (`d1`..`d4` by `wheel1_hit`..`wheel4_hit`).
 #pragma once
 
+#include <vector>
+
 #include "game/hotspots/hotspot_clip.h"
+
+namespace game::progress {
+struct Step;
+}
 
 namespace game {
 
@@ -15,7 +21,10 @@ class Symbol329_768 : public HotspotClip {
   static constexpr int kContainerLevels = 2;  // Symbol81_767, then Symbol327_748
 
   Symbol329_768(rt::Runtime& runtime, const rt::Symbol& symbol);
-  const char* className() const override { return "Symbol329_768"; }
+  static constexpr const char* kSymbol = "Symbol329_768";
+  // Its steps in the progress model, in the order they play.
+  static const std::vector<progress::Step>& steps();
+  const char* className() const override { return kSymbol; }
 
  private:
   void open();

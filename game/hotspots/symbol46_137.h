@@ -2,14 +2,23 @@
 // and the stone shape lies inside.
 #pragma once
 
+#include <vector>
+
 #include "game/hotspots/hotspot_clip.h"
+
+namespace game::progress {
+struct Step;
+}
 
 namespace game {
 
 class Symbol46_137 : public HotspotClip {
  public:
   Symbol46_137(rt::Runtime& runtime, const rt::Symbol& symbol);
-  const char* className() const override { return "Symbol46_137"; }
+  static constexpr const char* kSymbol = "Symbol46_137";
+  // Its steps in the progress model, in the order they play.
+  static const std::vector<progress::Step>& steps();
+  const char* className() const override { return kSymbol; }
 };
 
 }  // namespace game

@@ -1,10 +1,21 @@
 #include "game/hotspots/symbol53_163.h"
 
+#include "game/progress/clip_steps.h"
 #include "game/state/my_var.h"
 
 namespace game {
 namespace {
 constexpr int kWrapperLevels = 3;  // area, zoom container, zoom wrapper
+}
+
+const std::vector<progress::Step>& Symbol53_163::steps() {
+  using K = progress::Kind;
+  static const std::vector<progress::Step> rows = {
+      // Frame 6 comes after the exit panel's lock (it sets "robert").
+      {.kind = K::Use, .clip = kSymbol, .target = "w3", .item = 68, .frame = 6, .needs = {"robert"},
+       .sets = {"vall_hit"}, .consumes = {68}},
+  };
+  return rows;
 }
 
 Symbol53_163::Symbol53_163(rt::Runtime& runtime, const rt::Symbol& symbol) : HotspotClip(runtime, symbol) {
@@ -31,8 +42,9 @@ Symbol53_163::Symbol53_163(rt::Runtime& runtime, const rt::Symbol& symbol) : Hot
   addFrameScript(5, [this] { inputOn(); });  // the lock turned it off
   addFrameScript(6, [this] {
     stop();
-    if (MyVar::vall_hit) return gotoAndStop("a3");
-    armUse("w3", 68, MyVar::vall_hit, [this] { gotoAndPlay("a5"); });
+    const progress::Step& valve = steps()[0];
+    if (progress::hitFlag(valve)) return gotoAndStop("a3");
+    armUse(valve.target, valve.item, progress::hitFlag(valve), [this] { gotoAndPlay("a5"); });
   });
   addFrameScript(32, [this] { inputOn(); });
   addFrameScript(33, [this] { stop(); });

@@ -4,14 +4,23 @@
 // their target was armed.
 #pragma once
 
+#include <vector>
+
 #include "game/hotspots/hotspot_clip.h"
+
+namespace game::progress {
+struct Step;
+}
 
 namespace game {
 
 class Symbol63copy_725 : public HotspotClip {
  public:
   Symbol63copy_725(rt::Runtime& runtime, const rt::Symbol& symbol);
-  const char* className() const override { return "Symbol63copy_725"; }
+  static constexpr const char* kSymbol = "Symbol63copy_725";
+  // Its steps in the progress model, in the order they play.
+  static const std::vector<progress::Step>& steps();
+  const char* className() const override { return kSymbol; }
 
  private:
   void wrongTap();

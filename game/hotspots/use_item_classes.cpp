@@ -3,17 +3,6 @@
 #include <array>
 
 #include "game/hotspots/bind_rows.h"
-#include "game/hotspots/symbol162_223.h"
-#include "game/hotspots/symbol288_834.h"
-#include "game/hotspots/symbol45_126.h"
-#include "game/hotspots/symbol46_137.h"
-#include "game/hotspots/symbol53_163.h"
-#include "game/hotspots/symbol61_655.h"
-#include "game/hotspots/symbol63copy_725.h"
-#include "game/hotspots/symbol66_686.h"
-#include "game/hotspots/symbol85_696.h"
-#include "game/hotspots/symbol90_898.h"
-#include "game/hotspots/symbol92_858.h"
 
 namespace game {
 namespace {
@@ -48,17 +37,6 @@ std::span<const SingleStepRow> singleStepRows() { return kSingleSteps; }
 
 void registerUseItemClasses(rt::ClassRegistry& registry) {
   bindRows<SingleStepUse>(registry, singleStepRows());
-  registry.bind<Symbol45_126>("Symbol45_126");
-  registry.bind<Symbol162_223>("Symbol162_223");
-  registry.bind<Symbol288_834>("Symbol288_834");
-  registry.bind<Symbol46_137>("Symbol46_137");
-  registry.bind<Symbol61_655>("Symbol61_655");
-  registry.bind<Symbol63copy_725>("Symbol63copy_725");
-  registry.bind<Symbol66_686>("Symbol66_686");
-  registry.bind<Symbol85_696>("Symbol85_696");
-  registry.bind<Symbol90_898>("Symbol90_898");
-  registry.bind<Symbol92_858>("Symbol92_858");
-  registry.bind<Symbol53_163>("Symbol53_163");
 }
 
 }  // namespace game

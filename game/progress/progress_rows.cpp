@@ -1,6 +1,7 @@
 // The rows of the progress model. Most come from the tables the game plays;
-// the multi-step clips, the clue places and the few clips written one file
-// each are declared here, a row per step, in the order they play.
+// the clips written one class each declare theirs next to their code and are
+// collected from their binding list; the clue places and the few clips left
+// (see tableClipSteps) are declared here, a row per step.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -10,11 +11,11 @@
 #include "game/hotspots/use_item_classes.h"
 #include "game/inventory/closeup_frames.h"
 #include "game/inventory/combination_hooks.h"
+#include "game/progress/clip_steps.h"
 #include "game/progress/progress_model.h"
 #include "game/puzzles/board_tables.h"
 #include "game/puzzles/lock_tables.h"
 #include "game/puzzles/socket_tables.h"
-#include "game/state/my_var.h"
 
 namespace game::progress {
 namespace {
@@ -86,84 +87,65 @@ const std::vector<ShownWhen>& shownWhen() {
   return rows;
 }
 
-// The steps of the multi-step clips, the clue places and the one-file clips.
-std::vector<Step> clipSteps() {
+// The steps of the clips that are rows of a family's table or that sit
+// outside the rooms' spots, a row per step. (The clips written one class each
+// declare theirs next to their code: boundClipSteps.) The clue places are rows
+// of the look families, whose tables hold the flag but no sentence; the gate's
+// handle is a step of the ending's own sequence; the lantern and the lids in
+// the bag are plain pick-up clips whose first tap is a lid, not a pick-up.
+// Each group goes in before the first row of a clip of its room: the route
+// takes the first of equally near steps, so this order decides a hint.
+struct TableSteps {
+  const char* before;  // nullptr: after all
+  std::vector<Step> rows;
+};
+std::vector<TableSteps> tableClipSteps() {
   using K = Kind;
   return {
-      // Hall
-      {.kind = K::Use, .clip = "Symbol45_126", .target = "w2", .item = 52, .frame = 2, .needs = {"axe_taken"},
-       .sets = {"shavel_hit"}, .consumes = {52}},
-      {.kind = K::Use, .clip = "Symbol46_137", .target = "w2", .item = 57, .sets = {"sweet_hit"}, .consumes = {57}},
-      {.kind = K::Tap, .clip = "Symbol46_137", .target = "w3", .frame = 19, .needs = {"sweet_hit"},
-       .sets = {"click16"}, .words = "Lift the lid of the box."},
-      {.kind = K::Use, .clip = "Symbol53_163", .target = "w3", .item = 68, .frame = 6, .needs = {"robert"},
-       .sets = {"vall_hit"}, .consumes = {68}},
-      // Workshop
-      {.kind = K::Tap, .clip = "Symbol60_552", .target = "d1", .sets = {"allclick"}, .moves = {"d2", "d3"},
-       .words = "Open all three latches of the cabinet in one go."},
-      {.kind = K::Look, .clip = "Symbol348_888", .target = "cc", .sets = {"click7"},
-       .words = "Swing the picture aside and remember the numbers behind it."},
-      {.kind = K::Tap, .clip = "Symbol90_898", .target = "cc", .sets = {"click4"},
-       .words = "Open the bracket in the niche."},
-      {.kind = K::Use, .clip = "Symbol90_898", .target = "w3", .item = 77, .frame = 2, .needs = {"click4"},
-       .sets = {"torch_hit"}, .consumes = {77}},
-      {.kind = K::Use, .clip = "Symbol92_858", .target = "w2", .item = 45, .sets = {"mug_hit"}, .consumes = {45}},
-      {.kind = K::Tap, .clip = "Symbol92_858", .target = "w3", .frame = 40, .needs = {"kari_taken"},
-       .sets = {"click8"}, .words = "Pull the lever."},
-      {.kind = K::Take, .clip = "Symbol185_872", .target = "val", .needs = {"chain_hit"}, .sets = {"val_taken"},
-       .gives = {68}},
-      {.kind = K::Use, .clip = "Symbol288_834", .target = "w2", .item = 63, .needs = {"hint4"}, .sets = {"green_hit"},
-       .consumes = {63}},
-      {.kind = K::Tap, .clip = "Symbol288_834", .target = "w3", .frame = 10, .needs = {"green_hit"},
-       .sets = {"click6"}, .words = "Tap the stone's green glow."},
-      // Gallery
-      {.kind = K::Look, .clip = "Symbol13_562", .frame = 2, .sets = {"hint7"},
-       .words = "Count the birds, the fish and the stars; the legend beside it gives their order."},
-      {.kind = K::Look, .clip = "Symbol19_608", .frame = 2, .sets = {"hint6"},
-       .words = "Remember the four strokes the diagram shows."},
-      {.kind = K::Look, .clip = "Symbol14_564", .frame = 2, .sets = {"hint9"},
-       .words = "Remember where the carving's five stones sit."},
-      {.kind = K::Tap, .clip = "Symbol162_223", .target = "w2", .sets = {"click10"}, .words = "Lift the basin's lid."},
-      {.kind = K::Use, .clip = "Symbol162_223", .target = "w3", .item = 66, .frame = 2, .needs = {"click10", "hint4"},
-       .sets = {"greenpot_hit"}, .consumes = {66}, .drops = {79}},
-      // Study
-      {.kind = K::Use, .clip = "Symbol85_696", .target = "w2", .item = 34, .sets = {"water_hit"}, .consumes = {34}},
-      {.kind = K::Use, .clip = "Symbol85_696", .target = "w2", .item = 13, .sets = {"hole_hit"}, .consumes = {13}},
-      {.kind = K::Tap, .clip = "Symbol85_696", .target = "cc", .frame = 2, .needs = {"water_hit", "hole_hit"},
-       .sets = {"click2"}, .words = "Turn the tap."},
-      {.kind = K::Use, .clip = "Symbol85_696", .target = "w3", .item = 4, .frame = 24, .needs = {"click2"},
-       .sets = {"waters_hit"}, .consumes = {4}},
-      {.kind = K::Use, .clip = "Symbol63copy_725", .target = "w2", .item = 47, .sets = {"eduki1_hit"},
-       .consumes = {47}},
-      {.kind = K::Use, .clip = "Symbol63copy_725", .target = "w3", .item = 47, .frame = 17, .needs = {"head1_taken"},
-       .sets = {"eduki2_hit"}, .consumes = {47}},
-      {.kind = K::Use, .clip = "Symbol61_655", .target = "w2", .item = 50, .sets = {"lord_hit"}, .consumes = {50}},
-      {.kind = K::Tap, .clip = "Symbol61_655", .target = "cc", .frame = 2, .needs = {"lord_hit"},
-       .sets = {"click1"}, .words = "Lift the crate's lid."},
-      {.kind = K::Use, .clip = "Symbol66_686", .target = "w2", .item = 67, .sets = {"cloth_hit"}, .consumes = {67}},
-      {.kind = K::Look, .clip = "Symbol66_686", .frame = 58, .needs = {"cloth_hit", "vall_hit"}, .sets = {"reach"},
-       .words = "Look at the mirror again once the valve handle is fitted."},
-      {.kind = K::Look, .clip = "Symbol78_744", .sets = {"hint5"},
-       .words = "Remember the four colours the glass panel shows."},
-      {.kind = K::Look, .clip = "Symbol86_801", .sets = {"hint8"}, .words = "Remember where the mosaic's tokens sit."},
-      {.kind = K::Tap, .clip = "Symbol82_749", .target = "w2", .sets = {"click3"}, .words = "Open the lantern."},
-      {.kind = K::Tap, .clip = "Symbol329_768", .target = "w2", .sets = {"click15"},
-       .words = "Slide the cover off the gear machine."},
-      {.kind = K::Use, .clip = "Symbol83_779", .target = "w2", .item = 3, .sets = {"stick_hit"}, .consumes = {3}},
-      {.kind = K::Use, .clip = "Symbol331_755", .target = "w2", .item = 38, .sets = {"screwdriver_hit"},
-       .consumes = {38}},
-      {.kind = K::Drag, .clip = "Symbol331_755", .needs = {"hint6"}, .sets = {"done1"},
-       .moves = {"drag m1 m2", "wait 500", "drag m1 m5", "wait 500", "drag m1 m3", "wait 500", "drag m1 m2", "wait 600"}},
-      // Storeroom
-      {.kind = K::Tap, .clip = "Symbol166_246", .target = "w2", .sets = {"click12"}, .words = "Open the fuse box."},
-      {.kind = K::Tap, .clip = "Symbol166_246", .target = "cc", .needs = {"click12"}, .sets = {"click13"},
-       .words = "Throw the main switch."},
-      // The close-up panel: lids opened in the bag
-      {.kind = K::Tap, .clip = "Symbol158_221", .target = "w2", .sets = {"click9"}, .words = "Lift the pot's lid."},
-      {.kind = K::Tap, .clip = "Symbol164_236", .target = "w2", .sets = {"click11"},
-       .words = "Pull the bottle's cork."},
-      {.kind = K::Tap, .clip = "Symbol2copy5_252", .target = "w2", .sets = {"click14"}, .words = "Lift the pots' lid."},
+      {.before = "Symbol288_834",
+       .rows = {{.kind = K::Take, .clip = "Symbol185_872", .target = "val", .needs = {"chain_hit"},
+                 .sets = {"val_taken"}, .gives = {68}}}},
+      {.before = "Symbol162_223",
+       .rows = {{.kind = K::Look, .clip = "Symbol13_562", .frame = 2, .sets = {"hint7"},
+                 .words = "Count the birds, the fish and the stars; the legend beside it gives their order."},
+                {.kind = K::Look, .clip = "Symbol19_608", .frame = 2, .sets = {"hint6"},
+                 .words = "Remember the four strokes the diagram shows."},
+                {.kind = K::Look, .clip = "Symbol14_564", .frame = 2, .sets = {"hint9"},
+                 .words = "Remember where the carving's five stones sit."}}},
+      {.before = "Symbol329_768",
+       .rows = {{.kind = K::Look, .clip = "Symbol78_744", .sets = {"hint5"},
+                 .words = "Remember the four colours the glass panel shows."},
+                {.kind = K::Look, .clip = "Symbol86_801", .sets = {"hint8"},
+                 .words = "Remember where the mosaic's tokens sit."},
+                {.kind = K::Tap, .clip = "Symbol82_749", .target = "w2", .sets = {"click3"},
+                 .words = "Open the lantern."}}},
+      {.before = nullptr,
+       .rows = {{.kind = K::Tap, .clip = "Symbol158_221", .target = "w2", .sets = {"click9"},
+                 .words = "Lift the pot's lid."},
+                {.kind = K::Tap, .clip = "Symbol164_236", .target = "w2", .sets = {"click11"},
+                 .words = "Pull the bottle's cork."},
+                {.kind = K::Tap, .clip = "Symbol2copy5_252", .target = "w2", .sets = {"click14"},
+                 .words = "Lift the pots' lid."}}},
   };
+}
+
+// The clips' own rows and the table clips' rows in one order.
+std::vector<Step> clipSteps() {
+  std::vector<TableSteps> groups = tableClipSteps();
+  std::vector<Step> out;
+  auto insertGroups = [&](const char* clip) {
+    for (TableSteps& g : groups)
+      if (!g.rows.empty() && (clip ? g.before && clip == std::string(g.before) : true)) {
+        for (Step& s : g.rows) out.push_back(std::move(s));
+        g.rows.clear();
+      }
+  };
+  for (Step& s : boundClipSteps()) {
+    insertGroups(s.clip.c_str());
+    out.push_back(std::move(s));
+  }
+  insertGroups(nullptr);
+  return out;
 }
 
 // The moves that solve each board from its start layout: cells tapped in order.
@@ -190,23 +172,6 @@ const std::vector<BoardMoves>& boardMoves() {
       {.board = "ringBoard", .moves = cellTaps({1, 2, 7, 3, 4, 5, 7, 3, 4, 7, 6, 1, 2, 3, 7}, 0)},
   };
   return rows;
-}
-
-// The name of a MyVar flag from its address (the board and clue tables hold addresses).
-const char* flagName(const bool* flag) {
-#define KESTRIN_FLAG_NAME_B(name) \
-  if (flag == &MyVar::name) return #name;
-#define KESTRIN_FLAG_NAME_I(name)
-#define KESTRIN_FLAG_NAME_N(name)
-#define KESTRIN_FLAG_NAME_T(name)
-#define KESTRIN_FLAG_NAME(kind, name, start, reset, saved) KESTRIN_FLAG_NAME_##kind(name)
-  KESTRIN_MYVAR_FIELDS(KESTRIN_FLAG_NAME)
-#undef KESTRIN_FLAG_NAME
-#undef KESTRIN_FLAG_NAME_B
-#undef KESTRIN_FLAG_NAME_I
-#undef KESTRIN_FLAG_NAME_N
-#undef KESTRIN_FLAG_NAME_T
-  return "";
 }
 
 // The close-up panel's frames that hold a clip of the model, and so the item

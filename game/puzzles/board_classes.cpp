@@ -3,7 +3,6 @@
 #include "game/puzzles/move_budget_board.h"
 #include "game/puzzles/ring_board.h"
 #include "game/puzzles/swap_board.h"
-#include "game/puzzles/symbol331_755.h"
 
 namespace game {
 
@@ -11,7 +10,6 @@ void registerBoardClasses(rt::ClassRegistry& registry) {
   registry.bind<MoveBudgetBoard>(moveBudgetBoard().symbol);
   registry.bind<SwapBoard>(swapBoard().symbol);
   registry.bind<RingBoard>(ringBoard().symbol);
-  registry.bind<Symbol331_755>("Symbol331_755");
 }
 
 }  // namespace game

@@ -1,10 +1,7 @@
 #include "game/puzzles/socket_classes.h"
 
-#include "game/hotspots/symbol329_768.h"
 #include "game/puzzles/socket_clip.h"
-#include "game/puzzles/symbol60_552.h"
 #include "game/puzzles/symbol81_767.h"
-#include "game/puzzles/symbol83_779.h"
 
 namespace game {
 
@@ -16,9 +13,6 @@ void registerSocketClasses(rt::ClassRegistry& registry) {
     });
   }
   registry.bind<Symbol81_767>("Symbol81_767");
-  registry.bind<Symbol83_779>("Symbol83_779");
-  registry.bind<Symbol60_552>("Symbol60_552");
-  registry.bind<Symbol329_768>("Symbol329_768");
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/progress/clip_steps.h"
 #include "game/puzzles/input_hold.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
@@ -10,13 +11,27 @@
 
 namespace game {
 namespace {
-constexpr int kSpanner = 38;
 constexpr double kBlinkMs = 500;
 constexpr double kHandOverMs = 600;
 // Pad: 1 normal, 2 lit. Targets: 2 normal, 1 lit.
 constexpr int kPadNormal = 1, kPadLit = 2;
 constexpr int kTargetNormal = 2, kTargetLit = 1;
 }  // namespace
+
+const std::vector<progress::Step>& Symbol331_755::steps() {
+  using K = progress::Kind;
+  // The marks in order, from the pad; each blink ends before the next stroke.
+  std::vector<std::string> strokes;
+  for (const Mark& m : kMarks) {
+    strokes.push_back(std::string("drag m1 ") + m.target);
+    strokes.push_back("wait " + std::to_string(int(&m == &kMarks.back() ? kHandOverMs : kBlinkMs)));
+  }
+  static const std::vector<progress::Step> rows = {
+      {.kind = K::Use, .clip = kSymbol, .target = "w2", .item = 38, .sets = {"screwdriver_hit"}, .consumes = {38}},
+      {.kind = K::Drag, .clip = kSymbol, .needs = {"hint6"}, .sets = {"done1"}, .moves = strokes},
+  };
+  return rows;
+}
 
 Symbol331_755::Symbol331_755(rt::Runtime& runtime, const rt::Symbol& symbol) : HotspotClip(runtime, symbol) {
   addFrameScript(1, [this] { clickfun2(); });
@@ -25,16 +40,18 @@ Symbol331_755::Symbol331_755(rt::Runtime& runtime, const rt::Symbol& symbol) : H
 
 void Symbol331_755::clickfun2() {
   stop();
-  if (MyVar::screwdriver_hit) {
+  const progress::Step& spanner = steps()[0];
+  if (progress::hitFlag(spanner)) {
     gotoAndStop(2);
     return;
   }
-  arm("w2", [this] { w2_fun11(); });
+  arm(spanner.target, [this] { w2_fun11(); });
 }
 
 void Symbol331_755::w2_fun11() {
-  if (!holding(kSpanner)) return refuseHeld();
-  MyVar::screwdriver_hit = true;
+  const progress::Step& spanner = steps()[0];
+  if (!holding(spanner.item)) return refuseHeld();
+  progress::hitFlag(spanner) = true;
   consume();
   gotoAndPlay(2);  // frame 2 stops at once
 }
@@ -130,7 +147,7 @@ void Symbol331_755::checkfun() {
   bool allMarks = std::all_of(marks_.begin(), marks_.end(), [](bool m) { return m; });
   if (!allMarks || !MyVar::hint6) return startAgain(allMarks ? Refusal::NotYet : Refusal::WrongItem);
   follow(false);
-  MyVar::done1 = true;
+  progress::hitFlag(steps()[1]) = true;
   if (Ads* r = root()) r->sound.playSound(sounds::kSolved);
   holdInput(*this, kHandOverMs, [this] {
     if (auto* holder = dynamic_cast<rt::MovieClip*>(parent())) holder->gotoAndStop(3);

@@ -12,16 +12,24 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "game/hotspots/hotspot_clip.h"
 #include "runtime/scheduler.h"
+
+namespace game::progress {
+struct Step;
+}
 
 namespace game {
 
 class Symbol331_755 : public HotspotClip {
  public:
   Symbol331_755(rt::Runtime& runtime, const rt::Symbol& symbol);
-  const char* className() const override { return "Symbol331_755"; }
+  static constexpr const char* kSymbol = "Symbol331_755";
+  // Its steps in the progress model, in the order they play.
+  static const std::vector<progress::Step>& steps();
+  const char* className() const override { return kSymbol; }
   void destroy() override;
 
   // The pad's partners in the order their overlap is tested.

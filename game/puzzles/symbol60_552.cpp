@@ -1,6 +1,7 @@
 #include "game/puzzles/symbol60_552.h"
 
 #include "game/hotspots/pick_up_setup.h"
+#include "game/progress/clip_steps.h"
 #include "game/state/my_var.h"
 
 namespace game {
@@ -8,12 +9,23 @@ namespace {
 std::string latchName(int n) { return "d" + std::to_string(n); }
 }  // namespace
 
+const std::vector<progress::Step>& Symbol60_552::steps() {
+  using K = progress::Kind;
+  std::vector<std::string> others;  // the latches after the first, tapped in the same visit
+  for (int n = 2; n <= kLatches; ++n) others.push_back(latchName(n));
+  static const std::vector<progress::Step> rows = {
+      {.kind = K::Tap, .clip = kSymbol, .target = latchName(1), .sets = {"allclick"}, .moves = others,
+       .words = "Open all three latches of the cabinet in one go."},
+  };
+  return rows;
+}
+
 Symbol60_552::Symbol60_552(rt::Runtime& runtime, const rt::Symbol& symbol) : HotspotClip(runtime, symbol) {
   addFrameScript(1, [this] {
     count_ = 0;
     stop();
     setUpPickUps(*this, 1);
-    if (MyVar::allclick) {
+    if (progress::hitFlag(steps()[0])) {
       gotoAndStop(kOpenFrame);
       return;
     }
@@ -26,7 +38,7 @@ void Symbol60_552::latch(int n) {
   if (!part || part->currentFrame() != 1) return;
   part->gotoAndStop(2);
   if (++count_ < kLatches) return;
-  MyVar::allclick = true;
+  progress::hitFlag(steps()[0]) = true;
   gotoAndStop(kOpenedFrame);
 }
 

@@ -5,7 +5,13 @@
 // end state is kept. The opener (21) behind the door is offered from frame 1.
 #pragma once
 
+#include <vector>
+
 #include "game/hotspots/hotspot_clip.h"
+
+namespace game::progress {
+struct Step;
+}
 
 namespace game {
 
@@ -14,7 +20,10 @@ class Symbol60_552 : public HotspotClip {
   static constexpr int kLatches = 3, kOpenFrame = 2, kOpenedFrame = 3;
 
   Symbol60_552(rt::Runtime& runtime, const rt::Symbol& symbol);
-  const char* className() const override { return "Symbol60_552"; }
+  static constexpr const char* kSymbol = "Symbol60_552";
+  // Its steps in the progress model, in the order they play.
+  static const std::vector<progress::Step>& steps();
+  const char* className() const override { return kSymbol; }
 
  private:
   void latch(int n);

@@ -5,8 +5,14 @@
 // (37, "a5") a compartment offers the crowbar.
 #pragma once
 
+#include <vector>
+
 #include "game/hotspots/hotspot_clip.h"
 #include "game/puzzles/socket.h"
+
+namespace game::progress {
+struct Step;
+}
 
 namespace game {
 
@@ -15,7 +21,10 @@ class Symbol83_779 : public HotspotClip {
   static constexpr int kInputOnFrame = 35, kSocketFrame = 36, kRewardFrame = 37;
 
   Symbol83_779(rt::Runtime& runtime, const rt::Symbol& symbol);
-  const char* className() const override { return "Symbol83_779"; }
+  static constexpr const char* kSymbol = "Symbol83_779";
+  // Its steps in the progress model, in the order they play.
+  static const std::vector<progress::Step>& steps();
+  const char* className() const override { return kSymbol; }
 
  private:
   Socket socket_;
