@@ -14,30 +14,16 @@
 #include "platform/posix/store_format.h"
 #include "runtime/text_field.h"
 #include "tests/journal/sdl_session.h"
+#include "tests/support/file_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Folder {
-  fs::path path;
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "kestrin-move-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path = pattern;
-  }
-  ~Folder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-};
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+using Folder = testing_support::TempDir;
+using testing_support::readFile;
+using testing_support::writeFile;
 
 plat::StoreValues storeOf(const fs::path& folder) {
   std::string why;
