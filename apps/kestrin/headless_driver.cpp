@@ -122,12 +122,8 @@ int runHeadless(const Options& options) {
     if (looksLikeJournal(script)) {
       script.clear();
       script.seekg(0);
-      try {
-        replay = std::make_unique<JournalReplay>(readJournalHead(script));
-      } catch (const JournalError& e) {
-        std::cout << "error: line " << e.line << ": " << e.message << "\n";
-        return 2;
-      }
+      replay = openJournal(script);
+      if (!replay) return 2;
     }
     script.clear();
     script.seekg(0);

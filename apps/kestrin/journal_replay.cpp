@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <ostream>
 
 #include "apps/kestrin/build_info.h"
@@ -108,6 +109,18 @@ int JournalReplay::finish(Driver& driver, int status, std::ostream& out) const {
     return 2;
   }
   return status;
+}
+
+std::unique_ptr<JournalReplay> openJournal(std::istream& journal) {
+  std::unique_ptr<JournalReplay> replay;
+  try {
+    replay = std::make_unique<JournalReplay>(readJournalHead(journal));
+  } catch (const JournalError& e) {
+    std::cout << "error: line " << e.line << ": " << e.message << "\n";
+  }
+  journal.clear();
+  journal.seekg(0);
+  return replay;
 }
 
 }  // namespace app

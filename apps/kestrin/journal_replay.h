@@ -6,6 +6,7 @@
 // one cut short (no `end` line, or lines missing before it) is an error.
 #pragma once
 
+#include <istream>
 #include <memory>
 #include <string>
 
@@ -51,5 +52,9 @@ class JournalReplay {
   std::unique_ptr<ReplayFiles> files_;
   bool ended_ = false;
 };
+
+// Reads a journal's head from `journal` and makes its replay; on a damaged head, prints
+// `error: line N: ...` to standard output and gives nullptr. The stream is rewound either way.
+std::unique_ptr<JournalReplay> openJournal(std::istream& journal);
 
 }  // namespace app

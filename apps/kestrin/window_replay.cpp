@@ -49,15 +49,8 @@ int replayIn(const Options& options, const fs::path& dataDir) {
     std::cerr << "kestrin: cannot read " << options.replayFile << "\n";
     return 2;
   }
-  std::unique_ptr<JournalReplay> replay;
-  try {
-    replay = std::make_unique<JournalReplay>(readJournalHead(script));
-  } catch (const JournalError& e) {
-    std::cout << "error: line " << e.line << ": " << e.message << "\n";
-    return 2;
-  }
-  script.clear();
-  script.seekg(0);
+  std::unique_ptr<JournalReplay> replay = openJournal(script);
+  if (!replay) return 2;
   std::string error;
   if (!replay->writeStores(dataDir.string(), error)) {
     std::cout << "error: line 1: " << error << "\n";
