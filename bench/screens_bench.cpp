@@ -115,9 +115,11 @@ plat::CairoGraphics& graphics() {
 }
 
 // One tick, then only its damage drawn into the kept frame: a desktop frame.
-void tickAndDraw(benchmark::State& state, const Screen& screen, Size size) {
+// `keep` false: the renderer keeps no still part in a surface (the baseline).
+void tickAndDraw(benchmark::State& state, const Screen& screen, Size size, bool keep) {
   Session& s = session(screen);
   rt::Renderer renderer(graphics());
+  renderer.setKeepSurfaces(keep);
   rt::BitmapData& frame = s.freshFrame(size, renderer);
   double pixels = 0;
   std::chrono::duration<double, std::micro> ticking{0};
@@ -133,6 +135,8 @@ void tickAndDraw(benchmark::State& state, const Screen& screen, Size size) {
   }
   state.counters["px_drawn"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
   state.counters["tick_us"] = benchmark::Counter(ticking.count(), benchmark::Counter::kAvgIterations);
+  state.counters["kept"] = double(renderer.keptSurfaces());
+  state.counters["kept_px"] = double(renderer.keptPixels());
 }
 
 // One tick, then the whole frame drawn: what a repaint (expose, resize) costs.
@@ -250,6 +254,9 @@ class RecordingPainter final : public rt::Painter {
     ops_.push_back({Blit{copy, dst, smooth, m_, alpha_}, std::nullopt});
     inner_->drawImage(image, dst, smooth);
   }
+  void drawSurface(const rt::Surface& surface, const rt::Rect& part, double x, double y) override {
+    inner_->drawSurface(surface, part, x, y);
+  }
   void clear(const rt::Color& c) override { inner_->clear(c); }
 
  private:
@@ -269,6 +276,8 @@ class RecordingGraphics final : public rt::Graphics {
     if (&target != &frame_) return inner_.painterFor(target);
     return std::make_unique<RecordingPainter>(inner_.painterFor(target), ops);
   }
+  std::unique_ptr<rt::Surface> makeSurface(int w, int h) override { return inner_.makeSurface(w, h); }
+  std::unique_ptr<rt::Painter> painterFor(rt::Surface& target) override { return inner_.painterFor(target); }
   rt::TextMetrics measureText(const std::string& s, const rt::Font& f) override { return inner_.measureText(s, f); }
   std::optional<rt::BitmapData> decodeImage(const std::vector<uint8_t>& b) override { return inner_.decodeImage(b); }
   std::vector<uint8_t> encodePng(const rt::BitmapData& i) override { return inner_.encodePng(i); }
@@ -515,15 +524,17 @@ void printSummary(const Summary& s, const MemoryFigures& memory) {
     std::printf("\n%s: one memcpy of the frame %.1f us; one drawImage of a full frame %.1f us with cairo's paint "
                 "(the baseline below), %.1f us with our painter, which copies an opaque picture\n",
                 size.str().c_str(), copy->us, blit->us, opaque->us);
-    std::printf("  %-22s %12s %10s %10s %8s %14s %10s\n", "screen", "tick+draw us", "x drawImg", "x memcpy", "goal",
-                "tick+full us", "x drawImg");
+    std::printf("  %-22s %12s %10s %10s %8s %14s %10s %6s %12s %10s\n", "screen", "tick+draw us", "x drawImg",
+                "x memcpy", "goal", "tick+full us", "x drawImg", "kept", "nothing kept", "x drawImg");
     for (const Screen& screen : screens()) {
       const Summary::Figure* d = s.get("tick+draw/" + screen.name + "/" + size.str());
       const Summary::Figure* f = s.get("tick+full/" + screen.name + "/" + size.str());
-      if (!d || !f) continue;
+      const Summary::Figure* n = s.get("tick+draw, nothing kept/" + screen.name + "/" + size.str());
+      if (!d || !f || !n) continue;
       double ratio = d->us / blit->us;
-      std::printf("  %-22s %12.1f %10.2f %10.2f %8s %14.1f %10.2f\n", screen.name.c_str(), d->us, ratio,
-                  d->us / copy->us, ratio <= 2 ? "<=2 ok" : "<=2 MISS", f->us, f->us / blit->us);
+      std::printf("  %-22s %12.1f %10.2f %10.2f %8s %14.1f %10.2f %6g %12.1f %10.2f\n", screen.name.c_str(), d->us, ratio,
+                  d->us / copy->us, ratio <= 2 ? "<=2 ok" : "<=2 MISS", f->us, f->us / blit->us, d->counters.at("kept"),
+                  n->us, n->us / blit->us);
     }
     const Summary::Figure* title = s.get("tick+full/" + screens()[0].name + "/" + size.str());
     const Summary::Figure* plain = s.get("blits/title/" + size.str());
@@ -563,7 +574,10 @@ void registerAll() {
     benchmark::RegisterBenchmark(("opaque drawImage/" + size.str()).c_str(), drawImageFrame, size, false)
         ->Unit(benchmark::kMicrosecond);
     for (const Screen& screen : screens()) {
-      benchmark::RegisterBenchmark(("tick+draw/" + screen.name + "/" + size.str()).c_str(), tickAndDraw, screen, size)
+      benchmark::RegisterBenchmark(("tick+draw/" + screen.name + "/" + size.str()).c_str(), tickAndDraw, screen, size, true)
+          ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(("tick+draw, nothing kept/" + screen.name + "/" + size.str()).c_str(), tickAndDraw,
+                                   screen, size, false)
           ->Unit(benchmark::kMicrosecond);
       benchmark::RegisterBenchmark(("tick+full/" + screen.name + "/" + size.str()).c_str(), tickAndFullRender, screen, size)
           ->Unit(benchmark::kMicrosecond);

@@ -19,10 +19,12 @@ const Container* DisplayObject::stage() const {
 }
 
 void DisplayObject::changing() {
+  for (DisplayObject* o = this; o; o = o->parent_) ++o->treeVersion_;
   if (damageEpoch_ != runtime_->damageEpoch()) runtime_->noteChanging(*this);
 }
 
 void DisplayObject::arrived() {
+  for (DisplayObject* o = this; o; o = o->parent_) ++o->treeVersion_;
   if (damageEpoch_ != runtime_->damageEpoch()) runtime_->noteArrived(*this);
 }
 

@@ -138,6 +138,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Set when code changed the transform: the timeline stops animating it.
   bool scripted() const { return scripted_; }
 
+  // Moves on whenever anything this object or its subtree shows may have
+  // changed (whatever changing() and arrived() cover, seen or not): the
+  // renderer keeps a still subtree's pixels while it stays.
+  uint64_t treeVersion() const { return treeVersion_; }
+
   // Which timeline item made this object (nullptr when code added it).
   const DisplayItem* timelineItem() const { return timelineItem_; }
 
@@ -167,6 +172,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   const DisplayItem* timelineItem_ = nullptr;
   uint64_t damageEpoch_ = 0;  // the runtime's change epoch in which this object last counted as changed
   uint64_t paintOrder_ = 0;   // where the runtime's last walk of the display met it, in drawing order
+  uint64_t treeVersion_ = 0;
 };
 
 template <class C>

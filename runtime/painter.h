@@ -19,6 +19,15 @@ struct TextMetrics {
   double descent = 0;
 };
 
+// A surface of the platform's own kind (a canvas of the page, a cairo image)
+// whose pixels stay there: drawn into once, composited often, never read
+// back. The renderer keeps still parts of the display in them. Only the
+// Graphics that made a surface and its painters may touch it.
+class Surface {
+ public:
+  virtual ~Surface() = default;
+};
+
 class Painter {
  public:
   virtual ~Painter() = default;
@@ -48,6 +57,12 @@ class Painter {
   // Draws `image` into `dst`, bilinear when scaled if `smooth`.
   virtual void drawImage(const BitmapData& image, const Rect& dst, bool smooth = true) = 0;
 
+  // Draws `surface` one to one with its top-left pixel at device (x, y), at
+  // the current alpha, under the clip, ignoring the transform. `part` (in
+  // its pixels) holds all of it that the clip lets through: a painter may
+  // draw just that.
+  virtual void drawSurface(const Surface& surface, const Rect& part, double x, double y) = 0;
+
   virtual void clear(const Color& c) = 0;  // the whole surface, ignoring transform and clip
 };
 
@@ -56,6 +71,9 @@ class Graphics {
  public:
   virtual ~Graphics() = default;
   virtual std::unique_ptr<Painter> painterFor(BitmapData& target) = 0;
+  // A clear surface of width x height pixels and a painter into it.
+  virtual std::unique_ptr<Surface> makeSurface(int width, int height) = 0;
+  virtual std::unique_ptr<Painter> painterFor(Surface& target) = 0;
   // Measures text without a target (layout, bounds).
   virtual TextMetrics measureText(const std::string& utf8, const Font& font) = 0;
   // nullopt when the bytes are not a picture this platform reads.

@@ -124,6 +124,12 @@ namespace {
 // object's ink in device pixels.
 constexpr double kInkSlack = 2;
 
+// The whole pixels `r` touches.
+Rect wholePixels(const Rect& r) {
+  double l = std::floor(r.x), t = std::floor(r.y);
+  return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
+}
+
 // Culling and clipping state for one render, put back however it ends.
 struct AreaScope {
   std::vector<Rect>& area;
@@ -163,8 +169,14 @@ bool Renderer::meets(const Rect& r) const {
 }
 
 void Renderer::layBackground(Painter& painter, const Rect& opaqueCover) {
+  lastCover_ = opaqueCover;
   if (background_.painter != &painter) return;
   background_.painter = nullptr;
+  if (firstCover_) {
+    // A surface being drawn starts clear: no background, but its first draw's cover is noted.
+    *firstCover_ = opaqueCover;
+    return;
+  }
   // Only where the first draw leaves pixels that are not surely opaque.
   std::vector<Rect> open;
   for (const Rect& r : area_) subtract(r, opaqueCover, open);
@@ -188,9 +200,148 @@ void Renderer::layBackground(Painter& painter, const Rect& opaqueCover) {
 void Renderer::drawStage(Stage& stage, Painter& painter, int width, int height) {
   Matrix toDevice = Matrix::scaling(width / stage.stageWidth(), height / stage.stageHeight());
   double deviceScale = toDevice.maxScale();
+  ++frames_;
+  frameW_ = width;
+  frameH_ = height;
+  keeping_ = keepSurfaces_;
   // Drawing runs no scripts, so the tree holds still: no copies of child lists.
   for (const auto& kid : stage.children()) draw(*kid, painter, toDevice, 1.0, deviceScale);
+  keeping_ = false;
   layBackground(painter, {});  // nothing drew: the background still shows
+  if (frames_ % 32 == 0) forget();
+}
+
+void Renderer::setKeepSurfaces(bool on) {
+  keepSurfaces_ = on;
+  if (on) return;
+  for (auto& [object, k] : kept_) letGo(k);
+  kept_.clear();
+}
+
+size_t Renderer::keptSurfaces() const {
+  return size_t(std::count_if(kept_.begin(), kept_.end(), [](const auto& e) { return e.second.surface != nullptr; }));
+}
+
+void Renderer::letGo(Kept& kept) {
+  if (!kept.surface) return;
+  kept.surface.reset();
+  keptPixels_ -= size_t(kept.place.width * kept.place.height);
+  kept.place = kept.opaque = {};
+}
+
+void Renderer::forget() {
+  for (auto it = kept_.begin(); it != kept_.end();) {
+    Kept& k = it->second;
+    if (!k.object.get() || k.used + kForgetAfter < frames_) {
+      letGo(k);
+      it = kept_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::drawKept(Container& c, Painter& painter, const Matrix& m, double alpha, double deviceScale) {
+  Kept& k = kept_[&c];  // references into the map outlive the inserts of the children below
+  auto sameMatrix = [](const Matrix& p, const Matrix& q) {
+    return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
+  };
+  if (k.object.get() != &c || k.version != c.treeVersion() || !sameMatrix(k.m, m) || k.alpha != alpha ||
+      k.frameW != frameW_ || k.frameH != frameH_) {
+    letGo(k);
+    k.object = c.handle();
+    k.version = c.treeVersion();
+    k.m = m;
+    k.alpha = alpha;
+    k.frameW = frameW_;
+    k.frameH = frameH_;
+    k.still = k.draws = 0;
+    k.refused = false;
+  }
+  k.used = frames_;
+  if (!k.surface && !k.refused && k.still >= kKeepAfter && k.draws >= kKeepDraws) keep(c, k, deviceScale);
+  if (k.surface) {
+    if (!meets(k.place)) return;
+    // Only the part the frame's area reaches is composited.
+    Rect part;
+    for (const Rect& a : area_) part = part.united(a.intersected(k.place));
+    if (part.empty()) return;
+    layBackground(painter, k.opaque);
+    painter.setAlpha(1);
+    painter.drawSurface(*k.surface, {part.x - k.place.x, part.y - k.place.y, part.width, part.height}, k.place.x,
+                        k.place.y);
+    ++draws_;
+    return;
+  }
+  const int before = draws_;
+  drawDirect(c, painter, m, alpha, deviceScale);
+  if (draws_ == before) return;  // nothing of it was in the area: it cost nothing either
+  ++k.still;
+  k.draws = std::max(k.draws, draws_ - before);
+}
+
+void Renderer::keep(Container& c, Kept& k, double deviceScale) {
+  k.still = 0;  // should it not earn a surface now, it has to be drawn the same again first
+  Rect ink = inkBounds(c, k.m, deviceScale);
+  if (ink.empty()) return;
+  ink = grown(ink, kInkSlack);
+  const double l = std::max(0.0, std::floor(ink.x)), t = std::max(0.0, std::floor(ink.y));
+  const double r = std::min(double(frameW_), std::ceil(ink.right())), b = std::min(double(frameH_), std::ceil(ink.bottom()));
+  if (r <= l || b <= t || r - l > kMaxRaster || b - t > kMaxRaster) return;
+  const size_t pixels = size_t(r - l) * size_t(b - t);
+  const size_t budget = size_t(kKeptFrames) * size_t(frameW_) * size_t(frameH_);
+  if (pixels > budget) return;
+  while (keptPixels_ + pixels > budget) {
+    Kept* oldest = nullptr;
+    for (auto& [object, other] : kept_)
+      if (other.surface && (!oldest || other.used < oldest->used)) oldest = &other;
+    if (!oldest) break;
+    letGo(*oldest);
+  }
+  k.surface = graphics_.makeSurface(int(r - l), int(b - t));
+  if (!k.surface) return;
+  k.place = {l, t, r - l, b - t};
+  keptPixels_ += pixels;
+  Rect cover;
+  std::vector<Drawn> drawn;
+  {
+    auto p = graphics_.painterFor(*k.surface);
+    drawLog_ = &drawn;
+    AreaScope whole(area_, {Rect{0, 0, r - l, b - t}});
+    Background frame = background_;
+    background_ = {p.get(), Color{}, true};
+    firstCover_ = &cover;
+    keeping_ = false;
+    drawDirect(c, *p, Matrix::translation(-l, -t) * k.m, k.alpha, deviceScale);
+    keeping_ = true;
+    drawLog_ = nullptr;
+    firstCover_ = nullptr;
+    background_ = frame;
+  }
+  // Paint composited over paint gives the same pixels in a group as drawn
+  // straight, to the last bit, where a pixel takes one draw only, or where
+  // one of its draws is opaque (nothing under that one shows); elsewhere
+  // the rounding differs, and a frame drawn partly one way and partly the
+  // other would show seams: such a group is drawn directly.
+  // (The check costs the cube of the draws at worst: a crowd is not kept.)
+  k.refused = drawn.size() > kMaxKeptDraws;
+  for (size_t i = 0; i < drawn.size() && !k.refused; ++i)
+    for (size_t j = i + 1; j < drawn.size(); ++j) {
+      Rect both = drawn[i].ink.intersected(drawn[j].ink);
+      if (both.empty()) continue;
+      bool hidden = false;
+      for (const Drawn& d : drawn) hidden = hidden || (!d.opaque.empty() && containsRect(d.opaque, both));
+      if (!hidden) {
+        k.refused = true;
+        break;
+      }
+    }
+  if (k.refused) {
+    letGo(k);
+    return;
+  }
+  // What the first draw made opaque stays so: later draws go over it.
+  k.opaque = cover.empty() ? Rect{} : Rect{cover.x + l, cover.y + t, cover.width, cover.height}.intersected(k.place);
 }
 
 void Renderer::render(Stage& stage, const Color& background, BitmapData& target) {
@@ -270,14 +421,29 @@ void Renderer::drawContent(DisplayObject& object, Painter& painter, const Matrix
     drawFiltered(object, painter, m, alpha, deviceScale);
     return;
   }
+  if (keeping_) {
+    if (Container* c = object.asContainer()) {
+      drawKept(*c, painter, m, alpha, deviceScale);
+      return;
+    }
+  }
+  drawDirect(object, painter, m, alpha, deviceScale);
+}
+
+void Renderer::drawDirect(DisplayObject& object, Painter& painter, const Matrix& m, double alpha, double deviceScale) {
   // Its own drawing is skipped whole when its ink cannot reach the area being drawn.
   Rect own = object.ownInk();
   if (!own.empty() && meets(m.mapRect(own))) {
+    lastCover_ = {};
     switch (object.look()) {
       case DisplayObject::Look::Shape: drawShape(static_cast<Shape&>(object), painter, m, alpha); break;
       case DisplayObject::Look::Text: drawText(static_cast<TextField&>(object), painter, m, alpha); break;
       case DisplayObject::Look::Bitmap: drawBitmap(static_cast<Bitmap&>(object), painter, m, alpha); break;
       case DisplayObject::Look::None: break;
+    }
+    if (object.look() != DisplayObject::Look::None) {
+      ++draws_;
+      if (drawLog_) drawLog_->push_back({wholePixels(m.mapRect(own)), lastCover_});
     }
   }
   drawChildren(object, painter, m, alpha, deviceScale);
@@ -467,12 +633,17 @@ void Renderer::drawFiltered(DisplayObject& object, Painter& painter, const Matri
   BitmapData layer(w, h);
   {
     AreaScope whole(area_, {});  // the layer is drawn whole: its filters spread every pixel
+    const bool keeping = keeping_;
+    keeping_ = false;  // its pixels are read back for the filters: no surfaces in it
     auto p = graphics_.painterFor(layer);
     drawContent(object, *p, Matrix::translation(-x0, -y0) * m, 1.0, deviceScale, false);
+    keeping_ = keeping;
   }
+  ++draws_;
   for (const Filter& f : object.filters()) applyFilter(layer, f, deviceScale);
   layBackground(painter, {});
   blit(painter, layer, {x0, y0, double(w), double(h)}, {}, alpha, false);
+  if (drawLog_) drawLog_->push_back({{x0, y0, double(w), double(h)}, {}});
 }
 
 }  // namespace rt

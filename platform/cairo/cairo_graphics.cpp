@@ -49,6 +49,14 @@ std::unique_ptr<rt::Painter> CairoGraphics::painterFor(rt::BitmapData& target) {
   return std::make_unique<CairoPainter>(target, fonts_);
 }
 
+std::unique_ptr<rt::Surface> CairoGraphics::makeSurface(int width, int height) {
+  return std::make_unique<CairoSurface>(width, height);
+}
+
+std::unique_ptr<rt::Painter> CairoGraphics::painterFor(rt::Surface& target) {
+  return std::make_unique<CairoPainter>(static_cast<CairoSurface&>(target).pixels, fonts_);
+}
+
 rt::TextMetrics CairoGraphics::measureText(const std::string& utf8, const rt::Font& font) {
   return fonts_->measure(cleanText(utf8), font);
 }

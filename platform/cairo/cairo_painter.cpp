@@ -286,6 +286,15 @@ bool CairoPainter::blit(const rt::BitmapData& image, const rt::Rect& dst) {
   return true;
 }
 
+void CairoPainter::drawSurface(const rt::Surface& surface, const rt::Rect&, double x, double y) {
+  // The clip already keeps the blit to the part that shows.
+  const rt::BitmapData& pixels = static_cast<const CairoSurface&>(surface).pixels;
+  save();
+  setTransform({});
+  drawImage(pixels, {x, y, double(pixels.width()), double(pixels.height())}, false);
+  restore();
+}
+
 void CairoPainter::fillText(const std::string& utf8, const rt::Font& font, const rt::Color& c, rt::TextAlign align,
                             double x, double y) {
   if (state_.singular || !finite({x, y})) return;

@@ -10,6 +10,7 @@
 //   straight through pixman, the compositor under cairo's own paint, without
 //   the cost of a cairo paint per call: a scene of many small sprites (snow)
 //   is mostly such blits. The pixels are the ones cairo's paint gives.
+// - A surface (CairoSurface) is a bitmap of its own, composited as a picture.
 // - Caches a BitmapData's cairo surface in its platformCache, marked dirty
 //   when the bitmap's version moves on.
 #pragma once
@@ -24,6 +25,13 @@
 #include "runtime/painter.h"
 
 namespace plat {
+
+// A surface of cairo's: pixels in memory, painted by a CairoPainter and
+// composited by one as a picture (only what the clip lets through).
+struct CairoSurface final : rt::Surface {
+  CairoSurface(int width, int height) : pixels(width, height) {}
+  rt::BitmapData pixels;
+};
 
 class CairoPainter final : public rt::Painter {
  public:
@@ -56,6 +64,7 @@ class CairoPainter final : public rt::Painter {
   rt::TextMetrics measureText(const std::string& utf8, const rt::Font& font) override;
 
   void drawImage(const rt::BitmapData& image, const rt::Rect& dst, bool smooth = true) override;
+  void drawSurface(const rt::Surface& surface, const rt::Rect& part, double x, double y) override;
 
   void clear(const rt::Color& c) override;
 
