@@ -16,6 +16,17 @@ namespace {
 
 bool usableSize(double size) { return std::isfinite(size) && size > 0 && size < 1e5; }
 
+// Every painter alive, so that a canvas is never changed or freed while a
+// gathered run still has to draw from it.
+std::vector<CanvasPainter*>& livePainters() {
+  static std::vector<CanvasPainter*> painters;
+  return painters;
+}
+
+void flushRuns() {
+  for (CanvasPainter* p : livePainters()) p->flush();
+}
+
 // What a BitmapData's platformCache holds here: the canvas mirroring it, and
 // which pixels it mirrors (a copied BitmapData carries the original's cache).
 struct BitmapCanvas {
@@ -23,7 +34,10 @@ struct BitmapCanvas {
   const uint32_t* pixels = nullptr;
   int width = 0, height = 0;
   BitmapCanvas(const uint32_t* p, int w, int h) : id(kw_canvas_new(w, h)), pixels(p), width(w), height(h) {}
-  ~BitmapCanvas() { kw_canvas_free(id); }
+  ~BitmapCanvas() {
+    flushRuns();
+    kw_canvas_free(id);
+  }
   BitmapCanvas(const BitmapCanvas&) = delete;
   BitmapCanvas& operator=(const BitmapCanvas&) = delete;
 };
@@ -50,6 +64,7 @@ int canvasOf(const rt::BitmapData& image) {
     image.platformCacheVersion = 0;
   }
   if (image.platformCacheVersion != image.version()) {
+    flushRuns();
     kw_canvas_put(entry->id, image.pixels(), image.width(), image.height());
     image.platformCacheVersion = image.version();
   }
@@ -74,16 +89,30 @@ rt::TextMetrics measureWebText(const std::string& utf8, const rt::Font& font) {
   return m;
 }
 
+CanvasSurface::CanvasSurface(int width, int height) : id(kw_canvas_new(width, height)) {}
+
+CanvasSurface::~CanvasSurface() {
+  flushRuns();
+  kw_canvas_free(id);
+}
+
 CanvasPainter::CanvasPainter(rt::BitmapData& target) : id_(canvasOf(target)), target_(&target) {
+  flushRuns();  // what others gathered may draw from this canvas as it is now
+  livePainters().push_back(this);
   if (id_) kw_save(id_);
 }
 
 CanvasPainter::CanvasPainter(int canvasId) : id_(canvasId) {
+  flushRuns();
+  livePainters().push_back(this);
   if (id_) kw_save(id_);
 }
 
 CanvasPainter::~CanvasPainter() {
+  auto& live = livePainters();
+  live.erase(std::find(live.begin(), live.end(), this));
   if (!id_) return;
+  flush();
   for (size_t i = 0; i <= saved_.size(); ++i) kw_restore(id_);
   if (target_) {
     kw_canvas_get(id_, target_->pixels(), target_->width(), target_->height());
@@ -100,8 +129,15 @@ bool same(const rt::Matrix& p, const rt::Matrix& q) {
 
 }  // namespace
 
+void CanvasPainter::flush() {
+  if (run_.empty()) return;
+  kw_draw_image_parts(id_, run_.data(), int(run_.size() / kRunStride));
+  run_.clear();
+}
+
 void CanvasPainter::passTransform() {
   if (!id_ || same(context_.matrix, state_.matrix)) return;
+  flush();
   const rt::Matrix& m = state_.matrix;
   kw_set_transform(id_, m.a, m.b, m.c, m.d, m.tx, m.ty);
   context_.matrix = m;
@@ -109,6 +145,7 @@ void CanvasPainter::passTransform() {
 
 void CanvasPainter::passAlpha() {
   if (!id_ || context_.alpha == state_.alpha) return;
+  flush();
   kw_alpha(id_, state_.alpha);
   context_.alpha = state_.alpha;
 }
@@ -116,7 +153,9 @@ void CanvasPainter::passAlpha() {
 void CanvasPainter::save() {
   saved_.push_back(state_);
   contextSaved_.push_back(context_);
-  if (id_) kw_save(id_);
+  if (!id_) return;
+  flush();
+  kw_save(id_);
 }
 
 void CanvasPainter::restore() {
@@ -125,7 +164,9 @@ void CanvasPainter::restore() {
   saved_.pop_back();
   context_ = contextSaved_.back();
   contextSaved_.pop_back();
-  if (id_) kw_restore(id_);
+  if (!id_) return;
+  flush();
+  kw_restore(id_);
 }
 
 void CanvasPainter::transform(const rt::Matrix& m) {
@@ -137,7 +178,9 @@ void CanvasPainter::transform(const rt::Matrix& m) {
   passTransform();
   state_.matrix = state_.matrix * m;
   if (!state_.matrix.invertible()) state_.singular = true;
-  if (id_) kw_transform(id_, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  if (!id_) return;
+  flush();
+  kw_transform(id_, m.a, m.b, m.c, m.d, m.tx, m.ty);
   context_.matrix = state_.matrix;
 }
 
@@ -187,6 +230,7 @@ void CanvasPainter::fill(const rt::Color& c, bool evenOdd) {
   if (!id_ || state_.singular) return;
   passTransform();
   passAlpha();
+  flush();
   kw_fill(id_, channel(c.r), channel(c.g), channel(c.b), channel(c.a), evenOdd ? 1 : 0);
 }
 
@@ -194,12 +238,14 @@ void CanvasPainter::stroke(const rt::Color& c, double width) {
   if (!id_ || state_.singular || !std::isfinite(width) || width <= 0) return;
   passTransform();
   passAlpha();
+  flush();
   kw_stroke(id_, channel(c.r), channel(c.g), channel(c.b), channel(c.a), width);
 }
 
 void CanvasPainter::clip() {
   if (!id_ || state_.singular) return;
   passTransform();
+  flush();
   kw_clip(id_);
 }
 
@@ -210,6 +256,7 @@ void CanvasPainter::fillText(const std::string& utf8, const rt::Font& font, cons
   if (text.empty()) return;
   passTransform();
   passAlpha();
+  flush();
   if (align != rt::TextAlign::Left) {
     double width = measureWebText(text, font).width;
     x -= align == rt::TextAlign::Center ? width / 2 : width;
@@ -238,21 +285,34 @@ void CanvasPainter::drawImage(const rt::BitmapData& image, const rt::Rect& dst, 
     // is under them as it was, so only the ink is composited, at its own place.
     const rt::Rect ink = image.inkArea();
     if (ink.empty()) return;
-    if (!same(context_.matrix, rt::Matrix{})) {
-      kw_set_transform(id_, 1, 0, 0, 1, 0, 0);
-      context_.matrix = {};
-    }
-    passAlpha();
-    kw_draw_image_part(id_, source, ink.x, ink.y, ink.width, ink.height, m.tx + dst.x + ink.x, m.ty + dst.y + ink.y);
+    blitPart(source, ink, m.tx + dst.x + ink.x, m.ty + dst.y + ink.y);
     return;
   }
   passTransform();
   passAlpha();
+  flush();
   kw_draw_image(id_, source, image.width(), image.height(), dst.x, dst.y, dst.width, dst.height, smooth ? 1 : 0);
 }
 
+void CanvasPainter::drawSurface(const rt::Surface& surface, const rt::Rect& part, double x, double y) {
+  if (!id_ || state_.alpha <= 0 || part.empty() || !finite({part.x, part.y, part.width, part.height, x, y})) return;
+  blitPart(static_cast<const CanvasSurface&>(surface).id, part, x + part.x, y + part.y);
+}
+
+void CanvasPainter::blitPart(int source, const rt::Rect& part, double x, double y) {
+  if (!same(context_.matrix, rt::Matrix{})) {
+    flush();
+    kw_set_transform(id_, 1, 0, 0, 1, 0, 0);
+    context_.matrix = {};
+  }
+  passAlpha();
+  run_.insert(run_.end(), {double(source), part.x, part.y, part.width, part.height, x, y});
+}
+
 void CanvasPainter::clear(const rt::Color& c) {
-  if (id_) kw_clear(id_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+  if (!id_) return;
+  flush();
+  kw_clear(id_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
 }
 
 }  // namespace plat

@@ -11,7 +11,11 @@
 //   when it goes away (filters and hit tests read them).
 // - A blit one to one on whole pixels draws only the picture's ink, at the
 //   pixels' own place under an identity transform, so that a run of them
-//   sets no transform between them.
+//   sets no transform between them; such blits (a layer of snow flakes) are
+//   gathered and cross to the page as one call, sent before anything else
+//   touches the context and before any canvas is changed or freed.
+// - A surface (CanvasSurface) is a canvas of its own, painted in place and
+//   composited canvas to canvas, only the part that shows.
 // - Text uses the page's fonts (the same files as the desktop); "emoji" is
 //   drawn from the emoji sheet the build rendered with the desktop's font.
 #pragma once
@@ -22,6 +26,15 @@
 #include "runtime/painter.h"
 
 namespace plat {
+
+// A surface in the browser: a canvas of the page's own, never read back.
+struct CanvasSurface final : rt::Surface {
+  CanvasSurface(int width, int height);
+  ~CanvasSurface() override;
+  CanvasSurface(const CanvasSurface&) = delete;
+  CanvasSurface& operator=(const CanvasSurface&) = delete;
+  int id;
+};
 
 class CanvasPainter final : public rt::Painter {
  public:
@@ -54,8 +67,12 @@ class CanvasPainter final : public rt::Painter {
   rt::TextMetrics measureText(const std::string& utf8, const rt::Font& font) override;
 
   void drawImage(const rt::BitmapData& image, const rt::Rect& dst, bool smooth = true) override;
+  void drawSurface(const rt::Surface& surface, const rt::Rect& part, double x, double y) override;
 
   void clear(const rt::Color& c) override;
+
+  // Draws the blits gathered so far.
+  void flush();
 
  private:
   struct State {
@@ -72,6 +89,8 @@ class CanvasPainter final : public rt::Painter {
   };
   void passTransform();
   void passAlpha();
+  // A part of canvas `source` one to one at device (x, y), gathered into the run.
+  void blitPart(int source, const rt::Rect& part, double x, double y);
 
   int id_;
   rt::BitmapData* target_ = nullptr;
@@ -79,6 +98,9 @@ class CanvasPainter final : public rt::Painter {
   std::vector<State> saved_;
   Context context_;
   std::vector<Context> contextSaved_;
+  // Blits not yet drawn: source canvas, part (x, y, w, h), place (x, y).
+  static constexpr size_t kRunStride = 7;
+  std::vector<double> run_;
 };
 
 // The canvas mirroring `image`, made or refreshed on demand; 0 when the image

@@ -142,8 +142,10 @@ var kestrinWeb = {
     ctx.imageSmoothingEnabled = !!smooth;
     ctx.drawImage(KW.canvases[src].canvas, 0, 0, sw, sh, x, y, w, h);
   },
-  kw_draw_image_part: function (id, src, sx, sy, w, h, x, y) {
-    KW.canvases[id].ctx.drawImage(KW.canvases[src].canvas, sx, sy, w, h, x, y, w, h);
+  kw_draw_image_parts: function (id, parts, count) {
+    var ctx = KW.canvases[id].ctx, f = HEAPF64, i = parts >> 3;
+    for (var k = 0; k < count; ++k, i += 7)
+      ctx.drawImage(KW.canvases[f[i]].canvas, f[i + 1], f[i + 2], f[i + 3], f[i + 4], f[i + 5], f[i + 6], f[i + 3], f[i + 4]);
   },
   kw_clear: function (id, r, g, b, a) {
     var e = KW.canvases[id];

@@ -11,6 +11,14 @@ std::unique_ptr<rt::Painter> WebGraphics::painterFor(rt::BitmapData& target) {
   return std::make_unique<CanvasPainter>(target);
 }
 
+std::unique_ptr<rt::Surface> WebGraphics::makeSurface(int width, int height) {
+  return std::make_unique<CanvasSurface>(width, height);
+}
+
+std::unique_ptr<rt::Painter> WebGraphics::painterFor(rt::Surface& target) {
+  return std::make_unique<CanvasPainter>(static_cast<CanvasSurface&>(target).id);
+}
+
 rt::TextMetrics WebGraphics::measureText(const std::string& utf8, const rt::Font& font) {
   return measureWebText(utf8, font);
 }

@@ -10,6 +10,8 @@ namespace plat {
 class WebGraphics final : public rt::Graphics {
  public:
   std::unique_ptr<rt::Painter> painterFor(rt::BitmapData& target) override;
+  std::unique_ptr<rt::Surface> makeSurface(int width, int height) override;
+  std::unique_ptr<rt::Painter> painterFor(rt::Surface& target) override;
   rt::TextMetrics measureText(const std::string& utf8, const rt::Font& font) override;
   std::optional<rt::BitmapData> decodeImage(const std::vector<uint8_t>& bytes) override;
   std::vector<uint8_t> encodePng(const rt::BitmapData& image) override;

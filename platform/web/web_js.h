@@ -31,8 +31,9 @@ void kw_fill_text(int id, const char* text, const char* font, double r, double g
 double kw_measure_text(const char* text, const char* font);
 void kw_draw_image(int id, int source, int sourceWidth, int sourceHeight, double x, double y, double w, double h,
                    int smooth);
-// A part of `source` one to one, its top left at (x, y).
-void kw_draw_image_part(int id, int source, double sx, double sy, double w, double h, double x, double y);
+// `count` parts of canvases one to one, in order: 7 numbers each, the source
+// canvas, the part (x, y, w, h) and the place of its top left (x, y).
+void kw_draw_image_parts(int id, const double* parts, int count);
 void kw_clear(int id, double r, double g, double b, double a);
 
 int kw_emoji_sheet();
