@@ -291,11 +291,21 @@ void Renderer::keep(Container& c, Kept& k, double deviceScale) {
   const size_t pixels = size_t(r - l) * size_t(b - t);
   const size_t budget = size_t(kKeptFrames) * size_t(frameW_) * size_t(frameH_);
   if (pixels > budget) return;
+  // Surfaces inside this one are no longer drawn from.
+  for (auto& [object, other] : kept_) {
+    if (!other.surface || &other == &k) continue;
+    const DisplayObject* o = other.object.get();
+    while (o && o != &c) o = o->parent();
+    if (o) letGo(other);
+  }
+  // Room is made from those drawn longest ago, never from those the frame
+  // before or this one drew: they would be made again, and would then take
+  // the room of others, frame after frame.
   while (keptPixels_ + pixels > budget) {
     Kept* oldest = nullptr;
     for (auto& [object, other] : kept_)
-      if (other.surface && (!oldest || other.used < oldest->used)) oldest = &other;
-    if (!oldest) break;
+      if (other.surface && other.used + 1 < frames_ && (!oldest || other.used < oldest->used)) oldest = &other;
+    if (!oldest) return;
     letGo(*oldest);
   }
   k.surface = graphics_.makeSurface(int(r - l), int(b - t));
