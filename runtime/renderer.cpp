@@ -275,7 +275,9 @@ void Renderer::drawKept(Container& c, Painter& painter, const Matrix& m, double 
   }
   const int before = draws_;
   drawDirect(c, painter, m, alpha, deviceScale);
-  if (draws_ == before) return;  // nothing of it was in the area: it cost nothing either
+  // A frame drawn whole reaches everything once; only damage that keeps
+  // reaching a still group earns it a surface.
+  if (draws_ == before || !inPieces_) return;
   ++k.still;
   k.draws = std::max(k.draws, draws_ - before);
 }
@@ -362,6 +364,7 @@ void Renderer::render(Stage& stage, const Color& background, BitmapData& target)
 void Renderer::render(Stage& stage, const Color& background, Painter& painter, int width, int height) {
   AreaScope scope(area_, {Rect{0, 0, double(width), double(height)}});
   background_ = {&painter, background, true};
+  inPieces_ = false;
   drawStage(stage, painter, width, height);
 }
 
@@ -407,6 +410,7 @@ std::vector<Rect> Renderer::render(Stage& stage, const Color& background, Painte
   painter.clip();
   painter.beginPath();
   background_ = {&painter, background, false};
+  inPieces_ = true;
   drawStage(stage, painter, width, height);
   painter.restore();
   return area;

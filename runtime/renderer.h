@@ -54,7 +54,8 @@ class Renderer {
   // Largest raster side; larger shapes draw as vectors each time.
   static constexpr int kMaxRaster = 4096;
   // A container is kept in a surface once it was drawn the same (its
-  // subtree, device transform and alpha) this many frames in a row...
+  // subtree, device transform and alpha) inside the damage of this many
+  // frames in a row...
   static constexpr int kKeepAfter = 2;
   // ...and a direct draw of it took at least this many painter draws (one
   // picture costs no more than a surface would).
@@ -124,6 +125,7 @@ class Renderer {
   uint64_t frames_ = 0;      // frames drawn (the stage, whole or damaged)
   int draws_ = 0;            // painter draws so far (pictures, rasters, texts, layers)
   bool keepSurfaces_ = true;
+  bool inPieces_ = false;    // the frame is drawn inside its damage, not whole
   bool keeping_ = false;     // drawing a frame's stage, not into a bitmap or a kept surface
   int frameW_ = 0, frameH_ = 0;
   Rect* firstCover_ = nullptr;  // drawing into a surface: where its first draw is surely opaque

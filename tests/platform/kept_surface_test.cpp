@@ -90,7 +90,7 @@ class KeptSurfaces : public ::testing::Test {
 // glass's overlapping paint would round otherwise), and no frame differs.
 TEST_F(KeptSurfaces, AStillGroupUnderMovingDamageIsKeptAndDrawsTheSamePixels) {
   step();
-  EXPECT_EQ(kept.keptSurfaces(), 0u);  // drawn the same twice only: not yet earned
+  EXPECT_EQ(kept.keptSurfaces(), 0u);  // drawn the same inside one damage only: not yet earned
   for (int i = 0; i < 90; ++i) step();
   EXPECT_EQ(kept.keptSurfaces(), 1u);
   // The group's surface covers its ink on whole pixels, the runner's box none.
