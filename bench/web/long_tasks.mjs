@@ -7,7 +7,9 @@
 // what each has beyond 50 ms, as Lighthouse counts it) and the time to the
 // first frame. With KESTRIN_PROFILE=1 it also prints where the time went (a
 // sampled profile, functions by their time inclusive; build with
-// --profiling-funcs for the program's own names). A benchmark, not a test.
+// -DKESTRIN_WEB_PROFILE=ON for the program's own names; KESTRIN_PROFILE_FILE=F
+// keeps the profile in F, for chromium's performance panel). A benchmark, not a test.
+import { writeFileSync } from 'node:fs';
 import { launch, phone, startServer } from '../../tests/web/harness.mjs';
 
 const runs = Number(process.argv[2] || 1);
@@ -43,13 +45,24 @@ async function visit() {
   const mains = events.filter((e) => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain');
   const tasksOf = (m) => events.filter((e) => e.pid === m.pid && e.tid === m.tid && e.name === 'RunTask' && e.ph === 'X');
   const tasks = mains.map(tasksOf).sort((a, b) => b.length - a.length)[0] || [];
-  const long = tasks.map((t) => t.dur / 1000).filter((ms) => ms > 50);
+  const longTasks = tasks.filter((t) => t.dur > 50000);
+  const long = longTasks.map((t) => t.dur / 1000);
+  // What each long task ran: its largest events inside (a script, a callback, a timer, a paint).
+  const thread = longTasks.length ? events.filter((e) => e.pid === longTasks[0].pid && e.tid === longTasks[0].tid &&
+                                                       e.ph === 'X' && e.name !== 'RunTask') : [];
+  const inside = longTasks.map((t) => thread.filter((e) => e.ts >= t.ts && e.ts + e.dur <= t.ts + t.dur)
+    .sort((a, b) => b.dur - a.dur).slice(0, 2)
+    .map((e) => e.name + (e.args?.data?.functionName ? ' ' + e.args.data.functionName : '') +
+                (e.args?.data?.url ? ' ' + e.args.data.url.replace(/^.*\//, '') : '') + ' ' + (e.dur / 1000).toFixed(0))
+    .join(' > '));
   return {
     count: long.length,
     longest: long.length ? Math.max(...long) : 0,
     total: long.reduce((s, ms) => s + ms, 0),
     blocking: long.reduce((s, ms) => s + ms - 50, 0),
     firstFrame,
+    long,
+    inside,
     profile,
   };
 }
@@ -82,6 +95,8 @@ try {
     console.log(`| ${i} | ${r.count} | ${r.longest.toFixed(0)} ms | ${r.total.toFixed(0)} ms | ${r.blocking.toFixed(0)} ms | ` +
                 `${r.firstFrame.toFixed(0)} ms |`);
     if (r.profile) {
+      if (process.env.KESTRIN_PROFILE_FILE) writeFileSync(process.env.KESTRIN_PROFILE_FILE, JSON.stringify(r.profile));
+      r.long.forEach((ms, k) => console.log(`  ${ms.toFixed(0).padStart(5)} ms: ${r.inside[k]}`));
       for (const [name, us] of topFunctions(r.profile, 40)) console.log(`  ${(us / 1000).toFixed(0).padStart(6)} ms  ${name}`);
     }
   }
