@@ -73,9 +73,10 @@ void fail(const std::string& message) {
   EM_ASM({ if (Module['onGameError']) Module['onGameError'](UTF8ToString($0)); }, message.c_str());
 }
 
-// How long one task of the start may run before the page has its turn: well inside the 50 ms
-// after which a page counts as unresponsive, on a slow phone as on this machine.
-constexpr double kTaskMs = 20;
+// How long one task of the start may run before the page has its turn: a page counts as
+// unresponsive in a task over 50 ms, and a phone may be four times slower than the machine
+// that measures it.
+constexpr double kTaskMs = 8;
 
 // The start's own state between its tasks.
 struct Start {
