@@ -41,10 +41,12 @@ async function visit() {
   await traced;
   await context.close();
 
-  // The renderer's main thread: the thread named CrRendererMain with the most tasks.
-  const mains = events.filter((e) => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain');
-  const tasksOf = (m) => events.filter((e) => e.pid === m.pid && e.tid === m.tid && e.name === 'RunTask' && e.ph === 'X');
-  const tasks = mains.map(tasksOf).sort((a, b) => b.length - a.length)[0] || [];
+  // The page's main thread: the renderer's main thread that ran the page's loader.
+  const loader = events.find((e) => /\/(loader|kestrin)\.js/.test(e.args?.data?.url || ''));
+  const main = events.find((e) => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain' &&
+                                  loader && e.pid === loader.pid && e.tid === loader.tid);
+  if (!main) throw new Error('no trace of the page\'s main thread');
+  const tasks = events.filter((e) => e.pid === main.pid && e.tid === main.tid && e.name === 'RunTask' && e.ph === 'X');
   const longTasks = tasks.filter((t) => t.dur > 50000);
   const long = longTasks.map((t) => t.dur / 1000);
   // What each long task ran: its largest events inside (a script, a callback, a timer, a paint).
