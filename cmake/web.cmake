@@ -35,10 +35,6 @@ include_directories(SYSTEM ${WEB_HEADERS})
 add_library(nlohmann_json INTERFACE)
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 add_subdirectory(${CMAKE_SOURCE_DIR}/runtime ${CMAKE_BINARY_DIR}/runtime)
-# Bitmaps are made, filled and searched for ink a pixel at a time: at -Oz each pixel is a call,
-# a quarter of a second of the title's first frame on a slow phone.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/runtime/bitmap_data.cpp DIRECTORY ${CMAKE_SOURCE_DIR}/runtime
-  PROPERTIES COMPILE_OPTIONS -O2)
 
 # The game as the desktop builds it, but for the list parser (the browser's own here).
 file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
