@@ -275,11 +275,11 @@ void Renderer::drawKept(Container& c, Painter& painter, const Matrix& m, double 
   }
   const int before = draws_;
   drawDirect(c, painter, m, alpha, deviceScale);
+  if (draws_ == before) return;  // nothing of it was in the area: it cost nothing either
+  k.draws = std::max(k.draws, draws_ - before);
   // A frame drawn whole reaches everything once; only damage that keeps
   // reaching a still group earns it a surface.
-  if (draws_ == before || !inPieces_) return;
-  ++k.still;
-  k.draws = std::max(k.draws, draws_ - before);
+  if (inPieces_) ++k.still;
 }
 
 void Renderer::keep(Container& c, Kept& k, double deviceScale) {
