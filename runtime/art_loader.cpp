@@ -413,7 +413,7 @@ Placement Loader::placement(const Symbol& s, const json& v, const Where& layerWh
   p.mouseEnabled = f.optionalBool("mouseEnabled");
   p.mouseChildren = f.optionalBool("mouseChildren");
   p.buttonMode = f.optionalBool("buttonMode");
-  if (f.has("params")) p.params = asFreeObject(f.required("params"), f.at("params"));
+  if (f.has("params")) p.paramsData = std::make_shared<const json>(asFreeObject(f.required("params"), f.at("params")));
 
   if (content.kind) {
     p.primitive = primitive(content, f, p);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <nlohmann/json.hpp>
 
 namespace rt {
 namespace {
@@ -486,9 +487,9 @@ TEST(ArtLoader, PassesParamsToTheBoundClass) {
   auto lib = load(
       withPlacements(R"({"symbol": "Button", "params": {"flakes": 40, "wind": -0.5, "slides": [{"url": "a.png"}]}})"));
   const Placement& p = lib->symbol("Root")->layers[0].placements[0];
-  EXPECT_EQ(p.params["flakes"], 40);
-  EXPECT_EQ(p.params["wind"], -0.5);
-  EXPECT_EQ(p.params["slides"][0]["url"], "a.png");
+  EXPECT_EQ(p.params()["flakes"], 40);
+  EXPECT_EQ(p.params()["wind"], -0.5);
+  EXPECT_EQ(p.params()["slides"][0]["url"], "a.png");
   EXPECT_TRUE(lib->symbol("Button")->layers.empty());
 }
 
