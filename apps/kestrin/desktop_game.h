@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "apps/kestrin/journal.h"
-#include "apps/kestrin/journal_files.h"
-#include "apps/kestrin/journal_network.h"
+#include "journal/journal.h"
+#include "journal/journal_files.h"
+#include "journal/journal_network.h"
 #include "platform/cairo/cairo_graphics.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
@@ -32,7 +32,7 @@ struct DesktopGameOptions {
   size_t journalCapBytes = Journal::kCapBytes;
 };
 
-class DesktopGame final : public rt::PlayerFiles {
+class DesktopGame final : public MovableFiles {
  public:
   // Beside the saved game: the file "Move my game" writes and reads.
   static constexpr const char* kMoveFile = "kestrin-saved-game.json";
@@ -62,8 +62,7 @@ class DesktopGame final : public rt::PlayerFiles {
   std::string exportSavedGame() override;
   bool findSavedGame(std::string& message) override;
   std::string importSavedGame() override;
-  // The saved game the last import brought in; nullopt when it brought none.
-  const std::optional<std::map<std::string, rt::StoreValue>>& lastImported() const { return imported_; }
+  const std::optional<plat::StoreValues>& lastImported() const override { return imported_; }
   // The files as the window hands them to the game: each answer kept in the journal.
   rt::PlayerFiles& playerFiles() { return *journalFiles_; }
 
@@ -85,7 +84,7 @@ class DesktopGame final : public rt::PlayerFiles {
   std::unique_ptr<Journal> journal_;
   std::function<std::string()> debugLines_;
   std::optional<std::map<std::string, rt::StoreValue>> found_;  // the saved game findSavedGame checked
-  std::optional<std::map<std::string, rt::StoreValue>> imported_;
+  std::optional<plat::StoreValues> imported_;
   std::unique_ptr<JournalFiles> journalFiles_;
 };
 

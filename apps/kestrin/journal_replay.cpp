@@ -8,7 +8,7 @@
 #include "apps/kestrin/build_info.h"
 #include "apps/kestrin/driver.h"
 #include "apps/kestrin/house_ad_config.h"
-#include "apps/kestrin/journal_files.h"
+#include "journal/journal_files.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
 #include "platform/desktop/desktop_video_ads.h"
@@ -21,6 +21,8 @@ JournalReplay::JournalReplay(JournalHead head) : head_(std::move(head)) {}
 JournalReplay::~JournalReplay() { attach(nullptr); }
 
 bool JournalReplay::writeStores(const std::string& dataDir, std::string& error) const {
+  std::error_code made;
+  if (!head_.stores.empty()) fs::create_directories(dataDir, made);  // a --data folder not made yet
   for (const auto& [name, text] : head_.stores) {
     fs::path file = fs::path(dataDir) / (name + ".json");
     std::error_code ec;

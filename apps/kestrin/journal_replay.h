@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "apps/kestrin/journal_head.h"
+#include "journal/journal_head.h"
 #include "platform/headless/headless_platform.h"
 
 namespace plat {

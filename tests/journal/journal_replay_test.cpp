@@ -15,7 +15,7 @@
 #include <zip.h>
 
 #include "apps/kestrin/build_info.h"
-#include "apps/kestrin/report_bundle.h"
+#include "apps/kestrin/report_file.h"
 #include "tests/journal/sdl_session.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"

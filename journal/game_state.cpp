@@ -1,11 +1,11 @@
-#include "apps/kestrin/game_state.h"
+#include "journal/game_state.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
 #include <variant>
 
-#include "apps/kestrin/game_commands.h"
+#include "journal/command_text.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
@@ -67,7 +67,7 @@ std::vector<std::string> endStateExpects(rt::Runtime& runtime) {
   lines.push_back("expect inventory " + orderList(root->array));
   for (const std::string& name : game::MyVar::savedNames()) {
     game::MyVar::Value now = *game::MyVar::get(name);
-    if (now != *game::MyVar::startValue(name)) lines.push_back("expect flag " + name + " " + showValue(now));
+    if (now != *game::MyVar::startValue(name)) lines.push_back("expect flag " + name + " " + show(now));
   }
   lines.push_back("expect field score " + std::to_string(root->score));
   lines.push_back("expect state " + gameStateDigest(runtime));
