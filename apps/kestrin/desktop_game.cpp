@@ -56,7 +56,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopGameOptions& optio
   services.network = &g->network_;
   services.browser = &browser;
   services.graphics = &g->graphics_;
-  services.pictures = &g->pictures_;
+  services.pictures = &g->journalPictures_;
   services.ads = &g->ads_;
   services.videoAds = &g->videoAds_;
   services.rating = &g->rating_;
@@ -73,6 +73,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopGameOptions& optio
   if (!g->dataDir_.empty()) kept = std::make_unique<JournalFolder>(g->dataDir_);
   g->journal_ = std::make_unique<Journal>(*g->runtime_, std::move(head), std::move(kept), options.journalCapBytes);
   g->network_.attach(g->runtime_.get(), g->journal_.get());
+  g->journalPictures_.attach(g->journal_.get());
   g->journalFiles_ = std::make_unique<JournalFiles>(*g, *g->journal_);
   return g;
 }
@@ -159,6 +160,7 @@ DesktopGame::~DesktopGame() {
   videoAds_.attach(nullptr);
   rating_.attach(nullptr);
   network_.attach(nullptr, nullptr);
+  journalPictures_.attach(nullptr);
   journalFiles_.reset();
   journal_.reset();
   runtime_.reset();

@@ -14,6 +14,7 @@
 #include "journal/journal.h"
 #include "journal/journal_files.h"
 #include "journal/journal_network.h"
+#include "journal/journal_pictures.h"
 #include "platform/cairo/cairo_graphics.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
@@ -76,6 +77,7 @@ class DesktopGame final : public MovableFiles {
   plat::SdlSound sound_;  // silent, with one debug line, when there is no audio device
   JournalNetwork network_;
   plat::PosixPictureLoader pictures_;
+  JournalPictures journalPictures_{pictures_};  // each answer's moment told to the journal
   plat::DesktopAds ads_;
   plat::DesktopVideoAds videoAds_;
   plat::DesktopRatingPrompt rating_;

@@ -19,6 +19,10 @@ class DesktopVideoAds;
 class DesktopRatingPrompt;
 }  // namespace plat
 
+namespace rt {
+class FixedTimePictures;
+}
+
 namespace app {
 
 class Driver;
@@ -50,6 +54,8 @@ class JournalReplay {
   std::unique_ptr<plat::DesktopVideoAds> videoAds_;
   std::unique_ptr<plat::DesktopRatingPrompt> rating_;
   std::unique_ptr<ReplayFiles> files_;
+  rt::Runtime* runtime_ = nullptr;
+  rt::FixedTimePictures* pictures_ = nullptr;  // answered at the journal's `picture N` lines
   bool ended_ = false;
 };
 

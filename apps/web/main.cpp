@@ -19,6 +19,7 @@
 #include "game/ui/reduce_motion.h"
 #include "journal/journal.h"
 #include "journal/journal_network.h"
+#include "journal/journal_pictures.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
 #include "platform/desktop/desktop_video_ads.h"
@@ -53,6 +54,7 @@ struct Game {
   plat::WebBrowser browser;
   std::unique_ptr<plat::WebPictureLoader> pictures;
   std::unique_ptr<rt::FixedTimePictures> fixedPictures;
+  std::unique_ptr<app::JournalPictures> journalPictures;  // each answer's moment told to the journal
   std::unique_ptr<plat::DesktopAds> ads;
   std::unique_ptr<plat::DesktopVideoAds> videoAds;
   std::unique_ptr<plat::DesktopRatingPrompt> rating;
@@ -132,6 +134,8 @@ int main(int argc, char** argv) {
     page->pictures = std::make_unique<plat::WebPictureLoader>([](std::function<void()> task) { page->runtime->post(std::move(task)); });
     services.pictures = page->pictures.get();
   }
+  page->journalPictures = std::make_unique<app::JournalPictures>(*services.pictures);
+  services.pictures = page->journalPictures.get();
   page->runtime = std::make_unique<rt::Runtime>(std::move(art), page->classes, services);
   if (page->fixedPictures) page->fixedPictures->setClock(&page->runtime->scheduler());
   // A phone is what the game is made for: it saves when sent away, as on ARM phones.
@@ -144,6 +148,7 @@ int main(int argc, char** argv) {
   page->journal = std::make_unique<app::Journal>(*page->runtime, std::move(head),
                                                  std::make_unique<web::JournalLocalStorage>());
   page->journalNetwork.attach(page->runtime.get(), page->journal.get());
+  page->journalPictures->attach(page->journal.get());
   page->files = std::make_unique<web::WebFiles>(*page->runtime, *page->journal, page->debug, !noAds);
   web::setCurrentWebFiles(page->files.get());
   page->journalFiles = std::make_unique<app::JournalFiles>(*page->files, *page->journal);

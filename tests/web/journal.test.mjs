@@ -226,16 +226,20 @@ test('a game saved to a file by the desktop continues in the page, and one from 
                 'deactivate\nprint . label\n');
   const room = execFileSync(native, ['--headless', '--no-ads', '--arch', 'ARM', '--art', art, '--data', desk, '--script',
                                      join(dir, 'play.txt')]).toString().trim().split('\n').pop();
-  // Where the title's buttons are, from the page (the same art).
-  const context = await shared.browser.newContext({ ...screen, acceptDownloads: true });
-  let page = await openGame(context, shared.server.url);
-  await untilLabel(page, 'playpage');
+  // Where the title's buttons are, from a page of its own (the same art).
   const at = {};
-  await tapObject(page, 'movebtn');
-  await frames(page, 2);
-  for (const p of ['movebtn', 'move_mc.export_btn', 'move_mc.import_btn', 'move_mc.close_btn', 'loadbtn'])
-    at[p] = (await probe(page, p)).tap;
-  await page.close();
+  {
+    const look = await shared.browser.newContext(screen);
+    const page = await openGame(look, shared.server.url);
+    await untilLabel(page, 'playpage');
+    await tapObject(page, 'movebtn');
+    await frames(page, 2);
+    for (const p of ['movebtn', 'move_mc.export_btn', 'move_mc.import_btn', 'move_mc.close_btn', 'loadbtn'])
+      at[p] = (await probe(page, p)).tap;
+    await look.close();
+  }
+  // Two visits of the page, so its rating prompt (which asks after more launches) stays away.
+  const context = await shared.browser.newContext({ ...screen, acceptDownloads: true });
 
   // The desktop writes it to a file...
   let window = await desktopWindow(desk);
@@ -247,7 +251,7 @@ test('a game saved to a file by the desktop continues in the page, and one from 
   assert.equal(await window.close(), 0);
 
   // ...which the page brings in and continues.
-  page = await openGame(context, shared.server.url);
+  let page = await openGame(context, shared.server.url);
   await untilLabel(page, 'playpage');
   await tapObject(page, 'movebtn');
   await frames(page, 2);
