@@ -17,16 +17,12 @@
 namespace app {
 
 std::string exactNumber(double v) {
-  // The fewest significant digits that read back as `v` (the browser's C++ library has no
-  // floating-point to_chars).
+  // Seventeen significant digits always read back as the same double; %g drops the zeros a
+  // round number leaves ("240.25"). One call, as it runs for every pointer move (not to_chars:
+  // the browser's C++ library has none for doubles).
   if (!std::isfinite(v)) return "0";
-  char buf[64];
-  // At least the digits before the point, so a whole number is never written with an exponent.
-  const int whole = std::abs(v) >= 1 ? int(std::floor(std::log10(std::abs(v)))) + 1 : 1;
-  for (int digits = std::min(whole, 17); digits <= 17; ++digits) {
-    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
-    if (std::strtod(buf, nullptr) == v) break;
-  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
   return buf;
 }
 

@@ -113,7 +113,7 @@ class Journal final : public rt::InputRecorder {
   bool failing_ = false;
 };
 
-// How the journal writes a stage coordinate: the shortest text that reads back as the same double.
+// How the journal writes a stage coordinate: a text that reads back as the same double.
 std::string exactNumber(double v);
 // A duration in whole microseconds as milliseconds ("41.667").
 std::string exactMs(int64_t us);
