@@ -26,6 +26,12 @@ struct Digest {
   }
 };
 
+void addField(Digest& d, const std::string& v) { d.add(v); }
+template <class T>
+void addField(Digest& d, const T& v) {
+  d.add(std::string_view(reinterpret_cast<const char*>(&v), sizeof v));
+}
+
 std::string orderList(const std::vector<int>& ids) {
   std::string s;
   for (int id : ids) s += (s.empty() ? "" : " ") + std::to_string(id);
@@ -40,16 +46,12 @@ std::string gameStateDigest(rt::Runtime& runtime) {
   Digest d;
   d.add(std::to_string(root->currentFrame()));
   d.add(root->inputOn() ? "on" : "off");
-  // In the saved order, so a name needs no hashing: its place says which flag it is.
-  for (const std::string& name : game::MyVar::savedNames()) {
-    std::visit(
-        [&d](const auto& v) {
-          using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, std::string>) d.add(v);
-          else d.add(std::string_view(reinterpret_cast<const char*>(&v), sizeof v));
-        },
-        *game::MyVar::get(name));
-  }
+  // In the saved order, so a name needs no hashing: its place says which flag it is. Read from
+  // the fields themselves, not looked up by name: this runs after every press and release.
+#define KESTRIN_DIGEST_SAVED(kind, name, start, reset, saved) \
+  if (saved) addField(d, game::MyVar::name);
+  KESTRIN_MYVAR_FIELDS(KESTRIN_DIGEST_SAVED)
+#undef KESTRIN_DIGEST_SAVED
   d.add(orderList(root->array));
   d.add(std::to_string(root->timerunss));
   d.add(std::to_string(root->score));
