@@ -6,12 +6,12 @@
 //   `wait MS` (whole microseconds) to the input itself. Pointer points are
 //   stage coordinates written to the last bit, so the replay's are the same
 //   numbers.
-// - After each press, release, lifecycle event and change of connection an
-//   `expect state DIGEST` line lets the replay stop where it first differs.
-// - Lines are buffered; the file is written whole (a new file renamed over
-//   the old, so a cut never leaves half a journal) only at the points where
-//   the game saves: the application sent away, the window closed, the run's
-//   end. It ends with the end state as `expect` lines and `end N`.
+// - After each press, release, key, lifecycle event and change of connection
+//   an `expect state DIGEST` line lets the replay stop where it first differs.
+// - Lines are buffered; the storage is written whole only at the points
+//   where the game saves: the application sent away (the page hidden), the
+//   window closed or the page left, the run's end. It ends with the end state
+//   as `expect` lines and `end N`.
 // - Kept by a JournalStorage (journal_storage.h): this session's and the two
 //   before it. A journal over its cap (kCapBytes) drops
 //   its oldest inputs, down to three quarters of the cap, at a press or a save
