@@ -19,7 +19,7 @@
 #include "apps/kestrin/desktop_game.h"
 #include "apps/kestrin/driver.h"
 #include "apps/kestrin/headless_driver.h"
-#include "apps/kestrin/journal_head.h"
+#include "journal/journal_head.h"
 #include "apps/kestrin/journal_replay.h"
 #include "game/game_classes.h"
 #include "platform/desktop/sdl_app.h"

@@ -54,6 +54,7 @@ file(GLOB DESKTOP_OVERLAY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform
 list(FILTER DESKTOP_OVERLAY_SOURCES EXCLUDE REGEX ".*/(sdl_[a-z_]*|window_events)\\.cpp$")
 target_sources(kestrin_platform_web PRIVATE ${DESKTOP_OVERLAY_SOURCES})
 target_link_libraries(kestrin_platform_web PUBLIC kestrin_runtime)
+add_subdirectory(${CMAKE_SOURCE_DIR}/journal ${CMAKE_BINARY_DIR}/journal)
 # stb is not ours: its warnings are not either.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/web/stb_library.cpp PROPERTIES COMPILE_OPTIONS "-w")
 
@@ -66,13 +67,21 @@ list(FILTER ART_FILES EXCLUDE REGEX "\\.md$")
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/web/*.cpp)
 add_executable(kestrin ${WEB_APP_SOURCES} ${CMAKE_SOURCE_DIR}/apps/kestrin/object_path.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/house_ad_config.cpp
+  ${CMAKE_SOURCE_DIR}/apps/kestrin/build_info.cpp
   # The driver's command language, as the headless program has it.
   ${CMAKE_SOURCE_DIR}/apps/kestrin/driver.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/game_commands.cpp
-  ${CMAKE_SOURCE_DIR}/apps/kestrin/game_state.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/inventory_commands.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/player_commands.cpp)
-target_link_libraries(kestrin PRIVATE kestrin_game kestrin_platform_web)
+target_link_libraries(kestrin PRIVATE kestrin_journal kestrin_game kestrin_platform_web)
+# The build's id (git commit, clean or dirty), looked at again on every build, as the desktop's.
+set(KESTRIN_BUILD_ID_DIR ${CMAKE_BINARY_DIR}/build_id)
+add_custom_target(kestrin_build_id
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DOUT=${KESTRIN_BUILD_ID_DIR}/build_id.h
+          -P ${CMAKE_SOURCE_DIR}/cmake/build_id.cmake
+  BYPRODUCTS ${KESTRIN_BUILD_ID_DIR}/build_id.h)
+add_dependencies(kestrin kestrin_build_id)
+target_include_directories(kestrin PRIVATE ${KESTRIN_BUILD_ID_DIR})
 set_target_properties(kestrin PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
   LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js;${ART_FILES}")
 target_link_options(kestrin PRIVATE

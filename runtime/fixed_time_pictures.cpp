@@ -1,5 +1,6 @@
 #include "runtime/fixed_time_pictures.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -17,13 +18,15 @@ PictureLoader::Id FixedTimePictures::hold(const std::string& url, const std::fun
     result.error = std::move(error);
     done(std::move(result));
   };
-  if (clock_) {
+  if (whenTold_) {
+    held.dueUs = INT64_MAX;  // whenever answerNow says
+  } else if (clock_) {
     held.dueUs = clock_->nowMicros() + Scheduler::toMicros(kDelayMs);
     held.timer = clock_->after(kDelayMs, [this, id] { due(id); });
-    if (silent_.count(url)) {
-      held.answer = [fail = held.fail, url] { fail(url + ": gave no answer earlier in this run"); };
-      return id;
-    }
+  }
+  if ((clock_ || whenTold_) && silent_.count(url)) {
+    held.answer = [fail = held.fail, url] { fail(url + ": gave no answer earlier in this run"); };
+    return id;
   }
   const Id inner = start([this, id, done = std::move(done)](Result result) {
     answered(id, [done, result = std::make_shared<Result>(std::move(result))] { done(std::move(*result)); });
@@ -32,16 +35,23 @@ PictureLoader::Id FixedTimePictures::hold(const std::string& url, const std::fun
   return id;
 }
 
+bool FixedTimePictures::answerNow(Id n) {
+  auto it = held_.find(n);
+  if (it == held_.end() || it->second.timer) return false;
+  due(n);
+  return true;
+}
+
 void FixedTimePictures::answered(Id id, std::function<void()> deliver) {
   auto it = held_.find(id);
   if (it == held_.end()) return;  // cancelled
-  if (!clock_) {
+  if (!clock_ && !whenTold_) {
     held_.erase(it);
     deliver();
     return;
   }
   it->second.answer = std::move(deliver);
-  if (it->second.late) clock_->after(0, [this, id] { due(id); });
+  if (it->second.late && clock_) clock_->after(0, [this, id] { due(id); });
 }
 
 void FixedTimePictures::due(Id id) {

@@ -12,6 +12,9 @@
 // the load at its time, and every later load of that address fails at its own
 // time without being asked for again: an address that never answers costs a
 // run one bound of real time, and fails the same way on every run.
+//
+// A journal's replay times the answers itself: answered when told, each at the
+// moment the recorded session's came (answerNow), and never by the clock.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +46,12 @@ class FixedTimePictures : public PictureLoader {
   Id loadBytes(const std::string& url, std::function<void(BytesResult)> done) override;
   Id loadPrepared(const std::string& url, Prepare prepare, std::function<void(PreparedResult)> done) override;
   void cancel(Id id) override;
+
+  // From now on every load is answered only when answerNow names it.
+  void setAnswerWhenTold(bool on) { whenTold_ = on; }
+  // Answers the `n`-th load asked for (from 1) now, waiting for it as at its time; false when
+  // no such load is waiting.
+  bool answerNow(Id n);
 
   // When (µs on the clock) the earliest answer still on its way is due; nullopt when none is.
   std::optional<int64_t> firstUnanswered() const;
@@ -81,6 +90,7 @@ class FixedTimePictures : public PictureLoader {
 
   PictureLoader& inner_;
   Scheduler* clock_ = nullptr;
+  bool whenTold_ = false;
   Id next_ = 1;
   std::map<Id, Held> held_;
   std::set<std::string> silent_;  // addresses that gave no answer within the bound

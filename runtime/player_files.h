@@ -3,6 +3,7 @@
 // Each answer is a short text the game shows as it stands.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace rt {
@@ -19,6 +20,10 @@ class PlayerFiles {
   virtual bool findSavedGame(std::string& message) = 0;
   // Replaces the saved game with the one found; what the player is told.
   virtual std::string importSavedGame() = 0;
+  // Where the player picks the file in the platform's own chooser (the browser's), the first
+  // findSavedGame opens it and answers false; once a file is chosen `chosen` runs on the game's
+  // thread, and findSavedGame then checks that file. Platforms without one never call it.
+  virtual void setFileChosen(std::function<void()> chosen) { (void)chosen; }
 };
 
 }  // namespace rt

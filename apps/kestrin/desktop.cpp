@@ -7,7 +7,7 @@
 
 #include "apps/kestrin/desktop_game.h"
 #include "apps/kestrin/options.h"
-#include "apps/kestrin/report_bundle.h"
+#include "journal/report_bundle.h"
 #include "platform/desktop/sdl_app.h"
 #include "platform/desktop/sdl_browser.h"
 #include "platform/posix/linux_network.h"

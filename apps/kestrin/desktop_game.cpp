@@ -6,11 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/kestrin/art_folder.h"
-#include "apps/kestrin/report_bundle.h"
-#include "apps/kestrin/saved_game_file.h"
+#include "apps/kestrin/journal_folder.h"
+#include "apps/kestrin/report_file.h"
+#include "journal/saved_game_file.h"
 #include "platform/posix/store_format.h"
-#include "game/shell/ads.h"
-#include "runtime/renderer.h"
 #include "apps/kestrin/build_info.h"
 #include "apps/kestrin/house_ad_config.h"
 #include "game/game_classes.h"
@@ -45,7 +44,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopGameOptions& optio
   head.arch = rt::hostArchitecture();
   head.ads = !options.noAds;
   head.online = g->network_.online();
-  readSessionStores(g->dataDir_, head);
+  head.stores = folderStores(g->dataDir_);
 
   g->rating_.setStore(g->stores_->open("kestrin-rating"));  // one launch a run: the count lives across runs
   g->rating_.setOnlineTest([n = &g->network_] { return n->online(); });
@@ -57,7 +56,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopGameOptions& optio
   services.network = &g->network_;
   services.browser = &browser;
   services.graphics = &g->graphics_;
-  services.pictures = &g->pictures_;
+  services.pictures = &g->journalPictures_;
   services.ads = &g->ads_;
   services.videoAds = &g->videoAds_;
   services.rating = &g->rating_;
@@ -70,29 +69,22 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopGameOptions& optio
   for (const auto& [name, bytes] : g->runtime_->library().art().sounds) g->sound_.add(name, bytes);
   rt::Runtime* runtime = g->runtime_.get();
   g->pictures_.setPost([runtime](std::function<void()> task) { runtime->scheduler().postFromAnyThread(std::move(task)); });
-  g->journal_ = std::make_unique<Journal>(*g->runtime_, std::move(head), g->dataDir_, options.journalCapBytes);
+  std::unique_ptr<JournalStorage> kept;
+  if (!g->dataDir_.empty()) kept = std::make_unique<JournalFolder>(g->dataDir_);
+  g->journal_ = std::make_unique<Journal>(*g->runtime_, std::move(head), std::move(kept), options.journalCapBytes);
   g->network_.attach(g->runtime_.get(), g->journal_.get());
+  g->journalPictures_.attach(g->journal_.get());
   g->journalFiles_ = std::make_unique<JournalFiles>(*g, *g->journal_);
   return g;
 }
 
 std::string DesktopGame::keepReport(const std::string& debugLines) {
   if (dataDir_.empty()) return "No data folder to keep a report in";
-  ReportBundle b;
-  b.journal = journal_->text();
   std::ifstream saved(std::filesystem::path(dataDir_) / "kestrin.json", std::ios::binary);
-  if (saved) b.savedGame.assign(std::istreambuf_iterator<char>(saved), {});
-  nlohmann::json settings = {{"ads", !noAds_}, {"architecture", runtime_->application().architecture()}};
-  if (auto* root = dynamic_cast<game::Ads*>(runtime_->root())) {
-    settings["music"] = root->sound.bg_mut ? "off" : "on";
-    settings["effects"] = root->sound.ef_mut ? "off" : "on";
-  }
-  b.settings = settings.dump(2) + "\n";
-  b.version = std::string("kestrin ") + gameVersion() + "\nbuild " + buildId() + "\n";
-  rt::BitmapData frame(runtime_->stageInfo().width, runtime_->stageInfo().height);
-  rt::Renderer(graphics_).render(runtime_->stage(), runtime_->stageInfo().background, frame);
-  b.screenshot = graphics_.encodePng(frame);
-  b.debugLines = debugLines;
+  std::string savedGame;
+  if (saved) savedGame.assign(std::istreambuf_iterator<char>(saved), {});
+  const ReportBundle b = makeReport(*runtime_, *journal_, std::move(savedGame), !noAds_,
+                                    std::string("kestrin ") + gameVersion() + "\nbuild " + buildId() + "\n", debugLines);
   const std::string name = reportFileName(int64_t(std::time(nullptr)));
   const std::string path = (std::filesystem::path(dataDir_) / name).string();
   if (std::string why = writeReport(path, b); !why.empty()) {
@@ -168,6 +160,7 @@ DesktopGame::~DesktopGame() {
   videoAds_.attach(nullptr);
   rating_.attach(nullptr);
   network_.attach(nullptr, nullptr);
+  journalPictures_.attach(nullptr);
   journalFiles_.reset();
   journal_.reset();
   runtime_.reset();

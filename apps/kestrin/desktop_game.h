@@ -11,9 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "apps/kestrin/journal.h"
-#include "apps/kestrin/journal_files.h"
-#include "apps/kestrin/journal_network.h"
+#include "journal/journal.h"
+#include "journal/journal_files.h"
+#include "journal/journal_network.h"
+#include "journal/journal_pictures.h"
 #include "platform/cairo/cairo_graphics.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
@@ -32,7 +33,7 @@ struct DesktopGameOptions {
   size_t journalCapBytes = Journal::kCapBytes;
 };
 
-class DesktopGame final : public rt::PlayerFiles {
+class DesktopGame final : public MovableFiles {
  public:
   // Beside the saved game: the file "Move my game" writes and reads.
   static constexpr const char* kMoveFile = "kestrin-saved-game.json";
@@ -62,8 +63,7 @@ class DesktopGame final : public rt::PlayerFiles {
   std::string exportSavedGame() override;
   bool findSavedGame(std::string& message) override;
   std::string importSavedGame() override;
-  // The saved game the last import brought in; nullopt when it brought none.
-  const std::optional<std::map<std::string, rt::StoreValue>>& lastImported() const { return imported_; }
+  const std::optional<plat::StoreValues>& lastImported() const override { return imported_; }
   // The files as the window hands them to the game: each answer kept in the journal.
   rt::PlayerFiles& playerFiles() { return *journalFiles_; }
 
@@ -77,6 +77,7 @@ class DesktopGame final : public rt::PlayerFiles {
   plat::SdlSound sound_;  // silent, with one debug line, when there is no audio device
   JournalNetwork network_;
   plat::PosixPictureLoader pictures_;
+  JournalPictures journalPictures_{pictures_};  // each answer's moment told to the journal
   plat::DesktopAds ads_;
   plat::DesktopVideoAds videoAds_;
   plat::DesktopRatingPrompt rating_;
@@ -85,7 +86,7 @@ class DesktopGame final : public rt::PlayerFiles {
   std::unique_ptr<Journal> journal_;
   std::function<std::string()> debugLines_;
   std::optional<std::map<std::string, rt::StoreValue>> found_;  // the saved game findSavedGame checked
-  std::optional<std::map<std::string, rt::StoreValue>> imported_;
+  std::optional<plat::StoreValues> imported_;
   std::unique_ptr<JournalFiles> journalFiles_;
 };
 

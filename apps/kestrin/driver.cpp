@@ -186,20 +186,6 @@ void Driver::addSubject(const std::string& name, size_t words, Subject read) { s
 void Driver::addCommand(const std::string& verb, Command run) { commands_[verb] = std::move(run); }
 void Driver::note(const std::string& text) { out_ << "note: line " << line_ << ": " << text << "\n"; }
 
-std::string Driver::formatNumber(double v) {
-  if (std::abs(v - std::round(v)) < 1e-9) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", std::round(v) == 0 ? 0.0 : std::round(v));
-    return buf;
-  }
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6f", v);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
 std::string Driver::describe(rt::DisplayObject& o) {
   return pathOf(o) + " (" + classOf(o) + ")";
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "apps/kestrin/driver_host.h"
+#include "journal/command_text.h"
 
 namespace plat {
 class HeadlessPlatform;
@@ -40,7 +41,7 @@ class Driver {
   // Limits of the command language (README): a wait or frames of at most a day of game time
   // (about a minute of the game's own work), stage points within ±1e9, screenshots up to 8192
   // pixels a side, lines up to 64 KiB.
-  static constexpr double kMaxWaitMs = 24.0 * 3600 * 1000;
+  static constexpr double kMaxWaitMs = app::kMaxWaitMs;
   static constexpr double kMaxCoordinate = 1e9;
   static constexpr double kMaxScreenshotSide = 8192;
   static constexpr size_t kMaxLineLength = 64 * 1024;
@@ -59,7 +60,7 @@ class Driver {
 
   // The object a path names, or an Error saying which segment was not found.
   rt::DisplayObject& resolve(const std::string& path);
-  static std::string formatNumber(double v);
+  static std::string formatNumber(double v) { return app::formatNumber(v); }
   // A `note:` line about the command running now.
   void note(const std::string& text);
 

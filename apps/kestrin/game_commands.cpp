@@ -1,6 +1,7 @@
 #include "apps/kestrin/game_commands.h"
 
-#include "apps/kestrin/game_state.h"
+#include "journal/command_text.h"
+#include "journal/game_state.h"
 #include "apps/kestrin/inventory_commands.h"
 #include "apps/kestrin/player_commands.h"
 
@@ -19,27 +20,6 @@ game::Ads& gameRoot(rt::Runtime& runtime) {
   auto* root = dynamic_cast<game::Ads*>(runtime.root());
   if (!root) throw Driver::Error{"this art's root is not the game's root clip"};
   return *root;
-}
-
-// One way of writing every value the game holds: flags, root fields and the
-// saved game's entries (a handle, stored as nothing, reads "nothing").
-std::string showOne(const auto& x) {
-  using T = std::decay_t<decltype(x)>;
-  if constexpr (std::is_same_v<T, std::monostate>) return "nothing";
-  else if constexpr (std::is_same_v<T, bool>) return x ? "true" : "false";
-  else if constexpr (std::is_same_v<T, double>) return Driver::formatNumber(x);
-  else if constexpr (std::is_same_v<T, std::string>) return x;
-  else if constexpr (std::is_integral_v<T>) return std::to_string(x);
-  else {  // a list of ids, separated by single spaces
-    std::string s;
-    for (auto i : x) s += (s.empty() ? "" : " ") + std::to_string(i);
-    return s;
-  }
-}
-
-template <class... Kinds>
-std::string show(const std::variant<Kinds...>& v) {
-  return std::visit([](const auto& x) { return showOne(x); }, v);
 }
 
 // A value for a flag, read in the flag's own kind.
@@ -66,8 +46,6 @@ game::MyVar::Value parseFor(const game::MyVar::Value& kind, const std::string& t
 }
 
 }  // namespace
-
-std::string showValue(const game::MyVar::Value& value) { return show(value); }
 
 void addGameCommands(Driver& driver, rt::Runtime& runtime, std::function<bool()> lastSaveFailed) {
   using Args = Driver::Args;

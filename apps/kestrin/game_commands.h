@@ -10,9 +10,6 @@
 
 namespace app {
 
-// A flag's value as `print flag` writes it.
-std::string showValue(const game::MyVar::Value& value);
-
 // `lastSaveFailed`, where the platform can tell, says whether the saved game's last write to
 // the device failed; `print store` then says so beside the value the game holds.
 void addGameCommands(Driver& driver, rt::Runtime& runtime, std::function<bool()> lastSaveFailed = {});

@@ -13,11 +13,11 @@
 #include "apps/kestrin/ad_commands.h"
 #include "apps/kestrin/art_folder.h"
 #include "apps/kestrin/game_commands.h"
-#include "apps/kestrin/journal_head.h"
+#include "journal/journal_head.h"
 #include "apps/kestrin/journal_replay.h"
 #include "apps/kestrin/options.h"
 #include "apps/kestrin/outreach_commands.h"
-#include "apps/kestrin/report_bundle.h"
+#include "apps/kestrin/report_file.h"
 #include "game/game_classes.h"
 
 namespace app {

@@ -8,10 +8,11 @@
 #include "apps/kestrin/build_info.h"
 #include "apps/kestrin/driver.h"
 #include "apps/kestrin/house_ad_config.h"
-#include "apps/kestrin/journal_files.h"
+#include "journal/journal_files.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
 #include "platform/desktop/desktop_video_ads.h"
+#include "runtime/fixed_time_pictures.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -21,6 +22,8 @@ JournalReplay::JournalReplay(JournalHead head) : head_(std::move(head)) {}
 JournalReplay::~JournalReplay() { attach(nullptr); }
 
 bool JournalReplay::writeStores(const std::string& dataDir, std::string& error) const {
+  std::error_code made;
+  if (!head_.stores.empty()) fs::create_directories(dataDir, made);  // a --data folder not made yet
   for (const auto& [name, text] : head_.stores) {
     fs::path file = fs::path(dataDir) / (name + ".json");
     std::error_code ec;
@@ -57,11 +60,15 @@ plat::HeadlessSetup JournalReplay::setup() {
     services.ads = ads_.get();
     services.videoAds = videoAds_.get();
     services.rating = rating_.get();
+    // Picture answers come when the session's came, not a fixed time after they were asked for.
+    pictures_ = dynamic_cast<rt::FixedTimePictures*>(services.pictures);
+    if (pictures_) pictures_->setAnswerWhenTold(true);
   };
   return s;
 }
 
 void JournalReplay::attach(rt::Runtime* runtime) {
+  runtime_ = runtime;
   if (ads_) ads_->attach(runtime);
   if (videoAds_) videoAds_->attach(runtime);
   if (rating_) rating_->attach(runtime);
@@ -92,6 +99,20 @@ void JournalReplay::prepare(Driver& driver) {
     std::string text;
     for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
     files_->answer(a[0], text);
+  });
+  driver.addCommand("picture", [this, &driver](const Driver::Args& a) {
+    if (a.size() != 1) throw Driver::Error{"usage: picture N"};
+    if (!pictures_) return;  // the window's replay loads pictures as they come
+    size_t used = 0;
+    uint64_t n = 0;
+    try {
+      n = std::stoull(a[0], &used);
+    } catch (const std::exception&) {
+    }
+    if (used != a[0].size() || n == 0) throw Driver::Error{"picture takes a load's number, not \"" + a[0] + "\""};
+    if (!pictures_->answerNow(n))
+      driver.note("the session's picture load " + a[0] + " is not waiting in this run: the run differs from here on");
+    if (runtime_) runtime_->advanceBy(0);  // what the answer set off, at its moment, as in the session
   });
   driver.addCommand("end", [this, &driver](const Driver::Args& a) {
     if (a.size() != 1) throw Driver::Error{"usage: end LINES"};

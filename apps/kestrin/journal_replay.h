@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "apps/kestrin/journal_head.h"
+#include "journal/journal_head.h"
 #include "platform/headless/headless_platform.h"
 
 namespace plat {
@@ -18,6 +18,10 @@ class DesktopAds;
 class DesktopVideoAds;
 class DesktopRatingPrompt;
 }  // namespace plat
+
+namespace rt {
+class FixedTimePictures;
+}
 
 namespace app {
 
@@ -50,6 +54,8 @@ class JournalReplay {
   std::unique_ptr<plat::DesktopVideoAds> videoAds_;
   std::unique_ptr<plat::DesktopRatingPrompt> rating_;
   std::unique_ptr<ReplayFiles> files_;
+  rt::Runtime* runtime_ = nullptr;
+  rt::FixedTimePictures* pictures_ = nullptr;  // answered at the journal's `picture N` lines
   bool ended_ = false;
 };
 

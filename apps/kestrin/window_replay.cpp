@@ -9,7 +9,7 @@
 #include "apps/kestrin/desktop_game.h"
 #include "apps/kestrin/driver.h"
 #include "apps/kestrin/game_commands.h"
-#include "apps/kestrin/journal_head.h"
+#include "journal/journal_head.h"
 #include "apps/kestrin/journal_replay.h"
 #include "apps/kestrin/options.h"
 #include "platform/desktop/sdl_app.h"

@@ -13,9 +13,15 @@
 #include <memory>
 #include <string>
 
+#include "apps/kestrin/build_info.h"
 #include "apps/kestrin/house_ad_config.h"
+#include "apps/web/journal_local_storage.h"
+#include "apps/web/web_files.h"
 #include "game/game_classes.h"
 #include "game/ui/reduce_motion.h"
+#include "journal/journal.h"
+#include "journal/journal_network.h"
+#include "journal/journal_pictures.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
 #include "platform/desktop/desktop_video_ads.h"
@@ -51,18 +57,24 @@ constexpr const char* kArtDir = "/art";
 
 // Everything the running game holds, alive for as long as the page.
 struct Game {
+  app::DebugTail debug;  // the last debug lines, for a report
   plat::WebGraphics graphics;
   plat::WebSound sound;
   plat::WebStoreProvider stores;
   plat::WebNetworkInfo network;
+  app::JournalNetwork journalNetwork{network};  // the connection as the journal tells it
   plat::WebBrowser browser;
   std::unique_ptr<plat::WebPictureLoader> pictures;
   std::unique_ptr<rt::FixedTimePictures> fixedPictures;
+  std::unique_ptr<app::JournalPictures> journalPictures;  // each answer's moment told to the journal
   std::unique_ptr<plat::DesktopAds> ads;
   std::unique_ptr<plat::DesktopVideoAds> videoAds;
   std::unique_ptr<plat::DesktopRatingPrompt> rating;
   rt::ClassRegistry classes;
   std::unique_ptr<rt::Runtime> runtime;
+  std::unique_ptr<app::Journal> journal;
+  std::unique_ptr<web::WebFiles> files;
+  std::unique_ptr<app::JournalFiles> journalFiles;
   std::unique_ptr<plat::WebApp> app;
 };
 
@@ -121,18 +133,24 @@ void build() {
   page->rating = std::make_unique<plat::DesktopRatingPrompt>(page->browser, true);
   page->rating->setStore(page->stores.open("kestrin-rating"));
   // Until the player chooses, "reduce motion" follows the device's preference.
-  if (std::shared_ptr<rt::Store> settings = page->stores.open(game::motion::kStore); !settings->get(game::motion::kKey))
+  if (std::shared_ptr<rt::Store> settings = page->stores.open(game::motion::kStore); !settings->get(game::motion::kKey)) {
     settings->set(game::motion::kKey, kw_prefers_reduced_motion() != 0);
-  page->rating->setOnlineTest([] {
-    for (const rt::NetworkInterfaceInfo& i : page->network.interfaces())
-      if (i.active) return true;
-    return false;
-  });
+    settings->flush();  // kept, so the journal's head has it
+  }
+  page->rating->setOnlineTest([] { return page->journalNetwork.online(); });
+  // The journal's head: the session as it begins, before the game touches anything.
+  app::JournalHead head;
+  head.build = app::buildId();
+  head.platform = "web";
+  head.arch = "ARM";
+  head.ads = !noAds;
+  head.online = page->journalNetwork.online();
+  head.stores = web::localStores();
   game::registerGameClasses(page->classes);
   rt::Services services;
   services.sound = &page->sound;
   services.stores = &page->stores;
-  services.network = &page->network;
+  services.network = &page->journalNetwork;
   services.browser = &page->browser;
   services.graphics = &page->graphics;
   services.ads = page->ads.get();
@@ -149,15 +167,28 @@ void build() {
     page->pictures = std::make_unique<plat::WebPictureLoader>([](std::function<void()> task) { page->runtime->post(std::move(task)); });
     services.pictures = page->pictures.get();
   }
+  page->journalPictures = std::make_unique<app::JournalPictures>(*services.pictures);
+  services.pictures = page->journalPictures.get();
   page->runtime = std::make_unique<rt::Runtime>(std::move(art), page->classes, services);
   if (page->fixedPictures) page->fixedPictures->setClock(&page->runtime->scheduler());
   // A phone is what the game is made for: it saves when sent away, as on ARM phones.
-  page->runtime->application().setArchitecture("ARM");
+  page->runtime->application().setArchitecture(head.arch);
   page->ads->attach(page->runtime.get());
   page->videoAds->attach(page->runtime.get());
   page->rating->attach(page->runtime.get());
   for (const auto& [name, bytes] : page->runtime->library().art().sounds) page->sound.add(name, bytes);
+
+  page->journal = std::make_unique<app::Journal>(*page->runtime, std::move(head),
+                                                 std::make_unique<web::JournalLocalStorage>());
+  page->journalNetwork.attach(page->runtime.get(), page->journal.get());
+  page->journalPictures->attach(page->journal.get());
+  page->files = std::make_unique<web::WebFiles>(*page->runtime, *page->journal, page->debug, !noAds);
+  web::setCurrentWebFiles(page->files.get());
+  page->journalFiles = std::make_unique<app::JournalFiles>(*page->files, *page->journal);
+
   page->app = std::make_unique<plat::WebApp>(*page->runtime, page->graphics, page->network, page->stores);
+  page->app->setRecorder(page->journal.get());
+  page->app->setPlayerFiles(page->journalFiles.get());
   page->app->setFixedTimePictures(page->fixedPictures.get());
   then(launch);
 }
@@ -196,4 +227,18 @@ int main(int argc, char** argv) {
       [](const std::vector<uint8_t>& bytes) { return page->graphics.decodeImage(bytes); });
   then(loadArt);
   return 0;
+}
+
+// For the page's tests: a `screenshot NAME W H` line in the journal at this moment, so its
+// replay draws the stage where the test looked at the page's. NAME: letters, digits, - and _.
+extern "C" EMSCRIPTEN_KEEPALIVE void kestrin_journal_screenshot(const char* name, int width, int height) {
+  if (!page || !page->journal || !name) return;
+  std::string n = name;
+  if (n.empty() || n.size() > 64 || n.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_") != std::string::npos) return;
+  page->journal->command("screenshot " + n + ".png " + std::to_string(width) + " " + std::to_string(height));
+}
+
+// For the page's benchmark: whether inputs reach the journal (1) or not (0), to measure its cost.
+extern "C" EMSCRIPTEN_KEEPALIVE void kestrin_journal_recording(int on) {
+  if (page && page->app) page->app->setRecorder(on ? page->journal.get() : nullptr);
 }

@@ -32,6 +32,12 @@ void Title_MovePanel::frame1() {
   button(childByName("yes_btn"), &Title_MovePanel::yes_fun);
   button(childByName("no_btn"), &Title_MovePanel::no_fun);
   asking(false);
+  // Found again through the root when the file comes, so a panel gone by then is no matter.
+  if (rt::PlayerFiles* files = runtime().application().playerFiles())
+    files->setFileChosen([rt = &runtime()] {
+      if (Ads* root = dynamic_cast<Ads*>(rt->root()))
+        if (auto* panel = dynamic_cast<Title_MovePanel*>(root->childByName("move_mc"))) panel->lookForGame();
+    });
 }
 
 void Title_MovePanel::say(const std::string& text) {
@@ -61,7 +67,9 @@ void Title_MovePanel::export_fun(rt::PointerEvent&) {
   say(files ? files->exportSavedGame() : kNoFiles);
 }
 
-void Title_MovePanel::import_fun(rt::PointerEvent&) {
+void Title_MovePanel::import_fun(rt::PointerEvent&) { lookForGame(); }
+
+void Title_MovePanel::lookForGame() {
   rt::PlayerFiles* files = runtime().application().playerFiles();
   if (!files) return say(kNoFiles);
   std::string message;

@@ -4,7 +4,8 @@
 // replaced only after `yes_btn` (`no_btn` keeps it); `move_txt` says what
 // happened; `close_btn` closes the panel. After an import the title offers
 // to continue the game brought in. Where the platform keeps no files, the
-// panel says so and changes nothing.
+// panel says so and changes nothing. Where the player picks the file in the
+// platform's chooser, the check runs again once it is chosen.
 #pragma once
 
 #include <string>
@@ -23,6 +24,8 @@ class Title_MovePanel : public rt::MovieClip {
   void import_fun(rt::PointerEvent&);
   void yes_fun(rt::PointerEvent&);
   void no_fun(rt::PointerEvent&);
+  // Looks for a saved game to bring in: import_btn, and the platform's chooser once it has a file.
+  void lookForGame();
 
  private:
   void frame1();

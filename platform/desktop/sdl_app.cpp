@@ -337,7 +337,7 @@ void SdlApp::handle(const SDL_Event& e) {
       else if (e.key.keysym.scancode == SDL_SCANCODE_F11)
         toggleFullscreen();
       else if (std::optional<rt::Key> k = focusKey(e.key.keysym.scancode, e.key.keysym.mod))
-        runtime_.keyboard().press(*k);
+        key(*k);
       break;
 
     case SDL_RENDER_TARGETS_RESET:
@@ -385,6 +385,15 @@ void SdlApp::pointer(rt::PointerPhase phase, rt::Point p) {
     case rt::PointerPhase::Move: stage.pointerMove(p); break;
     case rt::PointerPhase::Up: stage.pointerUp(p); break;
   }
+  if (options_.recorder) options_.recorder->delivered();
+}
+
+void SdlApp::key(rt::Key k) {
+  if (options_.watchOnly) return;
+  if (options_.recorder) options_.recorder->key(k);
+  // In turn after whatever is queued for this moment, as the headless driver presses it.
+  runtime_.post([this, k] { runtime_.keyboard().press(k); });
+  runtime_.advanceBy(0);
   if (options_.recorder) options_.recorder->delivered();
 }
 

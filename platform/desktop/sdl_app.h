@@ -150,6 +150,7 @@ class SdlApp final : public rt::ApplicationHost {
   void handleWindowEvent(uint8_t event);
   void requestClose();
   void pointer(rt::PointerPhase phase, rt::Point p);
+  void key(rt::Key k);
   void raise(const std::vector<rt::AppEvent>& events);
   rt::Point fromWindow(int x, int y) const;
   // The stage's place in an output of this many pixels.

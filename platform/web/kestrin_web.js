@@ -363,6 +363,32 @@ var kestrinWeb = {
     // With noopener some browsers return null even though the page opened.
     return w === null && !navigator.userAgent.match(/Chrome|Firefox|Safari/) ? 0 : 1;
   },
+  // ---- the player's files: a download, and a file chosen in the browser's picker
+  kw_download: function (name, bytes, length, mime) {
+    var blob = new Blob([HEAPU8.slice(bytes, bytes + length)], { type: UTF8ToString(mime) });
+    var a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = UTF8ToString(name);
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () { URL.revokeObjectURL(a.href); }, 60000);
+  },
+  kw_choose_file: function () {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.json,application/json';
+    input.addEventListener('change', function () {
+      var file = input.files && input.files[0];
+      if (!file) return;
+      file.arrayBuffer().then(function (buffer) {
+        var bytes = new Uint8Array(buffer), ptr = _malloc(bytes.length + 1);
+        HEAPU8.set(bytes, ptr);
+        _kestrin_file_chosen(ptr, bytes.length);
+      });
+    });
+    input.click();
+  },
   kw_fetch: function (id, url, limit, timeoutMs) {
     var done = function (bytes, error) {
       var ptr = 0, len = 0, err = 0;

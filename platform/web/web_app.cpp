@@ -98,6 +98,7 @@ void WebApp::frame(double nowMs) {
   slept_ = 0;
   lastClock_ = nowMs;
   draw();
+  if (recorder_) recorder_->frameDone();
 }
 
 bool WebApp::advanceFrames(int frames) {
@@ -171,29 +172,36 @@ void WebApp::pointer(PointerKind kind, double fx, double fy, bool mouse) {
   rt::Point p{fx * stage.stageWidth(), fy * stage.stageHeight()};
   mouseOver_ = mouse;
   mouse_ = p;
+  if (recorder_) recorder_->pointer(rt::PointerPhase(kind), p);
   switch (kind) {
     case PointerKind::Down: stage.pointerDown(p); break;
     case PointerKind::Move: stage.pointerMove(p); break;
     case PointerKind::Up: stage.pointerUp(p); break;
   }
+  if (recorder_) recorder_->delivered();
   wake();
 }
 
 void WebApp::setActive(bool active) {
   if (active == active_) return;
   active_ = active;
-  rt::Application& app = runtime_.application();
   if (active) {
-    app.raise(rt::AppEvent::Activate);
-    app.raise(rt::AppEvent::StageActivate);
+    raise({rt::AppEvent::Activate, rt::AppEvent::StageActivate});
     lastClock_ = -1;  // the time away is not played through
     wholePending_ = true;
   } else {
-    app.raise(rt::AppEvent::Deactivate);
-    app.raise(rt::AppEvent::StageDeactivate);
+    raise({rt::AppEvent::Deactivate, rt::AppEvent::StageDeactivate});
+    if (recorder_) recorder_->frameDone();  // a save point: a hidden page may not draw again
   }
-  deliverNow();
   wake();
+}
+
+void WebApp::raise(const std::vector<rt::AppEvent>& events) {
+  if (recorder_) recorder_->appEvents(events);
+  // In turn after whatever is queued for this moment, as the headless driver raises them.
+  for (rt::AppEvent e : events) runtime_.post([this, e] { runtime_.application().raise(e); });
+  deliverNow();
+  if (recorder_) recorder_->delivered();
 }
 
 void WebApp::visible(bool shown) { setActive(shown); }
@@ -202,17 +210,21 @@ void WebApp::leaving() {
   setActive(false);
   // The tab may never run again: what the game set reaches local storage now.
   stores_.flushAll();
+  if (recorder_) recorder_->frameDone();
 }
 
 void WebApp::key(int code) {
   if (code < 0 || code > int(rt::Key::Right)) return;
-  runtime_.keyboard().press(rt::Key(code));
+  const auto k = rt::Key(code);
+  if (recorder_) recorder_->key(k);
+  runtime_.post([this, k] { runtime_.keyboard().press(k); });
   deliverNow();
+  if (recorder_) recorder_->delivered();
+  wake();
 }
 
 void WebApp::backKey() {
-  runtime_.application().raise(rt::AppEvent::BackKey);
-  deliverNow();
+  raise({rt::AppEvent::BackKey});
   wake();
 }
 

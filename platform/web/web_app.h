@@ -18,6 +18,10 @@
 //   first pointer down), as fractions of the canvas.
 // - Page hidden is the application's deactivate (and its stage's), shown its
 //   activate; leaving the page deactivates too and writes every store.
+// - A recorder (the session's journal) is told every input as it is handed to
+//   the game, and the end of every frame; inputs are delivered as the headless
+//   driver delivers them (posted, then everything due at that moment), so a
+//   journal's replay sees them in the same order.
 // - A test can hold the clock (`manual`) and move it by whole frames, so the
 //   same frame can be drawn here and by the headless driver. With picture
 //   answers at fixed times (rt::FixedTimePictures), the held clock also stops
@@ -26,6 +30,7 @@
 #pragma once
 
 #include "platform/web/web_network.h"
+#include "runtime/input_recorder.h"
 #include "runtime/fixed_time_pictures.h"
 #include "runtime/renderer.h"
 #include "runtime/runtime.h"
@@ -54,6 +59,10 @@ class WebApp final : public rt::ApplicationHost {
   // A key of keyboard play, by rt::Key's number; other numbers are ignored.
   void key(int code);
 
+  // What "Report a problem" and "Move my game" use; must outlive the app.
+  void setPlayerFiles(rt::PlayerFiles* files) { files_ = files; }
+  // Told every input from now on; must outlive the app.
+  void setRecorder(rt::InputRecorder* recorder) { recorder_ = recorder; }
   void setManualClock(bool manual) { manual_ = manual; }
   bool manualClock() const { return manual_; }
   void setFixedTimePictures(rt::FixedTimePictures* pictures) { fixedPictures_ = pictures; }
@@ -68,6 +77,7 @@ class WebApp final : public rt::ApplicationHost {
   // rt::ApplicationHost
   void exit() override;
   void setKeepAwake(bool on) override;
+  rt::PlayerFiles* playerFiles() override { return files_; }
 
   rt::Runtime& runtime() { return runtime_; }
   WebNetworkInfo& network() { return network_; }
@@ -75,6 +85,7 @@ class WebApp final : public rt::ApplicationHost {
 
  private:
   void setActive(bool active);
+  void raise(const std::vector<rt::AppEvent>& events);
   void draw();
   void deliverNow();
   void requestFrame();
@@ -97,6 +108,8 @@ class WebApp final : public rt::ApplicationHost {
   bool active_ = true;
   bool manual_ = false;
   rt::FixedTimePictures* fixedPictures_ = nullptr;
+  rt::InputRecorder* recorder_ = nullptr;
+  rt::PlayerFiles* files_ = nullptr;
   int64_t clockTarget_ = 0;
   bool mouseOver_ = false;
   rt::Point mouse_;

@@ -64,5 +64,10 @@ int kw_prefers_reduced_motion();
 int kw_open_url(const char* url);
 void kw_fetch(unsigned id, const char* url, double limit, double timeoutMs);
 void kw_keep_awake(int on);
+// Offers `length` bytes as a download named `name`.
+void kw_download(const char* name, const uint8_t* bytes, int length, const char* mime);
+// Opens the browser's file picker; a file chosen comes to kestrin_file_chosen (its bytes, the
+// callee's to free).
+void kw_choose_file();
 void kw_cursor(int hand);
 }

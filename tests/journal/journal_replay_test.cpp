@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <zip.h>
 
 #include "apps/kestrin/build_info.h"
-#include "apps/kestrin/report_bundle.h"
+#include "apps/kestrin/report_file.h"
+#include "game/effects/snow_effect.h"
 #include "tests/journal/sdl_session.h"
 #include "tests/support/file_text.h"
 #include "tests/support/temp_dir.h"
@@ -182,6 +184,47 @@ TEST(JournalFiles, TheLastThreeSessionsAreKeptAndALongOneIsTrimmedToItsCap) {
 }  // namespace
 
 namespace {
+
+game::SnowEffect* firstSnow(rt::DisplayObject& o) {
+  if (auto* snow = dynamic_cast<game::SnowEffect*>(&o)) return snow;
+  if (auto* c = dynamic_cast<rt::Container*>(&o))
+    for (const auto& child : c->children())
+      if (game::SnowEffect* snow = firstSnow(*child)) return snow;
+  return nullptr;
+}
+
+// A slideshow's list and picture come from the loader's thread when the machine has read them:
+// the journal keeps the moment each answer reached the game, and the replay hands it over then,
+// so the picture fades in at the same frames.
+TEST(JournalPictures, ASlideshowReplaysWithItsPicturesAtTheMomentsTheyCame) {
+  Folder data, shots;
+  std::string journalText;
+  std::map<std::string, std::vector<uint8_t>> live;
+  {
+    testing_support::SdlSession session(data.path.string(), 11);
+    ASSERT_TRUE(session.ok()) << session.error();
+    session.wait(16000);  // the title, with its snow
+    const std::string list = KESTRIN_SOURCE_DIR "/tests/scenarios/game/slideshow/list.xml";
+    game::SnowEffect* snow = firstSnow(session.game().runtime().stage());
+    ASSERT_TRUE(snow);
+    session.journal().command("slideshow @SnowEffect " + list);
+    snow->loadList(list);
+    for (int frame = 0; frame < 48; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));  // real time for the loader's thread
+      session.wait(1000.0 / 60);
+      if (frame % 6 == 5) session.screenshot("slide" + std::to_string(frame) + ".png");
+    }
+    session.journal().flush();
+    journalText = session.journal().text();
+    live = session.screenshots();
+  }
+  EXPECT_NE(journalText.find("\npicture 1\n"), std::string::npos) << "the list's answer";
+  EXPECT_NE(journalText.find("\npicture 2\n"), std::string::npos) << "the picture's answer";
+  Replay r = replay(data.path / "journal.ks", shots.path);
+  ASSERT_EQ(r.status, 0) << r.output;
+  for (const auto& [name, png] : live)
+    EXPECT_TRUE(readFile(shots.path / name) == std::string(png.begin(), png.end())) << name << " differs from the window's";
+}
 
 // The window plays a journal at the speed it was played: not sooner than its game time.
 TEST(WindowReplay, PlaysAJournalAtRealSpeedToTheSameEnd) {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "apps/kestrin/saved_game_file.h"
+#include "journal/saved_game_file.h"
 #include "game/shell/ads.h"
 #include "platform/posix/store_format.h"
 #include "runtime/text_field.h"

@@ -1,9 +1,8 @@
-#include "apps/kestrin/journal_files.h"
+#include "journal/journal_files.h"
 
 #include <nlohmann/json.hpp>
 
-#include "apps/kestrin/desktop_game.h"
-#include "apps/kestrin/journal.h"
+#include "journal/journal.h"
 #include "platform/posix/store_format.h"
 #include "runtime/runtime.h"
 
@@ -35,7 +34,21 @@ std::string JournalFiles::importSavedGame() {
   return said;
 }
 
+void JournalFiles::setFileChosen(std::function<void()> chosen) {
+  files_.setFileChosen([this, chosen = std::move(chosen)] {
+    journal_.input("files chosen");
+    if (chosen) chosen();
+    journal_.runtime().advanceBy(0);  // what it set off, as a replay delivers it
+    journal_.delivered();
+  });
+}
+
 void ReplayFiles::answer(const std::string& kind, const std::string& text) {
+  if (kind == "chosen") {
+    if (chosen_) chosen_();
+    runtime_.advanceBy(0);
+    return;
+  }
   if (kind == "imported") imported_ = text;
   else answers_.emplace_back(kind, text);
 }

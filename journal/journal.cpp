@@ -1,26 +1,29 @@
-#include "apps/kestrin/journal.h"
+#include "journal/journal.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 #include "platform/posix/store_format.h"
-#include "apps/kestrin/driver.h"
-#include "apps/kestrin/game_state.h"
+#include "journal/command_text.h"
+#include "journal/game_state.h"
+#include "runtime/keyboard_focus.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
 
 namespace app {
-namespace fs = std::filesystem;
 
 std::string exactNumber(double v) {
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+  // Seventeen significant digits always read back as the same double; %g drops the zeros a
+  // round number leaves ("240.25"). One call, as it runs for every pointer move (not to_chars:
+  // the browser's C++ library has none for doubles).
+  if (!std::isfinite(v)) return "0";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
 }
 
 std::string exactMs(int64_t us) {
@@ -35,20 +38,11 @@ std::string exactMs(int64_t us) {
   return s;
 }
 
-// The stores the game and its services open.
-const char* const kSessionStores[] = {"kestrin", "kestrin-rating"};
-
-void readSessionStores(const std::string& dataDir, JournalHead& head) {
-  if (dataDir.empty()) return;
-  for (const char* name : kSessionStores) {
-    std::ifstream in(std::filesystem::path(dataDir) / (std::string(name) + ".json"), std::ios::binary);
-    if (!in) continue;
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string why;
-    if (auto values = plat::decodeStoreText(text.str(), why); values && !values->empty())
-      head.stores[name] = nlohmann::json::parse(plat::encodeStoreText(*values)).dump();  // on one line
-  }
+std::string sessionStoreText(const std::string& stored) {
+  std::string why;
+  std::optional<plat::StoreValues> values = plat::decodeStoreText(stored, why);
+  if (!values || values->empty()) return {};
+  return nlohmann::json::parse(plat::encodeStoreText(*values)).dump();  // on one line
 }
 
 namespace {
@@ -59,7 +53,7 @@ size_t countLines(const std::string& s) { return size_t(std::count(s.begin(), s.
 std::string waits(rt::Runtime& rt, int64_t fromUs, uint64_t fromTicks, int64_t us, uint64_t ticks) {
   std::string out;
   if (ticks > fromTicks) {
-    const auto most = uint64_t(std::floor(Driver::kMaxWaitMs / 1000 * rt.frameRate()));
+    const auto most = uint64_t(std::floor(kMaxWaitMs / 1000 * rt.frameRate()));
     for (uint64_t left = ticks - fromTicks; left > 0;) {
       uint64_t n = std::min(left, most);
       out += "frames " + std::to_string(n) + "\n";
@@ -67,7 +61,7 @@ std::string waits(rt::Runtime& rt, int64_t fromUs, uint64_t fromTicks, int64_t u
     }
     fromUs = rt.tickTime(ticks);
   }
-  const auto mostUs = int64_t(Driver::kMaxWaitMs) * 1000;
+  const auto mostUs = int64_t(kMaxWaitMs) * 1000;
   for (int64_t left = us - fromUs; left > 0;) {
     int64_t n = std::min(left, mostUs);
     out += "wait " + exactMs(n) + "\n";
@@ -78,21 +72,16 @@ std::string waits(rt::Runtime& rt, int64_t fromUs, uint64_t fromTicks, int64_t u
 
 }  // namespace
 
-Journal::Journal(rt::Runtime& runtime, JournalHead head, std::string folder, size_t capBytes)
+Journal::Journal(rt::Runtime& runtime, JournalHead head, std::unique_ptr<JournalStorage> storage, size_t capBytes)
     : rt_(runtime),
       head_(std::move(head)),
       headText_(writeJournalHead(head_)),
-      folder_(std::move(folder)),
+      storage_(std::move(storage)),
       cap_(capBytes),
       stores_(std::make_shared<const std::map<std::string, std::string>>(head_.stores)),
       online_(head_.online) {}
 
 Journal::~Journal() = default;
-
-std::string Journal::file(int age) const {
-  if (folder_.empty()) return {};
-  return (fs::path(folder_) / (age == 0 ? "journal.ks" : "journal." + std::to_string(age) + ".ks")).string();
-}
 
 void Journal::add(const std::string& line) {
   body_ += line;
@@ -148,6 +137,18 @@ void Journal::pointer(rt::PointerPhase phase, rt::Point p) {
   if (phase != rt::PointerPhase::Move) checkDue_ = true;
 }
 
+void Journal::key(rt::Key key) {
+  if (closed_) return;
+  static constexpr const char* kNames[] = {"tab", "shift+tab", "enter", "space", "up", "down", "left", "right"};
+  const size_t i = size_t(key);
+  if (i >= std::size(kNames)) return;
+  moveTo(rt_.scheduler().nowMicros(), rt_.ticks());
+  markCut(false);
+  inputAt_ = body_.size();
+  add(std::string("key ") + kNames[i]);
+  checkDue_ = true;
+}
+
 void Journal::appEvents(const std::vector<rt::AppEvent>& events) {
   if (closed_) return;
   using E = rt::AppEvent;
@@ -181,6 +182,15 @@ void Journal::network(bool online) {
   markCut(false);
   online_ = online;
   add(online ? "network on" : "network off");
+  checkDue_ = true;
+}
+
+void Journal::input(const std::string& line) {
+  if (closed_) return;
+  moveTo(rt_.scheduler().nowMicros(), rt_.ticks());
+  markCut(false);
+  inputAt_ = body_.size();
+  add(line);
   checkDue_ = true;
 }
 
@@ -227,42 +237,19 @@ std::string Journal::tail() const {
 
 std::string Journal::text() const { return headText_ + body_ + tail(); }
 
-void Journal::rotate() {
-  if (rotated_) return;
-  rotated_ = true;
-  std::error_code ignored;
-  for (int age = kKept - 1; age > 0; --age) fs::rename(file(age - 1), file(age), ignored);
-}
-
 void Journal::flush() {
-  if (folder_.empty() || closed_) return;
-  rotate();
-  const std::string path = file(), temporary = path + ".tmp";
-  std::string why;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    const std::string all = text();
-    out.write(all.data(), std::streamsize(all.size()));
-    out.flush();
-    if (!out) why = "cannot write " + temporary;
-  }
-  std::error_code ec;
-  if (why.empty()) {
-    fs::rename(temporary, path, ec);
-    if (ec) why = "cannot put " + path + " in place: " + ec.message();
-  }
-  if (why.empty()) {
-    failing_ = false;
-    // A save point: what the stores hold on the device now is where a cut here would begin.
-    JournalHead now;
-    readSessionStores(folder_, now);
-    stores_ = std::make_shared<const std::map<std::string, std::string>>(std::move(now.stores));
-    markCut(true);
+  if (!storage_ || closed_) return;
+  if (!rotated_) storage_->rotate();
+  rotated_ = true;
+  if (std::string why = storage_->write(text()); !why.empty()) {
+    if (!failing_) rt::debugLine("journal: " + why + "; the session goes on unrecorded");
+    failing_ = true;
     return;
   }
-  fs::remove(temporary, ec);
-  if (!failing_) rt::debugLine("journal: " + why + "; the session goes on unrecorded on disk");
-  failing_ = true;
+  failing_ = false;
+  // A save point: what the stores hold on the device now is where a cut here would begin.
+  stores_ = std::make_shared<const std::map<std::string, std::string>>(storage_->stores());
+  markCut(true);
 }
 
 }  // namespace app

@@ -1,4 +1,4 @@
-#include "apps/kestrin/saved_game_file.h"
+#include "journal/saved_game_file.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
-#include "apps/kestrin/journal_network.h"
+#include "journal/journal_network.h"
 
-#include "apps/kestrin/journal.h"
+#include "journal/journal.h"
 #include "runtime/runtime.h"
 
 namespace app {

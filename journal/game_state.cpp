@@ -1,11 +1,11 @@
-#include "apps/kestrin/game_state.h"
+#include "journal/game_state.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
 #include <variant>
 
-#include "apps/kestrin/game_commands.h"
+#include "journal/command_text.h"
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 #include "runtime/runtime.h"
@@ -26,6 +26,12 @@ struct Digest {
   }
 };
 
+void addField(Digest& d, const std::string& v) { d.add(v); }
+template <class T>
+void addField(Digest& d, const T& v) {
+  d.add(std::string_view(reinterpret_cast<const char*>(&v), sizeof v));
+}
+
 std::string orderList(const std::vector<int>& ids) {
   std::string s;
   for (int id : ids) s += (s.empty() ? "" : " ") + std::to_string(id);
@@ -40,16 +46,12 @@ std::string gameStateDigest(rt::Runtime& runtime) {
   Digest d;
   d.add(std::to_string(root->currentFrame()));
   d.add(root->inputOn() ? "on" : "off");
-  // In the saved order, so a name needs no hashing: its place says which flag it is.
-  for (const std::string& name : game::MyVar::savedNames()) {
-    std::visit(
-        [&d](const auto& v) {
-          using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, std::string>) d.add(v);
-          else d.add(std::string_view(reinterpret_cast<const char*>(&v), sizeof v));
-        },
-        *game::MyVar::get(name));
-  }
+  // In the saved order, so a name needs no hashing: its place says which flag it is. Read from
+  // the fields themselves, not looked up by name: this runs after every press and release.
+#define KESTRIN_DIGEST_SAVED(kind, name, start, reset, saved) \
+  if (saved) addField(d, game::MyVar::name);
+  KESTRIN_MYVAR_FIELDS(KESTRIN_DIGEST_SAVED)
+#undef KESTRIN_DIGEST_SAVED
   d.add(orderList(root->array));
   d.add(std::to_string(root->timerunss));
   d.add(std::to_string(root->score));
@@ -67,7 +69,7 @@ std::vector<std::string> endStateExpects(rt::Runtime& runtime) {
   lines.push_back("expect inventory " + orderList(root->array));
   for (const std::string& name : game::MyVar::savedNames()) {
     game::MyVar::Value now = *game::MyVar::get(name);
-    if (now != *game::MyVar::startValue(name)) lines.push_back("expect flag " + name + " " + showValue(now));
+    if (now != *game::MyVar::startValue(name)) lines.push_back("expect flag " + name + " " + show(now));
   }
   lines.push_back("expect field score " + std::to_string(root->score));
   lines.push_back("expect state " + gameStateDigest(runtime));

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/posix/store_format.h"
 #include "runtime/player_files.h"
 
 namespace rt {
@@ -15,20 +18,28 @@ class Runtime;
 
 namespace app {
 
-class DesktopGame;
 class Journal;
 
-// The session's files, each answer told to the journal.
+// A platform's files that can say what an import brought in.
+class MovableFiles : public rt::PlayerFiles {
+ public:
+  // The saved game the last import brought in; nullopt when it brought none.
+  virtual const std::optional<plat::StoreValues>& lastImported() const = 0;
+};
+
+// The session's files, each answer told to the journal. A file chosen in the platform's
+// chooser is an input of its own (`files chosen`), with the answers it set off before it.
 class JournalFiles final : public rt::PlayerFiles {
  public:
-  JournalFiles(DesktopGame& files, Journal& journal) : files_(files), journal_(journal) {}
+  JournalFiles(MovableFiles& files, Journal& journal) : files_(files), journal_(journal) {}
   std::string reportProblem() override;
   std::string exportSavedGame() override;
   bool findSavedGame(std::string& message) override;
   std::string importSavedGame() override;
+  void setFileChosen(std::function<void()> chosen) override;
 
  private:
-  DesktopGame& files_;
+  MovableFiles& files_;
   Journal& journal_;
 };
 
@@ -39,16 +50,18 @@ class ReplayFiles final : public rt::PlayerFiles {
   explicit ReplayFiles(rt::Runtime& runtime) : runtime_(runtime) {}
   // A `files KIND TEXT` line. KIND: report, export (their messages), found or missing
   // (findSavedGame's answer and message), imported (the saved game brought in, in the store's
-  // JSON form), import (importSavedGame's message).
+  // JSON form), import (importSavedGame's message); chosen: the player chose a file now.
   void answer(const std::string& kind, const std::string& text);
   std::string reportProblem() override { return next("report"); }
   std::string exportSavedGame() override { return next("export"); }
   bool findSavedGame(std::string& message) override;
   std::string importSavedGame() override;
+  void setFileChosen(std::function<void()> chosen) override { chosen_ = std::move(chosen); }
 
  private:
   std::string next(const std::string& kind);
   rt::Runtime& runtime_;
+  std::function<void()> chosen_;
   std::deque<std::pair<std::string, std::string>> answers_;
   std::string imported_;
 };

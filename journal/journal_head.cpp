@@ -1,4 +1,4 @@
-#include "apps/kestrin/journal_head.h"
+#include "journal/journal_head.h"
 
 #include <cctype>
 #include <sstream>
