@@ -71,6 +71,7 @@ add_executable(kestrin ${WEB_APP_SOURCES} ${CMAKE_SOURCE_DIR}/apps/kestrin/objec
   ${CMAKE_SOURCE_DIR}/apps/kestrin/game_commands.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/game_state.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/inventory_commands.cpp
+  ${CMAKE_SOURCE_DIR}/apps/kestrin/language_commands.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/player_commands.cpp)
 target_link_libraries(kestrin PRIVATE kestrin_game kestrin_platform_web)
 set_target_properties(kestrin PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}

@@ -1,6 +1,8 @@
 #include "game/ui/settings_overlay.h"
 
 #include "game/shell/ads.h"
+#include "game/ui/language_chooser.h"
+#include "game/ui/language_setting.h"
 #include "game/ui/reduce_motion.h"
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"
@@ -38,7 +40,21 @@ void SettingsOverlay::frame1() {
     motion->on(rt::EventType::Click, this, &SettingsOverlay::motion_fun);
     motion->gotoAndStop(motion::reduced(runtime()) ? 2 : 1);
   }
+  if (rt::MovieClip* globe = child<rt::MovieClip>("lang_btn")) {
+    globe->setButtonMode(true);
+    globe->on(rt::EventType::Click, this, &SettingsOverlay::lang_fun);
+  }
+  if (auto* chooser = child<LanguageChooser>("lang_menu")) chooser->setOnChosen([this] { showLanguage(); });
+  showLanguage();
   root->overlayLinks.bind(*this);
+}
+
+void SettingsOverlay::showLanguage() {
+  if (auto* name = child<rt::TextField>("lang_txt")) name->setText(language::current(runtime()).endonym);
+}
+
+void SettingsOverlay::lang_fun(rt::PointerEvent&) {
+  if (auto* chooser = child<LanguageChooser>("lang_menu")) chooser->open();
 }
 
 void SettingsOverlay::report_fun(rt::PointerEvent&) {
