@@ -4,6 +4,9 @@ the chooser it opens.
 
 - `Settings_LanguageToggle`: a 64 x 64 face like the sound toggles beside it,
   a globe on it (the sign players look for when they cannot read the texts).
+- `Settings_LanguagePill`: the title's language button, a dark pill with the
+  globe at its left, and a field `lang_txt` where the overlay writes the
+  language's name.
 - `Settings_LanguageChooser`: over a dimmed stage, a panel of the nine
   languages, each named in itself (`Settings_LanguageOption`, its field
   `name` written by the game from its table of languages), three by three in
@@ -22,6 +25,7 @@ from art_json import write_symbols
 TAGS = ["en", "de", "fr", "es", "it", "pt-BR", "ru", "ja", "zh-Hans"]
 INK = "#1d2233"
 TOGGLE = 64
+PILL_W, PILL_H = 200, 44
 OPTION_W, OPTION_H, GAP, PAD = 164, 52, 12, 22
 PANEL_W = 3 * OPTION_W + 2 * GAP + 2 * PAD
 TITLE_H = 50
@@ -34,6 +38,16 @@ def language_toggle():
              {"roundRect": [0, 0, TOGGLE, TOGGLE, 16], "fill": "#dff1ea", "stroke": {"color": "#2f7f86", "width": 4}},
              {"emoji": "\U0001f310", "box": [14, 14, 36, 36]}]
     return {"name": "Settings_LanguageToggle", "layers": [{"name": "face", "placements": parts}]}
+
+
+def language_pill():
+    parts = [{"roundRect": [0, 3, PILL_W, PILL_H, 16], "fill": "#00000055"},
+             {"roundRect": [0, 0, PILL_W, PILL_H, 16], "fill": "#1d2233c0", "stroke": {"color": "#f6e7c1", "width": 2}},
+             {"emoji": "\U0001f310", "box": [10, 8, 28, 28]}]
+    name = {"field": "", "name": "lang_txt", "box": [42, 12, PILL_W - 50, 20], "font": {"size": 14, "bold": True},
+            "color": "#f6e7c1", "align": "center"}
+    return {"name": "Settings_LanguagePill",
+            "layers": [{"name": "face", "placements": parts}, {"name": "name", "placements": [name]}]}
 
 
 def language_option():
@@ -72,4 +86,4 @@ def language_chooser():
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: gen_language_art.py OUT.json")
-    write_symbols(sys.argv[1], [language_toggle(), language_option(), language_chooser()])
+    write_symbols(sys.argv[1], [language_toggle(), language_pill(), language_option(), language_chooser()])

@@ -24,7 +24,6 @@ void LanguageChooser::frame1() {
     option->addEventListener(rt::EventType::Click, {this, l.tag}, [this, language = &l](rt::PointerEvent&) {
       language::choose(runtime(), *language);
       close();
-      if (onChosen_) onChosen_();
     });
   }
   mark();
@@ -33,6 +32,11 @@ void LanguageChooser::frame1() {
 void LanguageChooser::open() {
   mark();
   setVisible(true);
+}
+
+void LanguageChooser::close() {
+  setVisible(false);
+  if (onClosed_) onClosed_();
 }
 
 void LanguageChooser::mark() {

@@ -17,16 +17,16 @@ class LanguageChooser : public rt::MovieClip {
   LanguageChooser(rt::Runtime& runtime, const rt::Symbol& symbol);
 
   void open();
-  void close() { setVisible(false); }
-  // Told after the player has chosen (the overlay writes the new name beside its globe).
-  void setOnChosen(std::function<void()> then) { onChosen_ = std::move(then); }
+  void close();
+  // Told whenever it closes, chosen or not (the overlay writes the name beside its globe again).
+  void setOnClosed(std::function<void()> then) { onClosed_ = std::move(then); }
 
   void cls_fun(rt::PointerEvent&) { close(); }
 
  private:
   void frame1();
   void mark();
-  std::function<void()> onChosen_;
+  std::function<void()> onClosed_;
 };
 
 inline constexpr const char* kLanguageChooserSymbol = "Settings_LanguageChooser";

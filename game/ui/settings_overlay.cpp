@@ -44,17 +44,33 @@ void SettingsOverlay::frame1() {
     globe->setButtonMode(true);
     globe->on(rt::EventType::Click, this, &SettingsOverlay::lang_fun);
   }
-  if (auto* chooser = child<LanguageChooser>("lang_menu")) chooser->setOnChosen([this] { showLanguage(); });
+  if (auto* chooser = child<LanguageChooser>("lang_menu")) {
+    chooser->setOnClosed([this] {
+      showLanguage();
+      if (rt::Container* p = parent(); p && depthBeforeChooser_ >= 0) p->setChildIndex(this, depthBeforeChooser_);
+      depthBeforeChooser_ = -1;
+    });
+  }
   showLanguage();
   root->overlayLinks.bind(*this);
 }
 
 void SettingsOverlay::showLanguage() {
-  if (auto* name = child<rt::TextField>("lang_txt")) name->setText(language::current(runtime()).endonym);
+  // Beside the globe, or on it (the title's pill).
+  auto* name = child<rt::TextField>("lang_txt");
+  if (auto* globe = child<rt::Container>("lang_btn"); globe && !name) name = globe->child<rt::TextField>("lang_txt");
+  if (name) name->setText(language::current(runtime()).endonym);
 }
 
 void SettingsOverlay::lang_fun(rt::PointerEvent&) {
-  if (auto* chooser = child<LanguageChooser>("lang_menu")) chooser->open();
+  auto* chooser = child<LanguageChooser>("lang_menu");
+  if (!chooser) return;
+  // The chooser covers the whole stage: on the title, above the buttons the root draws over this strip.
+  if (rt::Container* p = parent(); p && depthBeforeChooser_ < 0) {
+    depthBeforeChooser_ = p->childIndex(this);
+    p->setChildIndex(this, p->numChildren() - 1);
+  }
+  chooser->open();
 }
 
 void SettingsOverlay::report_fun(rt::PointerEvent&) {

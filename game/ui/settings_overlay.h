@@ -7,7 +7,8 @@
 // Where the overlay has a `report_btn`, a tap on it asks the platform to keep
 // a report of the session, and `report_txt` says where it is. Where it has a
 // globe `lang_btn`, a tap opens its language chooser `lang_menu`, and
-// `lang_txt` names the language the game speaks, in that language.
+// `lang_txt` (beside the globe or on it) names the language the game speaks,
+// in that language.
 #pragma once
 
 #include "runtime/movie_clip.h"
@@ -28,6 +29,7 @@ class SettingsOverlay : public rt::MovieClip {
  private:
   void frame1();
   void showLanguage();
+  int depthBeforeChooser_ = -1;  // where the overlay lay among its siblings before the chooser raised it
   rt::MovieClip* toggle(const char* name) const { return child<rt::MovieClip>(name); }
 };
 

@@ -80,6 +80,20 @@ TEST(Language, TheKeysReachTheGlobeAndTheChooserAndTheBackKeyClosesOnlyTheChoose
             "");
 }
 
+TEST(Language, TheTitlesGlobeOpensTheChooserAboveEveryButtonOfTheTitle) {
+  GameRun game;
+  game.start();
+  const std::string stops = game.run("wait 5000\nframes 251\nprint stops\n");
+  ASSERT_EQ(stops.substr(0, 19), "title_set.lang_btn ") << "the first stop, top left";
+  EXPECT_EQ(game.run("expect title_set.lang_btn.lang_txt text English\ntap title_set.lang_btn\n"
+                     "expect play_btn input false\nexpect movebtn input false\nexpect rateBtn input false\n"
+                     "tap title_set.lang_menu.lang_zh-Hans\nexpect lang zh-Hans\n"
+                     "expect title_set.lang_btn.lang_txt text 简体中文\nexpect play_btn input true\n"),
+            "");
+  // Closed, the strip lies where it lay among the title's buttons.
+  EXPECT_EQ(game.run("print stops\n"), stops);
+}
+
 TEST(Language, TheDriverChoosesBeforeTheFirstWaitAndAnUnknownCodeIsEnglishWithANote) {
   GameRun game;
   game.start();
