@@ -71,6 +71,7 @@ add_executable(kestrin ${WEB_APP_SOURCES} ${CMAKE_SOURCE_DIR}/apps/kestrin/objec
   ${CMAKE_SOURCE_DIR}/apps/kestrin/game_commands.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/game_state.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/inventory_commands.cpp
+  ${CMAKE_SOURCE_DIR}/apps/kestrin/language_commands.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/player_commands.cpp)
 target_link_libraries(kestrin PRIVATE kestrin_game kestrin_platform_web)
 set_target_properties(kestrin PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
@@ -98,7 +99,7 @@ file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/page/*)
 add_custom_command(OUTPUT ${FONT_OUTPUTS}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/art
           ${CMAKE_SOURCE_DIR}/platform/web/page /usr/share/fonts/truetype/dejavu ${SITE}/fonts
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${ART_FILES} ${PAGE_FILES} ${FONT_SOURCES})
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/runtime/languages.cpp ${ART_FILES} ${PAGE_FILES} ${FONT_SOURCES})
 
 # The item icons and every other emoji of the art, drawn by the desktop's
 # emoji font into one sheet, with the fonts' ascent and descent; the page gets

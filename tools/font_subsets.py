@@ -5,12 +5,15 @@ Writes the page's fonts: each DejaVu file the page serves (FONTS below), cut
 down by fonttools' pyftsubset to the characters drawn in it. Those are the
 characters of every text and text field of the art in that family and
 weight, printable ASCII in every font (the game's own texts: counts, the
-clock, the video's countdown), and the page's own texts (PAGE_DIR's .html and
+clock, the video's countdown), the languages' own names as the settings
+overlay and its chooser write them (runtime/languages.cpp's table, in DejaVu
+Sans bold), and the page's own texts (PAGE_DIR's .html and
 .js) in DejaVu Sans, its loading screen's font. Layout features (kerning) and
 hinting are kept, so text lays out as with the whole font.
 """
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -22,6 +25,8 @@ FONTS = {
 }
 ASCII = {chr(c) for c in range(0x20, 0x7f)}
 PAGE_FONT = 'DejaVuSans'
+ENDONYM_FONT = 'DejaVuSans-Bold'
+ENDONYM = re.compile(r'\.endonym = "([^"]*)"')
 
 
 def art_texts(art):
@@ -47,9 +52,18 @@ def art_texts(art):
                     yield from walk(json.load(f), os.path.relpath(path, art))
 
 
+def endonyms():
+    """The languages' names in themselves, from the runtime's table."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'runtime', 'languages.cpp'),
+              encoding='utf-8') as f:
+        return ENDONYM.findall(f.read())
+
+
 def characters(art, page):
     """The characters each font file must hold."""
     wanted = {name: set(ASCII) for name in FONTS.values()}
+    for name in endonyms():
+        wanted[ENDONYM_FONT].update(name)
     for font, text, where in art_texts(art):
         if font is None:
             print(f'font_subsets: {where}: "{text}" is in a font the page does not have', file=sys.stderr)

@@ -342,6 +342,12 @@ var kestrinWeb = {
   kw_prefers_reduced_motion: function () {
     return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
   },
+  // The languages the browser asks pages for, most wanted first, one a line (malloc'd UTF-8).
+  kw_device_languages: function () {
+    var list = navigator.languages && navigator.languages.length ? navigator.languages
+             : navigator.language ? [navigator.language] : [];
+    return allocateUTF8(Array.prototype.join.call(list, '\n'));
+  },
   kw_open_url: function (url) {
     var w = window.open(UTF8ToString(url), '_blank', 'noopener');
     // With noopener some browsers return null even though the page opened.

@@ -60,6 +60,8 @@ void kw_storage_remove(const char* key);
 int kw_online();
 // Whether the device asks pages for less motion (prefers-reduced-motion).
 int kw_prefers_reduced_motion();
+// The browser's navigator.languages (else navigator.language), one a line; the caller frees it.
+char* kw_device_languages();
 int kw_open_url(const char* url);
 void kw_fetch(unsigned id, const char* url, double limit, double timeoutMs);
 void kw_keep_awake(int on);

@@ -87,6 +87,20 @@ class FontSubsets(unittest.TestCase):
             for d in (page, out, before, after):
                 shutil.rmtree(d)
 
+    def test_the_languages_own_names_are_in_the_bold_font_wherever_dejavu_draws_them(self):
+        # The chooser writes them from the runtime's table, not from the art. DejaVu has no
+        # CJK characters: "日本語" and "简体中文" are the CJK font's.
+        sys.dont_write_bytecode = True  # nothing left behind in tools/
+        sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools'))
+        import font_subsets
+        names = font_subsets.endonyms()
+        self.assertIn('Português (Brasil)', names)
+        self.assertIn('Русский', names)
+        whole = TTFont(os.path.join(DEJAVU, 'DejaVuSans-Bold.ttf')).getBestCmap()
+        cut = TTFont(os.path.join(os.environ['KESTRIN_SITE'], 'fonts', 'DejaVuSans-Bold.ttf')).getBestCmap()
+        lacks = sorted({c for name in names for c in name if ord(c) in whole and ord(c) not in cut})
+        self.assertEqual(lacks, [])
+
 
 if __name__ == '__main__':
     unittest.main()
