@@ -86,20 +86,28 @@ target_link_options(kestrin PRIVATE
   -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString,HEAPU8]
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free])
 
-# Fonts: the desktop's own files, cut down to the characters the game draws,
-# so text lays out the same.
+# Fonts: the desktop's own files, cut down to the characters the game draws
+# (the art's and every language's), so text lays out the same; Noto CJK for
+# the languages' names and, fetched only in that language, for each CJK one.
 set(WEB_FONTS DejaVuSans DejaVuSans-Bold DejaVuSerif DejaVuSerif-Bold DejaVuSansMono DejaVuSansMono-Bold)
-set(FONT_OUTPUTS)
-set(FONT_SOURCES)
+set(FONT_OUTPUTS ${SITE}/fonts/NotoSansCJK-names-Bold.otf)
+foreach(language ja zh-Hans)
+  list(APPEND FONT_OUTPUTS ${SITE}/fonts/cjk/NotoSansCJK-${language}.otf ${SITE}/fonts/cjk/NotoSansCJK-${language}-Bold.otf)
+endforeach()
+set(CJK_FONTS /usr/share/fonts/opentype/noto)
+set(FONT_SOURCES ${CJK_FONTS}/NotoSansCJK-Regular.ttc ${CJK_FONTS}/NotoSansCJK-Bold.ttc)
 foreach(font ${WEB_FONTS})
   list(APPEND FONT_OUTPUTS ${SITE}/fonts/${font}.ttf)
   list(APPEND FONT_SOURCES /usr/share/fonts/truetype/dejavu/${font}.ttf)
 endforeach()
 file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/page/*)
+file(GLOB PO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
 add_custom_command(OUTPUT ${FONT_OUTPUTS}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/art
           ${CMAKE_SOURCE_DIR}/platform/web/page /usr/share/fonts/truetype/dejavu ${SITE}/fonts
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/runtime/languages.cpp ${ART_FILES} ${PAGE_FILES} ${FONT_SOURCES})
+          ${CMAKE_SOURCE_DIR}/po ${CJK_FONTS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/runtime/languages.cpp ${ART_FILES}
+          ${PAGE_FILES} ${PO_FILES} ${FONT_SOURCES})
 
 # The item icons and every other emoji of the art, drawn by the desktop's
 # emoji font into one sheet, with the fonts' ascent and descent; the page gets

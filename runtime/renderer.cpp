@@ -61,12 +61,12 @@ void traceEllipse(Painter& painter, const Rect& r) {
 }
 
 void paintText(Painter& painter, const std::string& text, const Rect& box, const TextStyle& style) {
-  TextMetrics hg = painter.measureText("Hg", faceForText(style.font, text));
+  TextMetrics hg = painter.measureText("Hg", style.font);
   TextLayout layout = fitText(
       text, box, style, [&](const std::string& s, const Font& f) { return painter.measureText(s, f).width; }, hg.ascent,
       hg.descent);
   double x = style.align == TextAlign::Left ? box.x + 2 : style.align == TextAlign::Center ? box.x + box.width / 2 : box.right() - 2;
-  double y = box.y + 2 + painter.measureText("Hg", layout.font).ascent;
+  double y = box.y + 2 + hg.ascent * (style.font.size > 0 ? layout.font.size / style.font.size : 1);
   for (const std::string& line : layout.lines) {
     painter.fillText(line, layout.font, style.color, style.align, x, y);
     y += lineHeight(layout.font);

@@ -178,7 +178,7 @@ TextLayout fitText(const std::string& text, const Rect& box, const TextStyle& st
 }
 
 TextLayout layoutText(const std::string& text, const Rect& box, const TextStyle& style, Graphics& graphics) {
-  TextMetrics hg = graphics.measureText("Hg", faceForText(style.font, text));
+  TextMetrics hg = graphics.measureText("Hg", style.font);
   return fitText(text, box, style, [&](const std::string& s, const Font& f) { return graphics.measureText(s, f).width; },
                  hg.ascent, hg.descent);
 }
@@ -188,9 +188,10 @@ Rect textInk(const std::string& text, const Rect& box, const TextStyle& style, G
   double ascent, descent;
   if (graphics) {
     layout = layoutText(text, box, style, *graphics);
-    TextMetrics hg = graphics->measureText("Hg", layout.font);
-    ascent = hg.ascent;
-    descent = hg.descent;
+    TextMetrics hg = graphics->measureText("Hg", style.font);
+    double scale = style.font.size > 0 ? layout.font.size / style.font.size : 1;
+    ascent = hg.ascent * scale;
+    descent = hg.descent * scale;
   } else {
     const double size = std::max(style.font.size, 0.0);
     layout.font = faceForText(style.font, text);

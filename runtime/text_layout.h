@@ -47,7 +47,9 @@ struct TextLayout {
   bool fits = true;
 };
 using MeasureWith = std::function<double(const std::string& utf8, const Font& font)>;
-// `ascent`/`descent` are those of the font at its own size (they scale with it).
+// `ascent`/`descent` are those of the style's own font at its size (they scale
+// with it). A CJK text is placed by them too, not by its face's, whose extents
+// hold a line gap: its glyphs then sit where Latin text's would.
 TextLayout fitText(const std::string& text, const Rect& box, const TextStyle& style, const MeasureWith& measure,
                    double ascent, double descent);
 

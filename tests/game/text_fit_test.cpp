@@ -1,23 +1,33 @@
-// Every text of the art laid out in its box with the game's fonts (cairo's
-// metrics, the renderer's layout): none may overflow its box, even shrunk to
-// the floor.
+// Every text of the art, in every language of po/, laid out in its box with
+// the game's fonts (cairo's metrics, the renderer's layout): none may
+// overflow its box, even shrunk to the floor.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/cairo/cairo_graphics.h"
 #include "runtime/text_layout.h"
+#include "tests/support/file_text.h"
 #include "tests/support/game_art.h"
+#include "tests/support/po_file.h"
 
 namespace {
 
-struct ArtText {
-  std::string where;  // symbol, layer, placement
+namespace fs = std::filesystem;
+
+// A text laid out in the box of an art text.
+struct Laid {
+  std::string where;  // the key or the English; symbol, layer, placement
   const rt::Primitive* primitive;
+  std::string text;
 };
 
-std::vector<ArtText> artTexts(const rt::ArtLibrary& art) {
-  std::vector<ArtText> out;
+// The art's texts as they stand (English).
+std::vector<Laid> artTexts(const rt::ArtLibrary& art) {
+  std::vector<Laid> out;
   for (const auto& [name, symbol] : art.symbols)
     for (const rt::Layer& layer : symbol->layers)
       for (size_t i = 0; i < layer.placements.size(); ++i) {
@@ -25,17 +35,19 @@ std::vector<ArtText> artTexts(const rt::ArtLibrary& art) {
         if (!p.primitive || p.primitive->text.empty()) continue;
         if (p.primitive->kind != rt::PrimitiveKind::Text && p.primitive->kind != rt::PrimitiveKind::TextField) continue;
         std::string where = name + " layer \"" + layer.name + "\" " + (p.name.empty() ? "#" + std::to_string(i) : p.name);
-        out.push_back({where, p.primitive.get()});
+        out.push_back({"\"" + p.primitive->text + "\" in " + where, p.primitive.get(), p.primitive->text});
       }
   return out;
 }
 
-// The texts that do not fit, one line each: language, where, box, the text's lines at the floor.
-std::string overflows(const std::string& language, const std::vector<ArtText>& texts, rt::Graphics& graphics) {
+// The texts that do not fit, one line each: language, what and where, box, the lines at the floor.
+std::string overflows(const std::string& language, const std::vector<Laid>& texts, rt::Graphics& graphics) {
   std::ostringstream out;
-  for (const ArtText& t : texts) {
+  const std::string before = rt::textLanguage();
+  rt::setTextLanguage(language);
+  for (const Laid& t : texts) {
     const rt::Primitive& p = *t.primitive;
-    rt::TextLayout layout = rt::layoutText(p.text, p.box, p.style, graphics);
+    rt::TextLayout layout = rt::layoutText(t.text, p.box, p.style, graphics);
     if (layout.fits) continue;
     out << language << ": " << t.where << ", box " << p.box.width << " x " << p.box.height << ", size "
         << p.style.font.size << ":";
@@ -43,14 +55,46 @@ std::string overflows(const std::string& language, const std::vector<ArtText>& t
       out << " [" << line << "] " << graphics.measureText(line, layout.font).width;
     out << "\n";
   }
+  rt::setTextLanguage(before);
   return out.str();
 }
 
 TEST(TextFit, EveryTextOfTheArtFitsItsBox) {
   plat::CairoGraphics graphics;
-  std::vector<ArtText> texts = artTexts(testing_support::gameArt());
+  std::vector<Laid> texts = artTexts(testing_support::gameArt());
   ASSERT_GT(texts.size(), 50u) << "the art's texts were not found";
   EXPECT_EQ(overflows("en", texts, graphics), "");
+}
+
+TEST(TextFit, EveryTranslationOfAnArtTextFitsItsBox) {
+  // An art text names its key, or is the English of one or more keys (texts.json): each is laid out.
+  nlohmann::json table = nlohmann::json::parse(testing_support::readFile(KESTRIN_SOURCE_DIR "/art/texts.json"));
+  std::multimap<std::string, std::string> keysOf;
+  for (const auto& row : table["texts"]) {
+    keysOf.emplace(row["en"].get<std::string>(), row["key"].get<std::string>());
+    keysOf.emplace(row["key"].get<std::string>(), row["key"].get<std::string>());
+  }
+  plat::CairoGraphics graphics;
+  const std::vector<Laid> art = artTexts(testing_support::gameArt());
+  std::string found;
+  int languages = 0;
+  for (const auto& file : fs::directory_iterator(KESTRIN_SOURCE_DIR "/po")) {
+    if (file.path().extension() != ".po") continue;
+    ++languages;
+    std::map<std::string, std::string> byKey;
+    for (const auto& e : testing_support::readPo(testing_support::readFile(file.path()), file.path().filename()))
+      if (!e.text.empty()) byKey[e.key] = e.text;
+    std::vector<Laid> laid;
+    for (const Laid& t : art) {
+      auto [from, to] = keysOf.equal_range(t.text);
+      for (auto it = from; it != to; ++it)
+        if (auto text = byKey.find(it->second); text != byKey.end())
+          laid.push_back({it->second + t.where.substr(t.where.rfind("\" in ") + 1), t.primitive, text->second});
+    }
+    found += overflows(file.path().stem(), laid, graphics);
+  }
+  if (languages == 0) GTEST_SKIP() << "no catalogs in po/ yet";
+  EXPECT_EQ(found, "");
 }
 
 // The check itself: a text too long for its box at the floor is named.
@@ -60,11 +104,11 @@ TEST(TextFit, ATextTooLongForItsBoxIsNamed) {
   p.kind = rt::PrimitiveKind::Text;
   p.box = {0, 0, 60, 16};
   p.style.font.size = 12;
-  p.text = "Schlüsselbundhalterung";
-  std::string found = overflows("de", {{"Sym layer \"t\" label", &p}}, graphics);
-  EXPECT_NE(found.find("de: Sym layer \"t\" label, box 60 x 16"), std::string::npos) << found;
+  std::string found = overflows("de", {{"key.label in Sym", &p, "Schlüsselbundhalterung"}}, graphics);
+  EXPECT_NE(found.find("de: key.label in Sym, box 60 x 16, size 12: [Schlüsselbundhalterung]"), std::string::npos)
+      << found;
   p.box.width = 200;
-  EXPECT_EQ(overflows("de", {{"Sym layer \"t\" label", &p}}, graphics), "");
+  EXPECT_EQ(overflows("de", {{"key.label in Sym", &p, "Schlüsselbundhalterung"}}, graphics), "");
 }
 
 }  // namespace
