@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""font_subsets.py ART_DIR PAGE_DIR FONT_DIR OUT_DIR [PO_DIR [CJK_DIR]]
+"""font_subsets.py ART_DIR PAGE_DIR FONT_DIR OUT_DIR [LANG_DIR [CJK_DIR]]
 
 Writes the page's fonts: each DejaVu file the page serves (FONTS below), cut
 down by fonttools' pyftsubset to the characters drawn in it. Those are the
@@ -7,8 +7,9 @@ characters of every text and text field of the art in that family and
 weight, printable ASCII in every font (the game's own texts: counts, the
 clock, the video's countdown), the page's own texts (PAGE_DIR's .html and
 .js) in DejaVu Sans, its loading screen's font, the translations of every
-language (PO_DIR's CODE.po: a text the art shows goes into the art's font
-for it, any other into DejaVu Sans and its bold) and the languages' own
+language (LANG_DIR's compiled CODE.mo, keyed as the art's texts.json: a
+text the art shows goes into the art's font for it, any other into DejaVu
+Sans and its bold) and the languages' own
 names as the settings overlay and its chooser write them
 (runtime/languages.cpp's table, in DejaVu Sans bold). Layout features
 (kerning) and hinting are kept, so text lays out as with the whole font.
@@ -21,11 +22,15 @@ OUT_DIR/NotoSansCJK-names-Bold.otf (the SC face) just the CJK names, for the
 chooser in every other language. CJK_DIR holds
 NotoSansCJK-Regular.ttc and -Bold.ttc (Debian's fonts-noto-cjk).
 """
+import glob
 import json
 import os
 import re
 import subprocess
 import sys
+
+sys.dont_write_bytecode = True
+from texts import read_mo  # noqa: E402
 
 # (family, bold) -> the file, as the page names its fonts.
 FONTS = {
@@ -39,7 +44,6 @@ ENDONYM_FONT = 'DejaVuSans-Bold'
 ENDONYM = re.compile(r'\.endonym = "([^"]*)"')
 # Languages written in CJK, and the face of the collection their texts take.
 CJK_FACES = {'ja': 'JP', 'zh-Hans': 'SC'}
-ESCAPES = {'n': '\n', 't': '\t', '"': '"', '\\': '\\'}
 # Face indexes in Debian's NotoSansCJK-*.ttc.
 TTC_INDEX = {'JP': 0, 'SC': 2}
 
@@ -52,46 +56,12 @@ def is_cjk(c):
             or 0x20000 <= o <= 0x3ffff)
 
 
-def po_entries(path):
-    """(msgctxt, msgid, msgstr) of each entry of a PO file; exits naming the line it cannot read."""
-    entries, entry, field = [], {}, None
-
-    def close():
-        if 'msgid' in entry:
-            entries.append((entry.get('msgctxt', ''), entry['msgid'], entry.get('msgstr', '')))
-        entry.clear()
-
-    with open(path, encoding='utf-8') as f:
-        for number, raw in enumerate(f, 1):
-            line = raw.strip()
-            if not line or line.startswith('#'):
-                if not line:
-                    close()
-                field = None
-                continue
-            keyword, _, rest = line.partition(' ')
-            if keyword in ('msgctxt', 'msgid', 'msgstr'):
-                if keyword in entry or (keyword == 'msgctxt' and 'msgid' in entry):
-                    close()
-                field, line = keyword, rest
-            elif not line.startswith('"') or field is None:
-                sys.exit(f'font_subsets: {path}:{number}: cannot read "{line}"')
-            if not (len(line) >= 2 and line.startswith('"') and line.endswith('"')):
-                sys.exit(f'font_subsets: {path}:{number}: cannot read "{line}"')
-            text = re.sub(r'\\(.)', lambda m: ESCAPES.get(m.group(1), m.group(1)), line[1:-1])
-            entry[field] = entry.get(field, '') + text
-    close()
-    return entries
-
-
-def translations(po):
-    """{language code: [(key, text)]}, each language's shown texts (its msgstr, English where empty)."""
+def translations(languages):
+    """{language code: [(key, text)]}, each compiled language's texts (LANG_DIR/CODE.mo)."""
     out = {}
-    if not po or not os.path.isdir(po):
-        return out
-    for name in sorted(os.listdir(po)):
-        if name.endswith('.po'):
-            out[name[:-3]] = [(key, text or english) for key, english, text in po_entries(os.path.join(po, name)) if english]
+    for mo in sorted(glob.glob(os.path.join(languages, '*.mo'))) if languages else []:
+        code = os.path.basename(mo)[:-3]
+        out[code] = sorted((key, text) for (key, _), text in read_mo(mo).items() if key and text)
     return out
 
 
@@ -143,7 +113,7 @@ def endonyms():
         return ENDONYM.findall(f.read())
 
 
-def characters(art, page, po=None):
+def characters(art, page, languages=None):
     """The characters each font file must hold: {DejaVu file or CJK subset name: characters}."""
     wanted = {name: set(ASCII) for name in FONTS.values()}
     fonts_of = {}  # an art text (the key of its translations) -> the font files it is drawn in
@@ -164,12 +134,12 @@ def characters(art, page, po=None):
     for name in endonyms():
         if not any(is_cjk(c) for c in name):
             wanted[ENDONYM_FONT].update(name)
-    languages = translations(po)
+    catalogs = translations(languages)
     # English: the texts of the table the art does not draw (the code's) as well.
-    languages['en'] = sorted(english_table(art).items())
+    catalogs['en'] = sorted(english_table(art).items())
     for code in CJK_FACES:
-        languages.setdefault(code, [])  # each CJK language has its subsets, whatever its catalog holds
-    for code, texts in sorted(languages.items()):
+        catalogs.setdefault(code, [])  # each CJK language has its subsets, whatever its catalog holds
+    for code, texts in sorted(catalogs.items()):
         face = CJK_FACES.get(code)
         regular, bold = set(ASCII) | names_cjk, set(ASCII) | names_cjk
         for key, text in texts:
@@ -203,10 +173,10 @@ def main():
     if len(sys.argv) not in (5, 6, 7):
         sys.exit(__doc__)
     art, page, fonts, out = sys.argv[1:5]
-    po = sys.argv[5] if len(sys.argv) > 5 else None
+    languages = sys.argv[5] if len(sys.argv) > 5 else None
     cjk = sys.argv[6] if len(sys.argv) > 6 else '/usr/share/fonts/opentype/noto'
     os.makedirs(os.path.join(out, 'cjk'), exist_ok=True)
-    for name, chars in sorted(characters(art, page, po).items()):
+    for name, chars in sorted(characters(art, page, languages).items()):
         codes = ','.join(f'{ord(c):04x}' for c in sorted(chars))
         source, index = source_of(name, fonts, cjk)
         suffix = '.otf' if 'NotoSansCJK' in name else '.ttf'

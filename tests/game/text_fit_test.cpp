@@ -1,22 +1,18 @@
-// Every text of the art, in every language of po/, laid out in its box with
+// Every text of the art, in English and in every language the build compiled
+// from po/, laid out in its box with
 // the game's fonts (cairo's metrics, the renderer's layout): none may
 // overflow its box, even shrunk to the floor.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/cairo/cairo_graphics.h"
+#include "platform/posix/language_folder.h"
+#include "runtime/catalog.h"
 #include "runtime/text_layout.h"
-#include "tests/support/file_text.h"
 #include "tests/support/game_art.h"
-#include "tests/support/po_file.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A text laid out in the box of an art text.
 struct Laid {
@@ -67,33 +63,23 @@ TEST(TextFit, EveryTextOfTheArtFitsItsBox) {
 }
 
 TEST(TextFit, EveryTranslationOfAnArtTextFitsItsBox) {
-  // An art text names its key, or is the English of one or more keys (texts.json): each is laid out.
-  nlohmann::json table = nlohmann::json::parse(testing_support::readFile(KESTRIN_SOURCE_DIR "/art/texts.json"));
-  std::multimap<std::string, std::string> keysOf;
-  for (const auto& row : table["texts"]) {
-    keysOf.emplace(row["en"].get<std::string>(), row["key"].get<std::string>());
-    keysOf.emplace(row["key"].get<std::string>(), row["key"].get<std::string>());
-  }
+  // The catalogs the build compiled (po/CODE.po to lang/CODE.mo), as the game reads them.
+  const rt::ArtLibrary& art = testing_support::gameArt();
+  rt::Catalog catalog(art.texts);
+  if (plat::loadLanguageFolder(catalog, KESTRIN_BINARY_DIR "/lang") == 0) GTEST_SKIP() << "no compiled languages";
   plat::CairoGraphics graphics;
-  const std::vector<Laid> art = artTexts(testing_support::gameArt());
+  const std::vector<Laid> english = artTexts(art);
   std::string found;
-  int languages = 0;
-  for (const auto& file : fs::directory_iterator(KESTRIN_SOURCE_DIR "/po")) {
-    if (file.path().extension() != ".po") continue;
-    ++languages;
-    std::map<std::string, std::string> byKey;
-    for (const auto& e : testing_support::readPo(testing_support::readFile(file.path()), file.path().filename()))
-      if (!e.text.empty()) byKey[e.key] = e.text;
+  for (const std::string& code : catalog.languages()) {
+    if (code == rt::Catalog::kEnglish) continue;
+    catalog.setLanguage(code);
     std::vector<Laid> laid;
-    for (const Laid& t : art) {
-      auto [from, to] = keysOf.equal_range(t.text);
-      for (auto it = from; it != to; ++it)
-        if (auto text = byKey.find(it->second); text != byKey.end())
-          laid.push_back({it->second + t.where.substr(t.where.rfind("\" in ") + 1), t.primitive, text->second});
-    }
-    found += overflows(file.path().stem(), laid, graphics);
+    for (const Laid& t : english)
+      if (!t.primitive->source.key.empty())
+        laid.push_back({t.primitive->source.key + t.where.substr(t.where.rfind("\" in ") + 1), t.primitive,
+                        catalog.resolve(t.primitive->source)});
+    found += overflows(code, laid, graphics);
   }
-  if (languages == 0) GTEST_SKIP() << "no catalogs in po/ yet";
   EXPECT_EQ(found, "");
 }
 

@@ -1,7 +1,7 @@
 """The page's cut-down fonts hold every character the art and the catalogs draw in them.
 
-KESTRIN_SITE names the built site, KESTRIN_ART the art folder, KESTRIN_PO the
-catalogs' folder (po/). Run with python3 -m unittest from this folder (the web
+KESTRIN_SITE names the built site, KESTRIN_ART the art folder, KESTRIN_LANG the
+compiled catalogs (the build's CODE.mo files). Run with python3 -m unittest from this folder (the web
 build's ctest does).
 """
 import json
@@ -17,7 +17,9 @@ from fontTools.ttLib import TTFont
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOL = os.path.join(HERE, '..', '..', 'tools', 'font_subsets.py')
 sys.path.insert(0, os.path.dirname(TOOL))
-from font_subsets import endonyms, is_cjk, po_entries  # noqa: E402  (the catalogs as the build reads them)
+sys.dont_write_bytecode = True
+from font_subsets import endonyms, is_cjk, translations  # noqa: E402  (the catalogs as the build reads them)
+from texts import compile_po  # noqa: E402
 
 CJK = {'ja', 'zh-Hans'}
 DEJAVU = '/usr/share/fonts/truetype/dejavu'
@@ -97,7 +99,7 @@ def art_fonts(art):
     return out
 
 
-def missing_from_catalogs(art, po, fonts):
+def missing_from_catalogs(art, languages, fonts):
     """'CODE: key: "text" lacks X in FILE' for each catalog text (and CJK language name) with a character
     its subset lacks. A text with CJK characters of a CJK language is drawn in that language's Noto
     CJK subset; any other in the art's font for its key, DejaVu Sans and its bold when the art has none."""
@@ -116,12 +118,8 @@ def missing_from_catalogs(art, po, fonts):
 
     for key, text in sorted(english_of(art).items()):
         check('en', key, text, dejavu(key))
-    codes = sorted(n[:-3] for n in os.listdir(po) if n.endswith('.po')) if os.path.isdir(po) else []
-    for code in codes:
-        for key, english, text in po_entries(os.path.join(po, code + '.po')):
-            if not english:
-                continue
-            text = text or english
+    for code, texts in sorted(translations(languages).items()):
+        for key, text in texts:
             if code in CJK and any(is_cjk(c) for c in text):
                 bold = {f.endswith('-Bold') for f in drawn_in.get(key, {'', '-Bold'})}
                 check(code, key, text, {f'cjk/NotoSansCJK-{code}{"-Bold" if b else ""}.otf' for b in bold})
@@ -135,11 +133,14 @@ def missing_from_catalogs(art, po, fonts):
 
 
 def catalog_with(folder, code, entries):
-    """Writes folder/CODE.po with these (key, English, translation) entries."""
-    with open(os.path.join(folder, code + '.po'), 'w', encoding='utf-8') as f:
+    """Compiles folder/CODE.mo from these (key, English, translation) entries, as the build does."""
+    po = os.path.join(folder, code + '.po')
+    with open(po, 'w', encoding='utf-8') as f:
         f.write('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n')
         for key, english, text in entries:
             f.write(f'\nmsgctxt "{key}"\nmsgid "{english}"\nmsgstr "{text}"\n')
+    compile_po(po, os.path.join(folder, code + '.mo'))
+    os.remove(po)
 
 
 def art_with(texts):
@@ -159,7 +160,7 @@ class FontSubsets(unittest.TestCase):
 
     def test_the_built_fonts_hold_every_text_of_every_catalog(self):
         fonts = os.path.join(os.environ['KESTRIN_SITE'], 'fonts')
-        self.assertEqual(missing_from_catalogs(os.environ['KESTRIN_ART'], os.environ['KESTRIN_PO'], fonts), [])
+        self.assertEqual(missing_from_catalogs(os.environ['KESTRIN_ART'], os.environ['KESTRIN_LANG'], fonts), [])
 
     def test_a_character_new_to_a_catalog_is_caught_until_the_fonts_are_cut_again(self):
         page, out, po = tempfile.mkdtemp(), tempfile.mkdtemp(), tempfile.mkdtemp()
@@ -181,7 +182,7 @@ class FontSubsets(unittest.TestCase):
             self.assertIn(ord('見'), regular)
             self.assertNotIn(ord('開'), regular)
             self.assertNotIn(ord('見'), TTFont(os.path.join(out, 'cjk', 'NotoSansCJK-zh-Hans.otf')).getBestCmap())
-            catalog_with(po, 'ja', [('Open', 'Open', '開ける'), ('hint.one', 'Look', '見る'), ('Open', 'Open', 'ドア')])
+            catalog_with(po, 'ja', [('Open', 'Open', 'ドア'), ('hint.one', 'Look', '見る')])
             catalog_with(po, 'de', [('Open', 'Open', 'Öffnen')])
             self.assertEqual(missing_from_catalogs(art, po, out), [
                 'de: Open: "Öffnen" lacks Ö in DejaVuSerif-Bold.ttf',
