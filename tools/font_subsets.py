@@ -22,6 +22,7 @@ OUT_DIR/NotoSansCJK-names-Bold.otf (the SC face) just the CJK names, for the
 chooser in every other language. CJK_DIR holds
 NotoSansCJK-Regular.ttc and -Bold.ttc (Debian's fonts-noto-cjk).
 """
+import concurrent.futures
 import glob
 import json
 import os
@@ -176,7 +177,9 @@ def main():
     languages = sys.argv[5] if len(sys.argv) > 5 else None
     cjk = sys.argv[6] if len(sys.argv) > 6 else '/usr/share/fonts/opentype/noto'
     os.makedirs(os.path.join(out, 'cjk'), exist_ok=True)
-    for name, chars in sorted(characters(art, page, languages).items()):
+
+    def cut(item):
+        name, chars = item
         codes = ','.join(f'{ord(c):04x}' for c in sorted(chars))
         source, index = source_of(name, fonts, cjk)
         suffix = '.otf' if 'NotoSansCJK' in name else '.ttf'
@@ -186,9 +189,13 @@ def main():
         done = subprocess.run(['pyftsubset', source, f'--font-number={index}', '--unicodes=' + codes,
                                *features, '--output-file=' + os.path.join(out, name + suffix)],
                               capture_output=True, text=True)
-        if done.returncode != 0:
-            sys.exit(f'font_subsets: pyftsubset failed on {name}:\n{done.stderr}')
+        return None if done.returncode == 0 else f'font_subsets: pyftsubset failed on {name}:\n{done.stderr}'
 
+    # Each cut reads a whole font (a CJK collection is 20 MB): a few at once.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        failures = [f for f in pool.map(cut, sorted(characters(art, page, languages).items())) if f]
+    if failures:
+        sys.exit(failures[0])
 
 if __name__ == '__main__':
     main()
