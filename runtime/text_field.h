@@ -35,6 +35,7 @@ class TextField : public DisplayObject {
     Color color;
     std::shared_ptr<BitmapData> pixels;
     Point at;  // device position of the pixels, less the placement's whole pixels
+    int looks = 0;  // textLooks() when drawn
   };
   mutable std::optional<Raster> raster;
   bool hitsLocal(Point p) const override { return box_.contains(p); }
@@ -44,6 +45,7 @@ class TextField : public DisplayObject {
   TextStyle style_;
   std::string text_;
   mutable std::optional<Rect> ink_;  // measured on demand, dropped when the text changes
+  mutable int inkLooks_ = 0;         // textLooks() when measured
 };
 
 }  // namespace rt
