@@ -62,13 +62,22 @@ void traceEllipse(Painter& painter, const Rect& r) {
 
 void paintText(Painter& painter, const std::string& text, const Rect& box, const TextStyle& style) {
   TextMetrics hg = painter.measureText("Hg", style.font);
-  TextLayout layout = fitText(
-      text, box, style, [&](const std::string& s, const Font& f) { return painter.measureText(s, f).width; }, hg.ascent,
-      hg.descent);
+  MeasureWith measure = [&](const std::string& s, const Font& f) { return painter.measureText(s, f).width; };
+  TextLayout layout = fitText(text, box, style, measure, hg.ascent, hg.descent);
   double x = style.align == TextAlign::Left ? box.x + 2 : style.align == TextAlign::Center ? box.x + box.width / 2 : box.right() - 2;
   double y = box.y + 2 + hg.ascent * (style.font.size > 0 ? layout.font.size / style.font.size : 1);
   for (const std::string& line : layout.lines) {
-    painter.fillText(line, layout.font, style.color, style.align, x, y);
+    if (layout.cjk == layout.font) {
+      painter.fillText(line, layout.font, style.color, style.align, x, y);
+    } else {
+      // Run by run from the line's left end, each in its own face.
+      double w = lineWidth(line, layout, measure);
+      double left = style.align == TextAlign::Left ? x : style.align == TextAlign::Center ? x - w / 2 : x - w;
+      for (const TextRun& run : textRuns(line, layout.font, layout.cjk)) {
+        painter.fillText(run.text, run.font, style.color, TextAlign::Left, left, y);
+        left += measure(run.text, run.font);
+      }
+    }
     y += lineHeight(layout.font);
   }
 }

@@ -156,23 +156,47 @@ Font faceForText(const Font& font, std::string_view text) {
   return f;
 }
 
+std::vector<TextRun> textRuns(const std::string& line, const Font& font, const Font& cjk) {
+  std::vector<TextRun> runs;
+  bool inCjk = false;
+  for (size_t i = 0; i < line.size();) {
+    size_t at = i;
+    char32_t c = nextCodePoint(line, i);
+    // Spaces and stops between CJK characters stay with them; a CJK face has those.
+    bool cjkChar = isCjk(c) || (inCjk && (c == ' ' || noLineStart(c)) && c < 0x80);
+    if (runs.empty() || cjkChar != inCjk) runs.push_back({"", cjkChar ? cjk : font});
+    inCjk = cjkChar;
+    runs.back().text.append(line, at, i - at);
+  }
+  return runs;
+}
+
+double lineWidth(const std::string& line, const TextLayout& layout, const MeasureWith& measure) {
+  if (layout.cjk == layout.font) return measure(line, layout.font);
+  double w = 0;
+  for (const TextRun& run : textRuns(line, layout.font, layout.cjk)) w += measure(run.text, run.font);
+  return w;
+}
+
 TextLayout fitText(const std::string& text, const Rect& box, const TextStyle& style, const MeasureWith& measure,
                    double ascent, double descent) {
-  const Font base = faceForText(style.font, text);
+  const Font cjk = faceForText(style.font, text);
   // Steps of a twentieth of the size: small enough that a text shrinks no
   // more than it must, few enough that laying out again costs little.
   constexpr int kSteps = 6;
   TextLayout out;
   for (int step = 0; step <= kSteps; ++step) {
     double scale = 1 - (1 - kFitFloor) * step / kSteps;
-    out.font = base;
-    out.font.size = base.size * scale;
-    auto width = [&](const std::string& s) { return measure(s, out.font); };
+    out.font = style.font;
+    out.font.size = style.font.size * scale;
+    out.cjk = cjk;
+    out.cjk.size = out.font.size;
+    auto width = [&](const std::string& s) { return lineWidth(s, out, measure); };
     out.lines = layoutLines(text, style.multiline, box.width, width);
     double tall = 2 + (ascent + descent) * scale + double(out.lines.size() - 1) * lineHeight(out.font);
     out.fits = tall <= box.height + 0.5 &&
                std::all_of(out.lines.begin(), out.lines.end(), [&](const std::string& l) { return width(l) <= box.width; });
-    if (out.fits || !(base.size > 0)) break;
+    if (out.fits || !(style.font.size > 0)) break;
   }
   return out;
 }
@@ -186,6 +210,10 @@ TextLayout layoutText(const std::string& text, const Rect& box, const TextStyle&
 Rect textInk(const std::string& text, const Rect& box, const TextStyle& style, Graphics* graphics) {
   TextLayout layout;
   double ascent, descent;
+  const double size = std::max(style.font.size, 0.0);
+  MeasureWith measure = [&](const std::string& s, const Font& f) {
+    return graphics ? graphics->measureText(s, f).width : double(s.size()) * size;
+  };
   if (graphics) {
     layout = layoutText(text, box, style, *graphics);
     TextMetrics hg = graphics->measureText("Hg", style.font);
@@ -193,21 +221,17 @@ Rect textInk(const std::string& text, const Rect& box, const TextStyle& style, G
     ascent = hg.ascent * scale;
     descent = hg.descent * scale;
   } else {
-    const double size = std::max(style.font.size, 0.0);
-    layout.font = faceForText(style.font, text);
+    layout.font = layout.cjk = style.font;
     layout.lines = layoutLines(text, style.multiline, box.width, [&](const std::string& s) { return double(s.size()) * size; });
     ascent = size;
     descent = size * 0.5;
   }
   const Font& font = layout.font;
-  auto width = [&](const std::string& s) {
-    return graphics ? graphics->measureText(s, font).width : double(s.size()) * std::max(style.font.size, 0.0);
-  };
   double x = style.align == TextAlign::Left ? box.x + 2 : style.align == TextAlign::Center ? box.x + box.width / 2 : box.right() - 2;
   double baseline = box.y + 2 + ascent;
   Rect ink;
   for (const std::string& line : layout.lines) {
-    double w = width(line);
+    double w = lineWidth(line, layout, measure);
     double left = style.align == TextAlign::Left ? x : style.align == TextAlign::Center ? x - w / 2 : x - w;
     ink = ink.united({left, baseline - ascent, std::max(w, 1.0), ascent + descent});
     baseline += lineHeight(font);

@@ -30,11 +30,20 @@ const std::string& textLanguage();
 int textLooks();
 void textLooksChanged();
 
-// The font `text` is drawn in: `font` itself, unless the text holds CJK
-// characters, which the DejaVu faces lack; then the Noto CJK face of the
-// text's language ("Noto Sans CJK JP" for Japanese, "... SC" otherwise; a
-// text with kana is Japanese whatever the language), bold kept.
+// The face of the CJK characters of `text`: the Noto CJK face of the text's
+// language ("Noto Sans CJK JP" for Japanese, "... SC" otherwise; a text with
+// kana is Japanese whatever the language), bold and size kept; `font` itself
+// for emoji and for text with no CJK character.
 Font faceForText(const Font& font, std::string_view text);
+
+// A line as drawn: its CJK characters (and what binds to them) in `cjk`,
+// everything else in `font`, which has the symbols and Latin letters the CJK
+// faces may lack ("✕"). Pieces in order, none empty.
+struct TextRun {
+  std::string text;
+  Font font;
+};
+std::vector<TextRun> textRuns(const std::string& line, const Font& font, const Font& cjk);
 
 // How a text lies in its box. A text whose lines overflow the box (a line
 // wider than it, or more lines than its height holds) is laid out again a
@@ -42,7 +51,8 @@ Font faceForText(const Font& font, std::string_view text);
 // overflows even there, and it is then drawn at the floor as it falls.
 constexpr double kFitFloor = 0.7;
 struct TextLayout {
-  Font font;  // the face and size drawn
+  Font font;  // the style's font at the size drawn
+  Font cjk;   // the face of its CJK characters at that size (textRuns)
   std::vector<std::string> lines;
   bool fits = true;
 };
@@ -61,5 +71,7 @@ class Graphics;
 Rect textInk(const std::string& text, const Rect& box, const TextStyle& style, Graphics* graphics);
 // The layout the renderer draws `text` in, measured by `graphics`.
 TextLayout layoutText(const std::string& text, const Rect& box, const TextStyle& style, Graphics& graphics);
+// The advance of a line of `layout`, its runs measured each in its font.
+double lineWidth(const std::string& line, const TextLayout& layout, const MeasureWith& measure);
 
 }  // namespace rt

@@ -14,10 +14,11 @@ names as the settings overlay and its chooser write them
 (runtime/languages.cpp's table, in DejaVu Sans bold). Layout features
 (kerning) and hinting are kept, so text lays out as with the whole font.
 
-A text with CJK characters is drawn whole in Noto Sans CJK (JP for Japanese,
-SC otherwise), which the page loads only in that language: for each CJK
-language, OUT_DIR/cjk/NotoSansCJK-CODE.otf and -Bold.otf hold its texts'
-characters, printable ASCII and the CJK names of the languages; and
+The CJK characters of a text are drawn in Noto Sans CJK (JP for Japanese, SC
+otherwise; the rest of it in its DejaVu font), which the page loads only in
+that language: for each CJK language, OUT_DIR/cjk/NotoSansCJK-CODE.otf and
+-Bold.otf hold its texts' CJK characters, printable ASCII and the CJK names
+of the languages; and
 OUT_DIR/NotoSansCJK-names-Bold.otf (the SC face) just the CJK names, for the
 chooser in every other language. CJK_DIR holds
 NotoSansCJK-Regular.ttc and -Bold.ttc (Debian's fonts-noto-cjk).
@@ -145,15 +146,15 @@ def characters(art, page, languages=None):
         regular, bold = set(ASCII) | names_cjk, set(ASCII) | names_cjk
         for key, text in texts:
             text = text.replace('\n', '')
-            if face and any(is_cjk(c) for c in text):
-                # Drawn whole in the CJK face; a key the art does not show may be either weight.
+            cjk = {c for c in text if is_cjk(c)}
+            if face and cjk:
+                # A key the art does not show may be drawn in either weight.
                 if key in bold_keys or key not in fonts_of:
-                    bold.update(text)
+                    bold.update(cjk)
                 if key not in fonts_of or any(not font.endswith('-Bold') for font in fonts_of[key]):
-                    regular.update(text)
-            else:
-                for font in fonts_of.get(key, {PAGE_FONT, PAGE_FONT + '-Bold'}):
-                    wanted[font].update(text)
+                    regular.update(cjk)
+            for font in fonts_of.get(key, {PAGE_FONT, PAGE_FONT + '-Bold'}):
+                wanted[font].update(c for c in text if not is_cjk(c))
         if face:
             wanted[f'cjk/NotoSansCJK-{code}'] = regular
             wanted[f'cjk/NotoSansCJK-{code}-Bold'] = bold
@@ -196,6 +197,7 @@ def main():
         failures = [f for f in pool.map(cut, sorted(characters(art, page, languages).items())) if f]
     if failures:
         sys.exit(failures[0])
+
 
 if __name__ == '__main__':
     main()

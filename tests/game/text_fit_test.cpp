@@ -48,7 +48,8 @@ std::string overflows(const std::string& language, const std::vector<Laid>& text
     out << language << ": " << t.where << ", box " << p.box.width << " x " << p.box.height << ", size "
         << p.style.font.size << ":";
     for (const std::string& line : layout.lines)
-      out << " [" << line << "] " << graphics.measureText(line, layout.font).width;
+      out << " [" << line << "] "
+          << rt::lineWidth(line, layout, [&](const std::string& s, const rt::Font& f) { return graphics.measureText(s, f).width; });
     out << "\n";
   }
   rt::setTextLanguage(before);

@@ -85,6 +85,20 @@ TEST(FaceForText, CjkTextTakesTheFaceOfItsLanguage) {
   EXPECT_EQ(faceForText(Font{.family = "emoji"}, "開").family, "emoji");
 }
 
+TEST(TextRuns, CjkCharactersTakeTheCjkFaceAndTheRestTheStylesFont) {
+  Font sans{.family = "DejaVu Sans", .size = 10};
+  Font cjk{.family = "Noto Sans CJK SC", .size = 10};
+  auto runs = textRuns("点击 ✕ 返回游戏。OK", sans, cjk);
+  std::vector<std::pair<std::string, std::string>> got;
+  for (const TextRun& r : runs) got.push_back({r.text, r.font.family});
+  EXPECT_EQ(got, (std::vector<std::pair<std::string, std::string>>{{"点击 ", "Noto Sans CJK SC"},
+                                                                  {"✕ ", "DejaVu Sans"},
+                                                                  {"返回游戏。", "Noto Sans CJK SC"},
+                                                                  {"OK", "DejaVu Sans"}}))
+      << "a symbol the CJK faces lack (✕) and Latin letters are drawn in the style's own font";
+  EXPECT_EQ(textRuns("Open", sans, sans).size(), 1u);
+}
+
 TextLayout fit(const std::string& text, Rect box, bool multiline, double size = 10) {
   TextStyle style;
   style.font.size = size;
@@ -127,7 +141,8 @@ TEST(FitText, BelowTheFloorItIsReportedAndDrawnAtTheFloor) {
 
 TEST(FitText, CjkTextShrinksInItsOwnFace) {
   TextLayout l = fit("鍵を使ってドアを開ける", {0, 0, 40, 30}, true);
-  EXPECT_EQ(l.font.family, "Noto Sans CJK JP");
+  EXPECT_EQ(l.cjk.family, "Noto Sans CJK JP");
+  EXPECT_EQ(l.font.family, "DejaVu Sans");
   EXPECT_TRUE(l.fits);
   EXPECT_NEAR(l.font.size, 8, 1e-9);
   EXPECT_EQ(l.lines, (std::vector<std::string>{"鍵を使って", "ドアを開け", "る"}));

@@ -101,8 +101,8 @@ def art_fonts(art):
 
 def missing_from_catalogs(art, languages, fonts):
     """'CODE: key: "text" lacks X in FILE' for each catalog text (and CJK language name) with a character
-    its subset lacks. A text with CJK characters of a CJK language is drawn in that language's Noto
-    CJK subset; any other in the art's font for its key, DejaVu Sans and its bold when the art has none."""
+    its subset lacks. The CJK characters of a CJK language's text are drawn in that language's Noto
+    CJK subset; the rest in the art's font for its key, DejaVu Sans and its bold when the art has none."""
     drawn_in, maps, found = art_fonts(art), {}, []
 
     def check(code, key, text, files):
@@ -120,11 +120,11 @@ def missing_from_catalogs(art, languages, fonts):
         check('en', key, text, dejavu(key))
     for code, texts in sorted(translations(languages).items()):
         for key, text in texts:
-            if code in CJK and any(is_cjk(c) for c in text):
+            cjk = ''.join(c for c in text if is_cjk(c))
+            if code in CJK and cjk:
                 bold = {f.endswith('-Bold') for f in drawn_in.get(key, {'', '-Bold'})}
-                check(code, key, text, {f'cjk/NotoSansCJK-{code}{"-Bold" if b else ""}.otf' for b in bold})
-            else:
-                check(code, key, text, dejavu(key))
+                check(code, key, cjk, {f'cjk/NotoSansCJK-{code}{"-Bold" if b else ""}.otf' for b in bold})
+            check(code, key, ''.join(c for c in text if not is_cjk(c)), dejavu(key))
     for name in endonyms():
         if any(is_cjk(c) for c in name):  # the chooser's bold: its own subset, and each CJK language's
             check('names', name, name, {'NotoSansCJK-names-Bold.otf'} |
