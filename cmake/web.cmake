@@ -47,6 +47,7 @@ list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_slideshow_list
 add_library(kestrin_platform_web STATIC ${WEB_SOURCES}
   ${CMAKE_SOURCE_DIR}/platform/cairo/clean_text.cpp
   ${CMAKE_SOURCE_DIR}/platform/posix/store_format.cpp
+  ${CMAKE_SOURCE_DIR}/platform/posix/language_folder.cpp
   ${CMAKE_SOURCE_DIR}/platform/posix/picture_loader_decode.cpp
 )
 # The placeholder ad layers of the desktop draw with the runtime alone.
@@ -72,6 +73,7 @@ add_executable(kestrin ${WEB_APP_SOURCES} ${CMAKE_SOURCE_DIR}/apps/kestrin/objec
   ${CMAKE_SOURCE_DIR}/apps/kestrin/driver.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/game_commands.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/inventory_commands.cpp
+  ${CMAKE_SOURCE_DIR}/apps/kestrin/language_commands.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/player_commands.cpp)
 target_link_libraries(kestrin PRIVATE kestrin_journal kestrin_game kestrin_platform_web)
 # The build's id (git commit, clean or dirty), looked at again on every build, as the desktop's.
@@ -83,10 +85,12 @@ add_custom_target(kestrin_build_id
 add_dependencies(kestrin kestrin_build_id)
 target_include_directories(kestrin PRIVATE ${KESTRIN_BUILD_ID_DIR})
 set_target_properties(kestrin PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
-  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js;${ART_FILES}")
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js;${ART_FILES};${KESTRIN_MO_FILES}")
+add_dependencies(kestrin kestrin_languages)
 target_link_options(kestrin PRIVATE
   --js-library ${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/art@/art"
+  "SHELL:--preload-file ${KESTRIN_LANG_DIR}@/lang"
   "SHELL:--exclude-file *.md"
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
@@ -100,11 +104,16 @@ if(KESTRIN_WEB_PROFILE)
   target_link_options(kestrin PRIVATE --profiling-funcs)
 endif()
 
-# Fonts: the desktop's own files, cut down to the characters the game draws,
-# so text lays out the same.
+# Fonts: the desktop's own files, cut down to the characters the game draws
+# (the art's and every language's), so text lays out the same; Noto CJK for
+# the languages' names and, fetched only in that language, for each CJK one.
 set(WEB_FONTS DejaVuSans DejaVuSans-Bold DejaVuSerif DejaVuSerif-Bold DejaVuSansMono DejaVuSansMono-Bold)
-set(FONT_OUTPUTS)
-set(FONT_SOURCES)
+set(FONT_OUTPUTS ${SITE}/fonts/NotoSansCJK-names-Bold.otf)
+foreach(language ja zh-Hans)
+  list(APPEND FONT_OUTPUTS ${SITE}/fonts/cjk/NotoSansCJK-${language}.otf ${SITE}/fonts/cjk/NotoSansCJK-${language}-Bold.otf)
+endforeach()
+set(CJK_FONTS /usr/share/fonts/opentype/noto)
+set(FONT_SOURCES ${CJK_FONTS}/NotoSansCJK-Regular.ttc ${CJK_FONTS}/NotoSansCJK-Bold.ttc)
 foreach(font ${WEB_FONTS})
   list(APPEND FONT_OUTPUTS ${SITE}/fonts/${font}.ttf)
   list(APPEND FONT_SOURCES /usr/share/fonts/truetype/dejavu/${font}.ttf)
@@ -112,8 +121,10 @@ endforeach()
 file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/page/*)
 add_custom_command(OUTPUT ${FONT_OUTPUTS}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/art
-          ${CMAKE_SOURCE_DIR}/platform/web/page /usr/share/fonts/truetype/dejavu ${SITE}/fonts
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${ART_FILES} ${PAGE_FILES} ${FONT_SOURCES})
+          ${CMAKE_SOURCE_DIR}/platform/web/page /usr/share/fonts/truetype/dejavu ${SITE}/fonts ${KESTRIN_LANG_DIR}
+          ${CJK_FONTS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/tools/texts.py
+          ${CMAKE_SOURCE_DIR}/runtime/languages.cpp ${ART_FILES} ${PAGE_FILES} ${FONT_SOURCES} ${KESTRIN_MO_FILES})
 
 # The item icons and every other emoji of the art, drawn by the desktop's
 # emoji font into one sheet, with the fonts' ascent and descent; the page gets

@@ -35,6 +35,7 @@ struct ShapeArt {
     bool exact = true;  // at the scale asked for, not a quarter-octave step
   };
   mutable std::vector<Raster> rasters;
+  mutable int rasterLooks = 0;  // textLooks() when `rasters` were drawn (their texts' glyphs)
   // How often it was rasterised at a new exact scale; an art whose scale keeps
   // changing (a tween) moves to quarter-octave steps instead.
   mutable int rescales = 0;
@@ -52,9 +53,13 @@ class Shape : public DisplayObject {
   Rect ownInk() const override { return art_->ink; }
   void addOpaqueInk(std::vector<Rect>& out) const override { out.insert(out.end(), art_->opaque.begin(), art_->opaque.end()); }
   bool hitsLocal(Point p) const override;
+  // Its art names texts of the catalog: a switch of language remakes it from `item`.
+  void followLanguage(const DisplayItem& item);
+  void retranslate() override;
 
  private:
   std::shared_ptr<const ShapeArt> art_;
+  const DisplayItem* item_ = nullptr;
 };
 
 }  // namespace rt

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "journal/journal.h"
 #include "journal/journal_files.h"
@@ -30,6 +31,8 @@ struct DesktopGameOptions {
   std::string artDir;   // empty: the game's
   std::string dataDir;  // empty: kept in memory only, and no journal file
   bool noAds = false;
+  // The languages the desktop asks for (plat::localeLanguages); none: English.
+  std::vector<std::string> deviceLanguages;
   size_t journalCapBytes = Journal::kCapBytes;
 };
 
@@ -54,15 +57,15 @@ class DesktopGame final : public MovableFiles {
 
   // "Report a problem": the report bundle (report_bundle.h) written in the data folder,
   // with `debugLines` as its last debug lines. What the player is told: where it is, or why not.
-  std::string keepReport(const std::string& debugLines);
+  rt::Text keepReport(const std::string& debugLines);
   // Where a report's debug lines come from.
   void setDebugLines(std::function<std::string()> lines) { debugLines_ = std::move(lines); }
 
   // rt::PlayerFiles: reports and the saved game as files of the data folder.
-  std::string reportProblem() override { return keepReport(debugLines_ ? debugLines_() : std::string()); }
-  std::string exportSavedGame() override;
-  bool findSavedGame(std::string& message) override;
-  std::string importSavedGame() override;
+  rt::Text reportProblem() override { return keepReport(debugLines_ ? debugLines_() : std::string()); }
+  rt::Text exportSavedGame() override;
+  bool findSavedGame(rt::Text& message) override;
+  rt::Text importSavedGame() override;
   const std::optional<plat::StoreValues>& lastImported() const override { return imported_; }
   // The files as the window hands them to the game: each answer kept in the journal.
   rt::PlayerFiles& playerFiles() { return *journalFiles_; }

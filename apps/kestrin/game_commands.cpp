@@ -3,6 +3,7 @@
 #include "journal/command_text.h"
 #include "journal/game_state.h"
 #include "apps/kestrin/inventory_commands.h"
+#include "apps/kestrin/language_commands.h"
 #include "apps/kestrin/player_commands.h"
 
 #include <cmath>
@@ -53,6 +54,7 @@ void addGameCommands(Driver& driver, rt::Runtime& runtime, std::function<bool()>
     addInventoryCommands(driver, *root);
     addPlayerCommands(driver, *root);
   }
+  addLanguageCommands(driver, runtime);
   driver.addSubject("flag", 1, [](const Args& a) {
     auto v = game::MyVar::get(a[0]);
     if (!v) throw Driver::Error{"no progress flag \"" + a[0] + "\""};
@@ -88,7 +90,8 @@ void addGameCommands(Driver& driver, rt::Runtime& runtime, std::function<bool()>
     if (hint.step >= 0) commands.insert(commands.end(), hint.commands.begin(), hint.commands.end());
     std::string out;
     for (size_t t = 0; t < hint.tiers.size(); ++t)
-      if (!hint.tiers[t].empty()) out += (out.empty() ? "" : "\n") + ("tier " + std::to_string(t + 1) + ": ") + hint.tiers[t];
+      if (!hint.tiers[t].empty()) out += (out.empty() ? "" : "\n") + ("tier " + std::to_string(t + 1) + ": ") +
+                                     runtime.catalog().resolve(hint.tiers[t]);
     for (const std::string& line : commands) out += "\ndo: " + line;
     return out;
   });

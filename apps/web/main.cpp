@@ -10,8 +10,11 @@
 #include <emscripten/emscripten.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "apps/kestrin/build_info.h"
 #include "apps/kestrin/house_ad_config.h"
@@ -22,9 +25,11 @@
 #include "journal/journal.h"
 #include "journal/journal_network.h"
 #include "journal/journal_pictures.h"
+#include "platform/posix/language_folder.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
 #include "platform/desktop/desktop_video_ads.h"
+#include "runtime/languages.h"
 #include "platform/web/web_app.h"
 #include "platform/web/web_browser.h"
 #include "platform/web/web_graphics.h"
@@ -54,6 +59,8 @@ namespace {
 
 // Where the page's package puts the art folder.
 constexpr const char* kArtDir = "/art";
+// And the languages the build compiled (CODE.mo).
+constexpr const char* kLangDir = "/lang";
 
 // Everything the running game holds, alive for as long as the page.
 struct Game {
@@ -83,6 +90,17 @@ Game* page = nullptr;
 void fail(const std::string& message) {
   rt::debugLine("kestrin: " + message);
   EM_ASM({ if (Module['onGameError']) Module['onGameError'](UTF8ToString($0)); }, message.c_str());
+}
+
+// The page's navigator.languages, in their order.
+std::vector<std::string> deviceLanguages() {
+  char* list = kw_device_languages();
+  std::vector<std::string> forms;
+  std::istringstream in(list ? list : "");
+  for (std::string form; std::getline(in, form);)
+    if (!form.empty()) forms.push_back(form);
+  std::free(list);
+  return forms;
 }
 
 // How long one task of the start may run before the page has its turn: a page counts as
@@ -145,6 +163,7 @@ void build() {
   head.arch = "ARM";
   head.ads = !noAds;
   head.online = page->journalNetwork.online();
+  head.lang = rt::pickLanguage(deviceLanguages()).tag;
   head.stores = web::localStores();
   game::registerGameClasses(page->classes);
   rt::Services services;
@@ -170,9 +189,11 @@ void build() {
   page->journalPictures = std::make_unique<app::JournalPictures>(*services.pictures);
   services.pictures = page->journalPictures.get();
   page->runtime = std::make_unique<rt::Runtime>(std::move(art), page->classes, services);
+  plat::loadLanguageFolder(page->runtime->catalog(), kLangDir);
   if (page->fixedPictures) page->fixedPictures->setClock(&page->runtime->scheduler());
   // A phone is what the game is made for: it saves when sent away, as on ARM phones.
   page->runtime->application().setArchitecture(head.arch);
+  page->runtime->application().setDeviceLanguages(deviceLanguages());
   page->ads->attach(page->runtime.get());
   page->videoAds->attach(page->runtime.get());
   page->rating->attach(page->runtime.get());
