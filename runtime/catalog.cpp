@@ -41,7 +41,7 @@ bool Catalog::setLanguage(const std::string& code) {
   return known;
 }
 
-const std::string& Catalog::lookup(const std::string& key) const {
+std::string Catalog::lookup(const std::string& key) const {
   if (current_ != kEnglish) {
     const TextTable& table = tables_.at(current_);
     if (auto it = table.find(key); it != table.end()) return it->second;
@@ -54,7 +54,7 @@ const std::string& Catalog::lookup(const std::string& key) const {
 }
 
 std::string Catalog::resolve(const Text& text) const {
-  const std::string& pattern = text.key.empty() ? text.literal : lookup(text.key);
+  const std::string pattern = text.key.empty() ? text.literal : lookup(text.key);
   if (text.args.empty()) return pattern;
   std::map<std::string, std::string> values;
   for (const auto& [name, value] : text.args) values[name] = resolve(value);

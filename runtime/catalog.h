@@ -61,7 +61,7 @@ class Catalog {
 
   // The text of `key` in the current language; English where the language
   // lacks it; the key itself where English lacks it too.
-  const std::string& lookup(const std::string& key) const;
+  std::string lookup(const std::string& key) const;
   bool hasKey(const std::string& key) const { return english_.count(key) > 0; }
   // `text` with its placeholders filled in, in the current language. A
   // placeholder the text does not name is ignored; a `{name}` with no value

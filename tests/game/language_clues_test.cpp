@@ -79,7 +79,7 @@ TEST_P(LanguageClues, NameWhatTheirPuzzlesShowAndKeepTheirCodes) {
     std::vector<std::string> parts;
     for (const char* key : clue.keys) parts.push_back(catalog.lookup(key));
     parts.insert(parts.end(), clue.digits.begin(), clue.digits.end());
-    const std::string& text = catalog.lookup(clue.key);
+    const std::string text = catalog.lookup(clue.key);
     EXPECT_EQ(outOfOrder(text, parts), "") << code << " " << clue.key << " must hold, in order, what its puzzle shows: "
                                            << text;
   }
