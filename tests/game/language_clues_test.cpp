@@ -21,8 +21,8 @@ const char* const kLanguages[] = {"de", "fr", "es", "it", "pt-BR", "ru", "ja", "
 // the same language (the words the puzzle itself shows), then `digits` as written.
 struct Clue {
   const char* key;
-  std::vector<const char*> keys;
-  std::vector<const char*> digits;
+  std::vector<const char*> keys = {};
+  std::vector<const char*> digits = {};
 };
 const Clue kClues[] = {
     // The glass panel's colours, as the colour wheels name them, in the lock's order.
