@@ -35,7 +35,7 @@ struct Text {
   bool empty() const { return key.empty() && literal.empty(); }
   bool operator==(const Text& other) const;
 };
-// A placeholder's name and its value: {"room", Text::of("room.main")}.
+// A placeholder's name and the text it stands for.
 struct TextArg {
   std::string name;
   Text value;
