@@ -34,6 +34,7 @@ inline std::unique_ptr<rt::ArtLibrary> copyArt(const rt::ArtLibrary& art) {
   copy->root = art.root;
   copy->pictures = art.pictures;
   copy->sounds = art.sounds;
+  copy->texts = art.texts;
   for (const auto& [name, symbol] : art.symbols) {
     auto s = std::make_unique<rt::Symbol>();
     s->name = symbol->name;
