@@ -25,7 +25,7 @@ rt::Text textOf(const nlohmann::json& j) {
   t.key = j.value("key", std::string());
   t.literal = j.value("text", std::string());
   if (auto args = j.find("args"); args != j.end() && args->is_object())
-    for (const auto& [name, value] : args->items()) t.args.emplace_back(name, textOf(value));
+    for (const auto& [name, value] : args->items()) t.args.push_back({name, textOf(value)});
   return t;
 }
 

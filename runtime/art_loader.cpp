@@ -208,7 +208,7 @@ Text Loader::textValue(const json& value, const Where& w) const {
   Text text = Text::of(key);
   if (f.has("args")) {
     Fields args = Fields::map(f.required("args"), f.at("args"));
-    for (const auto& [name, v] : args.value().items()) text.args.emplace_back(name, Text::plain(asString(v, args.at(name))));
+    for (const auto& [name, v] : args.value().items()) text.args.push_back({name, Text::plain(asString(v, args.at(name)))});
   }
   return text;
 }

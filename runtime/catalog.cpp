@@ -8,11 +8,20 @@
 
 namespace rt {
 
-Text Text::of(std::string key, std::vector<std::pair<std::string, Text>> args) {
+Text Text::of(std::string key) {
   Text t;
   t.key = std::move(key);
+  return t;
+}
+
+Text Text::of(std::string key, std::vector<TextArg> args) {
+  Text t = of(std::move(key));
   t.args = std::move(args);
   return t;
+}
+
+bool Text::operator==(const Text& other) const {
+  return key == other.key && literal == other.literal && args == other.args;
 }
 
 Text Text::plain(std::string text) {
@@ -41,7 +50,7 @@ bool Catalog::setLanguage(const std::string& code) {
   return known;
 }
 
-const std::string& Catalog::lookup(const std::string& key) const {
+std::string Catalog::lookup(const std::string& key) const {
   if (current_ != kEnglish) {
     const TextTable& table = tables_.at(current_);
     if (auto it = table.find(key); it != table.end()) return it->second;
@@ -54,7 +63,7 @@ const std::string& Catalog::lookup(const std::string& key) const {
 }
 
 std::string Catalog::resolve(const Text& text) const {
-  const std::string& pattern = text.key.empty() ? text.literal : lookup(text.key);
+  const std::string pattern = text.key.empty() ? text.literal : lookup(text.key);
   if (text.args.empty()) return pattern;
   std::map<std::string, std::string> values;
   for (const auto& [name, value] : text.args) values[name] = resolve(value);
@@ -74,7 +83,7 @@ Text joinTexts(const std::vector<Text>& parts, const std::string& gap) {
   for (size_t i = 0; i < parts.size(); ++i) {
     const std::string name = "p" + std::to_string(i);
     out.literal += (i ? gap : "") + "{" + name + "}";
-    out.args.emplace_back(name, parts[i]);
+    out.args.push_back({name, parts[i]});
   }
   return out;
 }

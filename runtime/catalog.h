@@ -23,15 +23,23 @@ namespace rt {
 // placeholders (`{room}` in "Go back to {room}."), each a text itself. A text
 // with no key stands as it is written (digits, a code, a file name), its own
 // placeholders filled the same way: the code joins texts so ("{p0}, {p1}").
+struct TextArg;
 struct Text {
   std::string key;
   std::string literal;
-  std::vector<std::pair<std::string, Text>> args;
+  std::vector<TextArg> args;
 
-  static Text of(std::string key, std::vector<std::pair<std::string, Text>> args = {});
+  static Text of(std::string key);
+  static Text of(std::string key, std::vector<TextArg> args);
   static Text plain(std::string text);
   bool empty() const { return key.empty() && literal.empty(); }
-  bool operator==(const Text&) const = default;
+  bool operator==(const Text& other) const;
+};
+// A placeholder's name and the text it stands for.
+struct TextArg {
+  std::string name;
+  Text value;
+  bool operator==(const TextArg&) const = default;
 };
 
 // One language's texts by key.
@@ -61,7 +69,7 @@ class Catalog {
 
   // The text of `key` in the current language; English where the language
   // lacks it; the key itself where English lacks it too.
-  const std::string& lookup(const std::string& key) const;
+  std::string lookup(const std::string& key) const;
   bool hasKey(const std::string& key) const { return english_.count(key) > 0; }
   // `text` with its placeholders filled in, in the current language. A
   // placeholder the text does not name is ignored; a `{name}` with no value

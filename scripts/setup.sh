@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfontconfig1-dev
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libstb-dev
   libvorbis-dev libzip-dev
+  gettext
   libpixman-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk

@@ -7,6 +7,8 @@ template po/kestrin.pot and the check of every language's PO file.
     tools/texts.py missing po/de.po ...      list the keys each PO file lacks (fuzzy and empty count)
     tools/texts.py missing --strict ...      the same, and fail where any is missing
     tools/texts.py compile po/de.po de.mo    check a PO file with msgfmt and compile it
+    tools/texts.py merge [po/de.po ...]      bring PO files in step with the template (msgmerge):
+                                             a text whose English changed turns fuzzy
 
 `missing` always fails on a translation whose {placeholders} or line breaks
 are not its English's, and on a PO file msgfmt cannot read.
@@ -222,6 +224,15 @@ def translations(po, english):
     return {key: entries[(key, en)] for key, en in english.items() if entries.get((key, en))}
 
 
+def merge(root, files):
+    pot = os.path.join(root, "po", "kestrin.pot")
+    for po in files:
+        r = subprocess.run(["msgmerge", "--quiet", "--update", "--backup=none", "--previous", po, pot],
+                           capture_output=True, text=True)
+        if r.returncode != 0:
+            raise TextsError(r.stderr.strip() or f"{po}: msgmerge failed")
+
+
 def missing(root, files, strict):
     english = {row["key"]: row["en"] for row in load_table(root)}
     if not files:
@@ -253,6 +264,8 @@ def main(argv):
     m = sub.add_parser("missing")
     m.add_argument("--strict", action="store_true")
     m.add_argument("files", nargs="*")
+    g = sub.add_parser("merge")
+    g.add_argument("files", nargs="*")
     c = sub.add_parser("compile")
     c.add_argument("po")
     c.add_argument("mo")
@@ -275,6 +288,8 @@ def main(argv):
         elif args.command == "missing":
             files = args.files or sorted(glob.glob(os.path.join(args.root, "po", "*.po")))
             return missing(args.root, files, args.strict)
+        elif args.command == "merge":
+            merge(args.root, args.files or sorted(glob.glob(os.path.join(args.root, "po", "*.po"))))
         elif args.command == "compile":
             compile_po(args.po, args.mo)
     except TextsError as e:

@@ -77,7 +77,7 @@ constexpr Named kLooseClips[] = {
 };
 
 using rt::Text;
-using Args = std::vector<std::pair<std::string, Text>>;
+using Args = std::vector<rt::TextArg>;
 
 Text say(const char* key, Args args = {}) { return Text::of(key, std::move(args)); }
 

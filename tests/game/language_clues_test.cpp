@@ -21,8 +21,8 @@ const char* const kLanguages[] = {"de", "fr", "es", "it", "pt-BR", "ru", "ja", "
 // the same language (the words the puzzle itself shows), then `digits` as written.
 struct Clue {
   const char* key;
-  std::vector<const char*> keys;
-  std::vector<const char*> digits;
+  std::vector<const char*> keys = {};
+  std::vector<const char*> digits = {};
 };
 const Clue kClues[] = {
     // The glass panel's colours, as the colour wheels name them, in the lock's order.
@@ -79,7 +79,7 @@ TEST_P(LanguageClues, NameWhatTheirPuzzlesShowAndKeepTheirCodes) {
     std::vector<std::string> parts;
     for (const char* key : clue.keys) parts.push_back(catalog.lookup(key));
     parts.insert(parts.end(), clue.digits.begin(), clue.digits.end());
-    const std::string& text = catalog.lookup(clue.key);
+    const std::string text = catalog.lookup(clue.key);
     EXPECT_EQ(outOfOrder(text, parts), "") << code << " " << clue.key << " must hold, in order, what its puzzle shows: "
                                            << text;
   }

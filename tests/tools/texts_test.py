@@ -51,9 +51,16 @@ class Project:
         return status, out.getvalue() + err.getvalue()
 
 
-class Template(unittest.TestCase):
+class Case(unittest.TestCase):
+    def project(self, **kw):
+        p = Project(**kw)
+        self.addCleanup(p.tmp.cleanup)
+        return p
+
+
+class Template(Case):
     def test_every_text_with_its_box_font_note_and_users(self):
-        p = Project()
+        p = self.project()
         status, said = p.run("pot")
         self.assertEqual(status, 0, said)
         with open(os.path.join(p.root, "po", "kestrin.pot"), encoding="utf-8") as f:
@@ -69,11 +76,11 @@ class Template(unittest.TestCase):
 
     def test_a_key_without_english_and_english_nobody_uses_are_refused(self):
         cases = [
-            ("a key of the art", Project(art={"symbols": [{"name": "Ads", "layers": [{"placements": [
+            ("a key of the art", self.project(art={"symbols": [{"name": "Ads", "layers": [{"placements": [
                 {"text": {"key": "ending.scor"}, "box": [0, 0, 9, 9]}]}]}]}),
              "art/symbols/a.json: key ending.scor has no English"),
-            ("a key of the code", Project(code=CODE + 'say("hint.gone");\n'), "game/a.cpp: key hint.gone has no English"),
-            ("English no one shows", Project(rows=TEXTS + [{"key": "item.spare", "en": "Spare"}]),
+            ("a key of the code", self.project(code=CODE + 'say("hint.gone");\n'), "game/a.cpp: key hint.gone has no English"),
+            ("English no one shows", self.project(rows=TEXTS + [{"key": "item.spare", "en": "Spare"}]),
              "item.spare ('Spare') is used by nothing"),
         ]
         for what, p, says in cases:
@@ -82,9 +89,9 @@ class Template(unittest.TestCase):
             self.assertIn(says, said, what)
 
 
-class Translations(unittest.TestCase):
+class Translations(Case):
     def test_fuzzy_empty_and_stale_texts_count_as_missing(self):
-        p = Project()
+        p = self.project()
         po = p.po("de", [(None, "ending.score", "Score", "Punkte"), ("fuzzy", "item.axe", "Axe", "Axt"),
                          (None, "hint.go", "Go to {where}.", "Zurück zu {where}.")])
         status, said = p.run("missing", po)
@@ -95,8 +102,23 @@ class Translations(unittest.TestCase):
                            (None, "hint.go", "Go back to {where}.", "Retour à {where}.")])
         self.assertEqual(p.run("missing", "--strict", done), (0, "fr: 0 of 3 texts missing\n"))
 
+    def test_a_changed_english_turns_its_translation_fuzzy_after_a_merge(self):
+        p = self.project()
+        po = p.po("es", [(None, "ending.score", "Score", "Puntos"), (None, "item.axe", "Axe", "Hacha"),
+                         (None, "hint.go", "Go back to {where}.", "Vuelve a {where}.")])
+        rows = [dict(r) for r in TEXTS]
+        rows[1]["en"] = "Now go back to {where}."
+        p.write("art/texts.json", json.dumps({"texts": rows}))
+        self.assertEqual(p.run("pot")[0], 0)
+        self.assertEqual(p.run("merge", po)[0], 0)
+        with open(po, encoding="utf-8") as f:
+            merged = f.read()
+        self.assertIn('#, fuzzy\n#| msgctxt "hint.go"\n#| msgid "Go back to {where}."\nmsgctxt "hint.go"\n'
+                      'msgid "Now go back to {where}."\nmsgstr "Vuelve a {where}."', merged)
+        self.assertIn("es: 1 of 3 texts missing:\n  hint.go\n", p.run("missing", po)[1])
+
     def test_a_translation_must_keep_exactly_its_placeholders(self):
-        p = Project()
+        p = self.project()
         for tr in ("Zurück zu {wo}.", "Zurück.", "Zurück zu {where} und {where}{room}."):
             po = p.po("de", [(None, "hint.go", "Go back to {where}.", tr)])
             status, said = p.run("missing", po)
@@ -104,7 +126,7 @@ class Translations(unittest.TestCase):
             self.assertIn("hint.go: its placeholders or line breaks differ from the English", said)
 
     def test_a_po_file_that_does_not_parse_is_named_with_its_line(self):
-        p = Project()
+        p = self.project()
         po = p.write("po/it.po", 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
                                  'msgctxt "ending.score"\nmsgid "Score"\nmsgstr "Punteggio\n')
         status, said = p.run("compile", po, os.path.join(p.root, "it.mo"))
