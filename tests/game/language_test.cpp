@@ -61,7 +61,9 @@ TEST(Language, TheChooserKeepsTheChoiceInTheSettingsAndANewGameKeepsIt) {
   game.start();  // a new run over the same device storage, and a new game in it
   EXPECT_EQ(game.run("expect lang ja\n" + kPause + "expect mute_bg.lang_txt text 日本語\ntap mute_bg.lang_btn\n"
                      "expect mute_bg.lang_menu.lang_ja frame 2\nexpect mute_bg.lang_menu.lang_en frame 1\n"
-                     "tap mute_bg.lang_menu.cls\nexpect mute_bg.lang_menu visible false\nexpect lang ja\n"),
+                     "tap mute_bg.lang_menu.cls\nexpect mute_bg.lang_menu visible false\nexpect lang ja\n"
+                     // The driver's choice, made with the overlay open, names the language there at once.
+                     "lang ru\nexpect mute_bg.lang_txt text Русский\n"),
             "");
 }
 
