@@ -47,6 +47,7 @@ list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_slideshow_list
 add_library(kestrin_platform_web STATIC ${WEB_SOURCES}
   ${CMAKE_SOURCE_DIR}/platform/cairo/clean_text.cpp
   ${CMAKE_SOURCE_DIR}/platform/posix/store_format.cpp
+  ${CMAKE_SOURCE_DIR}/platform/posix/language_folder.cpp
   ${CMAKE_SOURCE_DIR}/platform/posix/picture_loader_decode.cpp
 )
 # The placeholder ad layers of the desktop draw with the runtime alone.
@@ -75,10 +76,12 @@ add_executable(kestrin ${WEB_APP_SOURCES} ${CMAKE_SOURCE_DIR}/apps/kestrin/objec
   ${CMAKE_SOURCE_DIR}/apps/kestrin/player_commands.cpp)
 target_link_libraries(kestrin PRIVATE kestrin_game kestrin_platform_web)
 set_target_properties(kestrin PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
-  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js;${ART_FILES}")
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js;${ART_FILES};${KESTRIN_MO_FILES}")
+add_dependencies(kestrin kestrin_languages)
 target_link_options(kestrin PRIVATE
   --js-library ${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/art@/art"
+  "SHELL:--preload-file ${KESTRIN_LANG_DIR}@/lang"
   "SHELL:--exclude-file *.md"
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
@@ -98,8 +101,9 @@ endforeach()
 file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/page/*)
 add_custom_command(OUTPUT ${FONT_OUTPUTS}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/art
-          ${CMAKE_SOURCE_DIR}/platform/web/page /usr/share/fonts/truetype/dejavu ${SITE}/fonts
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/runtime/languages.cpp ${ART_FILES} ${PAGE_FILES} ${FONT_SOURCES})
+          ${CMAKE_SOURCE_DIR}/platform/web/page /usr/share/fonts/truetype/dejavu ${SITE}/fonts ${KESTRIN_LANG_DIR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/tools/texts.py ${CMAKE_SOURCE_DIR}/runtime/languages.cpp ${ART_FILES} ${PAGE_FILES}
+          ${FONT_SOURCES} ${KESTRIN_MO_FILES})
 
 # The item icons and every other emoji of the art, drawn by the desktop's
 # emoji font into one sheet, with the fonts' ascent and descent; the page gets

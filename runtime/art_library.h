@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/bitmap_data.h"
+#include "runtime/catalog.h"
 #include "runtime/geometry.h"
 #include "runtime/symbol.h"
 
@@ -30,6 +31,7 @@ struct ArtLibrary {
   std::map<std::string, std::unique_ptr<Symbol>> symbols;             // finishSymbol() already called on each
   std::map<std::string, std::shared_ptr<const BitmapData>> pictures;  // decoded, by name (case-sensitive)
   std::map<std::string, std::vector<uint8_t>> sounds;                 // file bytes by sound name (case-sensitive)
+  TextTable texts;  // the English texts by key (texts.json), which the art and the code name
 
   // nullptr when not found.
   const Symbol* symbol(const std::string& name) const {

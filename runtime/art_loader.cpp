@@ -112,6 +112,9 @@ struct Loader {
   void stage(const Fields& f);
   void pictures(const Fields& f);
   void sounds(const Fields& f);
+  void texts(const std::string& path, const std::vector<uint8_t>& bytes);
+  Text textValue(const json& value, const Where& w) const;
+  std::string englishOf(const Text& text) const;
   void symbolFile(const std::string& path, const std::vector<uint8_t>& bytes);
   void symbol(const json& v, const Where& file, size_t number);
   void labels(Symbol& s, const Fields& f);
@@ -130,7 +133,7 @@ void Loader::manifest(const std::string& path) {
   std::optional<std::vector<uint8_t>> bytes = read(path);
   if (!bytes) file.fail("file not found");
   json doc = parseJson(*bytes, file);
-  Fields top(doc, file, {"format", "stage", "root", "symbols", "pictures", "sounds"});
+  Fields top(doc, file, {"format", "stage", "root", "symbols", "pictures", "sounds", "texts"});
 
   int format = top.integer("format", 0, INT_MAX);
   if (format != kFormat) {
@@ -142,6 +145,11 @@ void Loader::manifest(const std::string& path) {
   // Pictures first: a picture placement takes its default box from the picture.
   if (top.has("pictures")) pictures(Fields::map(top.required("pictures"), top.at("pictures")));
   if (top.has("sounds")) sounds(Fields::map(top.required("sounds"), top.at("sounds")));
+  // The texts before the symbols: a text placement names its key.
+  if (top.has("texts")) {
+    std::string name = top.string("texts");
+    texts(name, readNamed(name, top.at("texts")));
+  }
 
   Where list = top.at("symbols");
   std::vector<std::string> files;
@@ -151,6 +159,45 @@ void Loader::manifest(const std::string& path) {
     files.push_back(name);
   }
   for (const std::string& name : files) symbolFile(name, readNamed(name, list));
+}
+
+// The English table: {"texts": [{"key": "ending.score", "en": "Score", "note": "..."}]}.
+void Loader::texts(const std::string& path, const std::vector<uint8_t>& bytes) {
+  Where file(path);
+  json doc = parseJson(bytes, file);
+  Fields top(doc, file, {"texts"});
+  size_t number = 0;
+  for (const json& entry : top.array("texts")) {
+    const std::string key = peekString(entry, "key");
+    Where w = file.scope("text " + std::to_string(++number) + (key.empty() ? "" : " " + inQuotes(key)));
+    Fields e(entry, w, {"key", "en", "note", "built_by", "pending"});
+    std::string english = e.string("en");
+    if (english.empty()) e.at("en").fail("must not be empty");
+    if (!lib->texts.emplace(e.name("key"), english).second) e.at("key").fail(inQuotes(key) + " is given twice");
+  }
+}
+
+// A text's value: the text as written, or {"key": K, "args": {"n": "3"}} for
+// the catalog's text of K with its placeholders filled in.
+Text Loader::textValue(const json& value, const Where& w) const {
+  if (!value.is_object()) return Text::plain(asString(value, w));
+  Fields f(value, w, {"key", "args"});
+  std::string key = f.name("key");
+  if (!lib->texts.count(key))
+    f.at("key").fail("unknown text key " + inQuotes(key) + suggestion(key, keysOf(lib->texts)));
+  Text text = Text::of(key);
+  if (f.has("args")) {
+    Fields args = Fields::map(f.required("args"), f.at("args"));
+    for (const auto& [name, v] : args.value().items()) text.args.emplace_back(name, Text::plain(asString(v, args.at(name))));
+  }
+  return text;
+}
+
+std::string Loader::englishOf(const Text& text) const {
+  if (text.key.empty()) return text.literal;
+  std::map<std::string, std::string> values;
+  for (const auto& [name, value] : text.args) values[name] = value.literal;
+  return fillPlaceholders(lib->texts.at(text.key), values);
 }
 
 void Loader::stage(const Fields& f) {
@@ -462,13 +509,13 @@ std::shared_ptr<const Primitive> Loader::primitive(const Content& content, const
       break;
     }
     case PrimitiveKind::Text:
-      prim->text = asString(value, w);
-      if (prim->text.empty()) w.fail("must not be empty");
-      needBox();
-      break;
     case PrimitiveKind::TextField:
-      prim->text = asString(value, w);
+      prim->source = textValue(value, w);
+      prim->text = englishOf(prim->source);
+      if (prim->source.key.empty()) prim->source = {};
+      if (prim->kind == PrimitiveKind::Text && prim->text.empty()) w.fail("must not be empty");
       needBox();
+      if (prim->kind == PrimitiveKind::Text) break;
       if (p.name.empty()) f.where().fail("missing \"name\" (the code finds a field by its name)");
       break;
     case PrimitiveKind::Picture: {

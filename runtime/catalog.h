@@ -21,7 +21,8 @@ namespace rt {
 
 // A text in the player's language: a key of the catalog and the values of its
 // placeholders (`{room}` in "Go back to {room}."), each a text itself. A text
-// with no key stands as it is written (digits, a code, a file name).
+// with no key stands as it is written (digits, a code, a file name), its own
+// placeholders filled the same way: the code joins texts so ("{p0}, {p1}").
 struct Text {
   std::string key;
   std::string literal;
@@ -79,6 +80,10 @@ class Catalog {
   uint64_t generation_ = 0;
   mutable std::set<std::pair<std::string, std::string>> reported_;  // (language, key) said once
 };
+
+// The parts one after another with `gap` between ("{p0}, {p1}"), each part
+// in the language shown.
+Text joinTexts(const std::vector<Text>& parts, const std::string& gap);
 
 // Fills `{name}` placeholders of `pattern` from `values`.
 std::string fillPlaceholders(const std::string& pattern, const std::map<std::string, std::string>& values);

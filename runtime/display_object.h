@@ -125,6 +125,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool hitTestObject(const DisplayObject& other) const;
   // Whether a point in this object's space lies on what it draws (leaves only).
   virtual bool hitsLocal(Point) const { return false; }
+  // The language changed (Runtime::setLanguage): an object that shows a
+  // text of the catalog takes the new one; it asked for this with
+  // Runtime::followLanguage.
+  virtual void retranslate() {}
 
   // Destroyed objects read as gone through every Handle.
   template <class T = DisplayObject>

@@ -3,6 +3,7 @@
 #include "runtime/bitmap.h"
 #include "runtime/log.h"
 #include "runtime/movie_clip.h"
+#include "runtime/runtime.h"
 #include "runtime/text_field.h"
 
 namespace rt {
@@ -28,8 +29,9 @@ std::shared_ptr<DisplayObject> Library::create(const std::string& name, const Pl
 }
 
 std::shared_ptr<const ShapeArt> Library::artFor(const DisplayItem& item) const {
+  const Catalog& catalog = runtime_.catalog();
   auto it = shapes_.find(&item);
-  if (it != shapes_.end()) return it->second;
+  if (it != shapes_.end() && (!it->second.texts || it->second.language == catalog.generation())) return it->second.art;
   std::vector<ShapePart> parts;
   if (item.group) {
     for (const Placement* p : item.group->parts) {
@@ -39,13 +41,28 @@ std::shared_ptr<const ShapeArt> Library::artFor(const DisplayItem& item) const {
   } else {
     parts.push_back({item.placement->primitive, Matrix{}, 1.0});
   }
+  bool texts = false;
+  for (ShapePart& part : parts) {
+    if (part.primitive->source.key.empty()) continue;
+    texts = true;
+    std::string shown = catalog.resolve(part.primitive->source);
+    if (shown == part.primitive->text) continue;
+    auto translated = std::make_shared<Primitive>(*part.primitive);
+    translated->text = std::move(shown);
+    part.primitive = std::move(translated);
+  }
   std::shared_ptr<const ShapeArt> art = ShapeArt::make(std::move(parts));
-  shapes_[&item] = art;
+  shapes_[&item] = {.art = art, .texts = texts, .language = catalog.generation()};
   return art;
 }
 
 std::shared_ptr<DisplayObject> Library::instantiate(const DisplayItem& item) const {
-  if (item.group) return std::make_shared<Shape>(runtime_, artFor(item));
+  auto shape = [&] {
+    auto made = std::make_shared<Shape>(runtime_, artFor(item));
+    if (shapes_.at(&item).texts) made->followLanguage(item);
+    return made;
+  };
+  if (item.group) return shape();
   const Placement& p = *item.placement;
   if (!p.primitive) {
     auto made = create(p.symbol, &p);
@@ -55,6 +72,7 @@ std::shared_ptr<DisplayObject> Library::instantiate(const DisplayItem& item) con
   const Primitive& prim = *p.primitive;
   switch (prim.kind) {
     case PrimitiveKind::TextField:
+      if (!prim.source.key.empty()) return std::make_shared<TextField>(runtime_, prim.box, prim.style, prim.source);
       return std::make_shared<TextField>(runtime_, prim.box, prim.style, prim.text);
     case PrimitiveKind::Picture: {
       auto data = picture(prim.picture);
@@ -64,7 +82,7 @@ std::shared_ptr<DisplayObject> Library::instantiate(const DisplayItem& item) con
       return std::make_shared<Bitmap>(runtime_, data, box);
     }
     default:
-      return std::make_shared<Shape>(runtime_, artFor(item));
+      return shape();
   }
 }
 

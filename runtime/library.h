@@ -49,13 +49,20 @@ class Library {
   // The object a timeline item stands for: a child symbol, a shape, a text field or a picture.
   std::shared_ptr<DisplayObject> instantiate(const DisplayItem& item) const;
 
- private:
+  // The vector art of a static item, with its texts in the current language.
   std::shared_ptr<const ShapeArt> artFor(const DisplayItem& item) const;
+
+ private:
+  struct CachedArt {
+    std::shared_ptr<const ShapeArt> art;
+    bool texts = false;       // names keys of the catalog
+    uint64_t language = 0;    // the catalog's generation it was made in
+  };
 
   Runtime& runtime_;
   std::unique_ptr<ArtLibrary> art_;
   const ClassRegistry& classes_;
-  mutable std::map<const DisplayItem*, std::shared_ptr<const ShapeArt>> shapes_;
+  mutable std::map<const DisplayItem*, CachedArt> shapes_;
 };
 
 }  // namespace rt

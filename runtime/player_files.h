@@ -1,9 +1,9 @@
 // What a platform keeps for the player outside the game: a report of the
 // session to pass on, and the saved game as a file to move to another device.
-// Each answer is a short text the game shows as it stands.
+// Each answer is a short text of the catalog the game shows in the player's language.
 #pragma once
 
-#include <string>
+#include "runtime/catalog.h"
 
 namespace rt {
 
@@ -11,14 +11,14 @@ class PlayerFiles {
  public:
   virtual ~PlayerFiles() = default;
   // Keeps a report of this session; where it is, or why it could not be kept.
-  virtual std::string reportProblem() = 0;
+  virtual Text reportProblem() = 0;
   // Writes the saved game (with its format version) where the player can take it.
-  virtual std::string exportSavedGame() = 0;
+  virtual Text exportSavedGame() = 0;
   // Looks for a saved game to bring in and checks it as the store's reader does; true when
   // one is ready for importSavedGame(), with `message` saying what was found or what is wrong.
-  virtual bool findSavedGame(std::string& message) = 0;
+  virtual bool findSavedGame(Text& message) = 0;
   // Replaces the saved game with the one found; what the player is told.
-  virtual std::string importSavedGame() = 0;
+  virtual Text importSavedGame() = 0;
 };
 
 }  // namespace rt

@@ -11,6 +11,7 @@
 // - Events reach the listener on the game's thread, through the queue.
 #pragma once
 
+#include "runtime/catalog.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ const char* ratingEventName(RatingEvent e);  // "rated", "later", "never", "no n
 struct RatingPromptSetup {
   std::string appId;
   std::string ratingsPage;  // the store's ratings page of the application, for services that cannot find it
-  std::string title, message, rateLabel, laterLabel, neverLabel;
+  Text title, message, rateLabel, laterLabel, neverLabel;  // texts of the catalog
   int daysBefore = 0, launchesBefore = 0, launchesAfterLater = 0;
 };
 

@@ -26,6 +26,7 @@ Runtime::Runtime(std::unique_ptr<ArtLibrary> art, const ClassRegistry& classes, 
   if (!services_.ads) services_.ads = &nullAds_;
   if (!services_.videoAds) services_.videoAds = &nullVideoAds_;
   if (!services_.rating) services_.rating = &nullRating_;
+  catalog_ = Catalog(art->texts);
   library_ = std::make_unique<Library>(*this, std::move(art), classes);
   stage_ = std::make_shared<Stage>(*this, stageInfo().width, stageInfo().height);
   damage_ = DamageRegion({0, 0, double(stageInfo().width), double(stageInfo().height)});
@@ -37,6 +38,23 @@ Runtime::~Runtime() {
   if (stage_) stage_->destroy();
   root_.reset();
   stage_.reset();
+}
+
+bool Runtime::setLanguage(const std::string& code) {
+  const uint64_t before = catalog_.generation();
+  const bool known = catalog_.setLanguage(code);
+  if (catalog_.generation() == before) return known;
+  for (const Handle<DisplayObject>& h : std::vector<Handle<DisplayObject>>(translated_))
+    if (DisplayObject* o = h.get()) o->retranslate();
+  return known;
+}
+
+void Runtime::followLanguage(DisplayObject& o) {
+  if (translated_.size() >= 2 * translatedPruned_ + 64) {
+    std::erase_if(translated_, [](const Handle<DisplayObject>& h) { return !h; });
+    translatedPruned_ = translated_.size();
+  }
+  translated_.push_back(o.handle());
 }
 
 MovieClip* Runtime::start() {

@@ -19,6 +19,7 @@
 #include "runtime/application.h"
 #include "runtime/art_library.h"
 #include "runtime/browser.h"
+#include "runtime/catalog.h"
 #include "runtime/damage_region.h"
 #include "runtime/keyboard_focus.h"
 #include "runtime/library.h"
@@ -80,6 +81,19 @@ class Runtime {
   PictureLoader* pictures() const { return services_.pictures; }
   // Keyboard and switch play: the focus ring, the keys the platform passes on.
   KeyboardFocus& keyboard() { return *keyboard_; }
+
+  // The game's texts: English from the art; the platform adds the other
+  // languages (Catalog::addLanguage) before it switches.
+  Catalog& catalog() { return catalog_; }
+  const Catalog& catalog() const { return catalog_; }
+  const std::string& language() const { return catalog_.language(); }
+  // Shows every text in `code` at once: each text of the art and each text
+  // the code set from a key, on the stage or off it, and the ones made later.
+  // An unknown code shows English and returns false.
+  bool setLanguage(const std::string& code);
+  // For display objects whose look follows the language (their
+  // retranslate() runs at each switch); held weakly.
+  void followLanguage(DisplayObject& o);
 
   // Makes the root clip, puts it on the stage and starts the frame clock.
   // Returns the root (nullptr if the root symbol cannot be made).
@@ -184,6 +198,9 @@ class Runtime {
   std::shared_ptr<Stage> stage_;
   std::shared_ptr<MovieClip> root_;
   std::unique_ptr<KeyboardFocus> keyboard_ = std::make_unique<KeyboardFocus>(*this);
+  Catalog catalog_;
+  std::vector<Handle<DisplayObject>> translated_;
+  size_t translatedPruned_ = 0;  // the list's size when the dead were last dropped
   struct FrameListener {
     ListenerKey key;
     std::function<void()> fn;

@@ -5,6 +5,7 @@
 
 #include "runtime/damage_region.h"
 #include "runtime/primitive_geometry.h"
+#include "runtime/runtime.h"
 
 namespace rt {
 namespace {
@@ -62,6 +63,23 @@ bool Shape::hitsLocal(Point p) const {
   for (const ShapePart& part : art_->parts)
     if (primitiveHits(*part.primitive, part.matrix.inverted().apply(p))) return true;
   return false;
+}
+
+}  // namespace rt
+
+namespace rt {
+
+void Shape::followLanguage(const DisplayItem& item) {
+  item_ = &item;
+  runtime().followLanguage(*this);
+}
+
+void Shape::retranslate() {
+  if (!item_) return;
+  std::shared_ptr<const ShapeArt> art = runtime().library().artFor(*item_);
+  if (art == art_) return;
+  changing();
+  art_ = std::move(art);
 }
 
 }  // namespace rt

@@ -52,9 +52,13 @@ class Shape : public DisplayObject {
   Rect ownInk() const override { return art_->ink; }
   void addOpaqueInk(std::vector<Rect>& out) const override { out.insert(out.end(), art_->opaque.begin(), art_->opaque.end()); }
   bool hitsLocal(Point p) const override;
+  // Its art names texts of the catalog: a switch of language remakes it from `item`.
+  void followLanguage(const DisplayItem& item);
+  void retranslate() override;
 
  private:
   std::shared_ptr<const ShapeArt> art_;
+  const DisplayItem* item_ = nullptr;
 };
 
 }  // namespace rt

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/catalog.h"
 #include "runtime/geometry.h"
 
 namespace rt {
@@ -56,7 +57,8 @@ struct Primitive {
   bool evenOdd = false;         // fill rule of a path
   std::optional<Color> fill;
   std::optional<Stroke> stroke;
-  std::string text;             // text, the initial text of a field, the emoji glyph
+  std::string text;             // text, the initial text of a field (in English), the emoji glyph
+  Text source;                  // a text or field that names a key: the key and its placeholders
   TextStyle style;              // text, text field, emoji (font size)
   std::string picture;          // picture name in the library
 };

@@ -13,12 +13,20 @@ namespace rt {
 class TextField : public DisplayObject {
  public:
   TextField(Runtime& runtime, Rect box, TextStyle style, std::string text = {});
+  // A field that shows a text of the catalog, in the current language.
+  TextField(Runtime& runtime, Rect box, TextStyle style, const Text& text);
   const char* className() const override { return "TextField"; }
   Look look() const override { return Look::Text; }
   bool interactive() const override { return true; }
 
   const std::string& text() const { return text_; }
+  // Shows `text` as it stands, whatever the language.
   void setText(std::string text);
+  // Shows the catalog's `text` in the current language, and again at each switch.
+  void setText(const Text& text);
+  // The key and placeholders the field shows; empty for a text as it stands.
+  const Text& source() const { return source_; }
+  void retranslate() override;
   const Rect& box() const { return box_; }
   const TextStyle& style() const { return style_; }
   void setColor(const Color& c);
@@ -43,6 +51,9 @@ class TextField : public DisplayObject {
   Rect box_;
   TextStyle style_;
   std::string text_;
+  Text source_;
+  bool following_ = false;  // asked the runtime for retranslate()
+  void show(std::string text);
   mutable std::optional<Rect> ink_;  // measured on demand, dropped when the text changes
 };
 

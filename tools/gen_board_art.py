@@ -15,7 +15,7 @@ A test checks that the committed file is what this writes."""
 import math, sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
-from art_json import write_symbols
+from art_json import key, write_symbols
 from gen_inventory_art import button, scaled  # the ring buttons are the items 32 and 33 as the bar shows them
 
 CX, CY = 446, 212        # middle of the free part of a zoomed view, which is about 620 x 310
@@ -153,13 +153,13 @@ symbols.append({"name": "DragClue", "layers": [{"name": "card", "placements": [
     {"rect": [-60, -24, 34, 34], "fill": "#f6efdc", "stroke": stroke("#6b5a3a", 1.5)},
     {"path": "M-43 -7 V-20 M-43 -7 H-56 M-43 -7 H-30", "stroke": stroke("#3a3020", 2.5)},
     {"ellipse": [-46, -10, 6, 6], "fill": "#b02a20"},
-    {"text": "as the wall diagram shows", "box": [-22, -29, 86, 58], "font": {"size": 12, "bold": True},
+    {"text": key("clue.drag_card"), "box": [-22, -29, 86, 58], "font": {"size": 12, "bold": True},
      "color": "#3a2c18", "align": "center", "multiline": True}]}]})
 # The board is played by dragging: a finger on the ball's path, and a line saying so.
 DRAG_SIGN = [{"emoji": "👆", "box": [CX + 36, CY + 30, 34, 34]},
              {"path": f"M{CX + 62} {CY + 74} q40 6 62 -24", "stroke": stroke("#e8dcc0", 3)},
              {"path": f"M{CX + 114} {CY + 52} l12 -2 l0 12", "stroke": stroke("#e8dcc0", 3)},
-             {"text": "Drag the ball out of the middle", "box": [CX - 180, CY + 112, 140, 36],
+             {"text": key("board.drag_instruction"), "box": [CX - 180, CY + 112, 140, 36],
               "font": {"size": 13, "bold": True}, "color": "#e8dcc0", "align": "left", "multiline": True}]
 symbols.append({"name": "DragPanelBolt", "layers": [{"name": "bolt", "placements": [
     {"path": "M-34 0 L-17 -29 L17 -29 L34 0 L17 29 L-17 29 Z", "fill": "#b9bec4", "stroke": stroke("#5c6166", 3)},

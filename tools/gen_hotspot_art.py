@@ -21,7 +21,7 @@ Edit here, then run
 import json, re, sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
-from art_json import write_symbols
+from art_json import key, write_symbols
 from lock_colours import CODE, colour, ink, name
 
 def stroke(c, w=2):
@@ -96,7 +96,7 @@ def paint_bottle():
     return [{"roundRect": [-90, -70, 180, 220, 30], "fill": "#8a5ab0", "stroke": stroke("#3a1a50", 4)},
             {"roundRect": [-40, -130, 80, 70, 10], "fill": "#a07ac0", "stroke": stroke("#3a1a50", 3)},
             {"rect": [-70, 10, 140, 60], "fill": "#f6e7c1"},
-            text("PAINT", [-70, 22, 140, 36], 26, "#3a1a50")]
+            text(key("label.paint"), [-70, 22, 140, 36], 26, "#3a1a50")]
 
 def cork():
     return [{"roundRect": [-30, -30, 60, 44, 8], "fill": "#c8a070", "stroke": stroke("#6a4a20", 2)},
@@ -289,7 +289,7 @@ FUSE_BOX = {"name": "Symbol166_246", "frames": 3, "layers": [
         {"rect": [632, 150, 24, 40], "fill": "#c8ccd0", "frames": [2, 3]},
         {"ellipse": [600, 244, 16, 16], "fill": "#5a1010", "frames": 2},
         {"ellipse": [600, 244, 16, 16], "fill": "#3ae060", "stroke": stroke("#b0ffb8", 2), "frames": 3},
-        text("MAIN", [588, 196, 64, 16], 12, "#f6e7c1")]},
+        text(key("label.main_switch"), [588, 196, 64, 16], 12, "#f6e7c1")]},
     {"name": "switch", "placements": [
         {"symbol": "FuseSwitch", "name": "cc", "frames": 2, "x": 620, "y": 230},
         {"symbol": "FuseSwitch", "frames": 3, "x": 620, "y": 230, "scaleY": -1}]},

@@ -6,7 +6,7 @@ shape 82 and 40 times, so it is generated; edit here, then run
 import math, sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
-from art_json import write_symbols
+from art_json import key, slug, write_symbols
 
 PITCH = 62          # slot k sits at y = 84 + PITCH * k
 SLOTS = 40
@@ -141,6 +141,8 @@ HEAD = "\U0001F5FF"
 grid = " ".join(f"M{x} -14 V14" for x in (-7.5, -2.5, 2.5, 7.5)) + " " + \
        " ".join(f"M-13 {y} H13" for y in (-8.4, -2.8, 2.8, 8.4))
 
+# Each item: its name (the catalog key of its caption is item.<name as a slug>,
+# whose English is in art/texts.json) and its icon.
 ITEMS = {
     1: ("Axe", [E("\U0001FA93")]),
     2: ("Skull", [E("\U0001F480")]),
@@ -297,7 +299,7 @@ symbols.append({"name": "InventoryBar", "layers": [
 symbols.append({"name": "ItemCaptions", "frames": 84, "labels": {"end": 84}, "layers": [
     {"name": "plate", "placements": [{"roundRect": [6, 8, 196, 30, 8], "frames": [2, 83], "fill": "#1b140ee6",
                                       "stroke": stroke("#c9a86a")}]},
-    {"name": "text", "placements": [{"text": ITEMS[n][0], "frames": n + 1, "box": [16, 14, 176, 20],
+    {"name": "text", "placements": [{"text": key("item." + slug(ITEMS[n][0])), "frames": n + 1, "box": [16, 14, 176, 20],
                                      "font": {"size": 15, "bold": True}, "color": "#f6ead0"} for n in range(1, 83)]},
 ]})
 

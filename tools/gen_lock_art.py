@@ -17,7 +17,7 @@ import sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
 from art_json import write_symbols
-from lock_colours import COLOURS, colour
+from lock_colours import colour, name as name_key
 
 INK = "#2b2118"
 
@@ -42,7 +42,7 @@ def colour_wheel(name, w, h):
     sw = h - 38
     swatches = [{"roundRect": [-w / 2 + 6, -h / 2 + 6, w - 12, sw, 5], "fill": colour(k), "stroke": stroke(INK, 2),
                  "frames": k} for k in range(1, 11)]
-    names = [{"text": COLOURS[k - 1][0], "box": [-w / 2, -h / 2 + sw + 8, w, h - sw - 12],
+    names = [{"text": name_key(k), "box": [-w / 2, -h / 2 + sw + 8, w, h - sw - 12],
               "font": {"size": 15, "bold": True}, "color": INK, "align": "center", "frames": k} for k in range(1, 11)]
     return {"name": name, "frames": 10, "layers": [
         {"name": "face", "placements": [{"roundRect": [-w / 2, -h / 2, w, h, 6], "fill": "#f1e6c8", "stroke": stroke(INK, 3)}]},

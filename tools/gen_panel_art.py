@@ -7,7 +7,7 @@ here, then run
 import math, sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
-from art_json import write_symbols
+from art_json import key, slug, write_symbols
 
 # The card every close-up shows: above the rooms, right of the bar, clear of
 # the banner along the bottom 50 px.
@@ -113,7 +113,7 @@ def grid_note():
 
 def letter():
     parts = sheet(500, 300)
-    parts.append(text("The gear machine sleeps until the main switch in the storeroom is thrown",
+    parts.append(text(key("clue.letter"),
                       [BCX - 220, BCY - 80, 440, 180], 30, family="DejaVu Serif", italic=True, multiline=True))
     parts.append({"ellipse": [BCX + 170, BCY + 90, 40, 40], "fill": "#9b2a22", "stroke": stroke("#5e140f", 2)})
     return parts
@@ -192,7 +192,7 @@ def clue3_note():
     parts = sheet(w, h, fill="#efdcb0", edge="#8a6a3c")
     for y in (BCY - h / 2 - 8, BCY + h / 2 - 8):
         parts.append({"roundRect": [BCX - w / 2 - 14, y, w + 28, 18, 9], "fill": "#8a5a2b", "stroke": stroke("#4a2c10", 2)})
-    parts.append(text("Set the diamond in the green stone; its green fills the flask; the flask feeds the basin",
+    parts.append(text(key("clue.scroll"),
                       [BCX - 230, BCY - 66, 460, 160], 28, family="DejaVu Serif", multiline=True))
     return parts
 
@@ -225,7 +225,9 @@ for frame in sorted(CLUES):
 for name in sorted(SURFACES):
     symbols.append({"name": f"PanelSurface_{name}", "layers": [{"name": "surface", "placements": SURFACES[name]()}]})
 
-titles = {**{f: c[0] for f, c in CLOSEUPS.items()}, **{f: c[0] for f, c in CLUES.items()}}
+# Each frame's title is its item's name, the same text as the item's caption.
+titles = {**{f: key("item." + slug(c[0])) for f, c in CLOSEUPS.items()},
+          **{f: key("item." + slug(c[0])) for f, c in CLUES.items()}}
 symbols.append({"name": "sdfdsfds_213", "frames": FRAMES, "layers": [
     # The backdrop dims the room and keeps taps from reaching it.
     {"name": "backdrop", "placements": [{"rect": [0, 0, 800, 480], "frames": [2, FRAMES], "fill": "#0b0d14cc"}]},

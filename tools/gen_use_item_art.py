@@ -6,6 +6,9 @@ short descriptions below; edit here, then run
     tools/gen_use_item_art.py art/symbols/use_items.json"""
 import json, sys
 
+sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
+from art_json import key
+
 # ---------------------------------------------------------------- pieces
 
 def st(c, w=2):
@@ -532,11 +535,11 @@ def escape():
               *trees,
               path("M0 352 Q220 324 420 346 T800 342 V480 H0 Z", "#e8eef6"),
               path("M372 480 L434 300 H458 L528 480 Z", "#d4deec")),
-        layer("beyond", span(text("The way out", [246, 84, 400, 36], 26, "#f6e7c1"), 1)),
+        layer("beyond", span(text(key("exit.way_out"), [246, 84, 400, 36], 26, "#f6e7c1"), 1)),
         layer("walker", walker),
         layer("snow", *flakes),
         layer("dusk", keys(span(rect(0, 0, 800, 480, "#000000"), [60, 98]), {"frame": 60, "alpha": 0}, {"frame": 96, "alpha": 0.7})),
-        layer("words", keys(span(text("Free!", [250, 150, 300, 70], 56), [70, 98]), {"frame": 70, "alpha": 0}, {"frame": 90, "alpha": 1})),
+        layer("words", keys(span(text(key("exit.free"), [250, 150, 300, 70], 56), [70, 98]), {"frame": 70, "alpha": 0}, {"frame": 90, "alpha": 1})),
         layer("handle", item(68, 300, 400, 1, name="val", s=1.6)))
 
 # ---------------------------------------------------------------- small parts

@@ -12,7 +12,7 @@ here, then run
 import os, sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
-from art_json import write_symbols
+from art_json import key, write_symbols
 from gen_hotspot_art import AREA_LOOKS  # the areas' later looks, drawn with their state clips
 from gen_hotspot_art import frames as frames_of  # placements over one span of frames
 from lock_colours import colour
@@ -59,9 +59,9 @@ def painting_clue():
 def legend_clue():
     # The plate's engraved lines give way to the words they stand for.
     return [{"roundRect": [352, 126, 188, 172, 6], "fill": "#b08a40"},
-text("sky", [266, 134, 360, 50], 34, "#3a2410"),
-            text("sea", [266, 188, 360, 50], 34, "#3a2410"),
-            text("night", [266, 242, 360, 50], 34, "#3a2410")]
+text(key("legend.sky"), [266, 134, 360, 50], 34, "#3a2410"),
+            text(key("legend.sea"), [266, 188, 360, 50], 34, "#3a2410"),
+            text(key("legend.night"), [266, 242, 360, 50], 34, "#3a2410")]
 
 def carving_clue():
     # A 5 x 5 grid carved into a wall panel beside the boarded doorway (the
@@ -471,7 +471,7 @@ def colour_clue():
     out = [{"roundRect": [x - 166, y - 22, 332, 44, 10], "fill": "#2e1c0e", "stroke": stroke("#c9a13b", 2)},
            {"roundRect": [x - 154, y - 16, 18, 32, 3], "fill": "#ffe9a070", "stroke": stroke("#f6e7c1", 1.5)},
            {"line": [x - 145, y - 16, x - 145, y + 16], "stroke": stroke("#f6e7c1", 1)},
-           text("Set the colours of the glass panel", [x - 128, y - 10, 286, 20], 14, "#f6e7c1")]
+           text(key("clue.colour_lock"), [x - 128, y - 10, 286, 20], 14, "#f6e7c1")]
     return [{"name": "ColourLockClue", "layers": [{"name": "reminder", "placements": out}]}]
 
 # The Hall's exit panel as the room shows it (Symbol187_165, on the room look

@@ -3,7 +3,8 @@ shows COLOURS[k - 1]. The wheels (gen_lock_art.py), the lock's looks
 (gen_zoom_art.py, gen_hotspot_art.py) and the glass panel's clue
 (gen_hotspot_art.py) all draw from this one list, so the clue always shows
 what the wheels show. Each colour carries its name, written under it for
-players who cannot tell the colours apart."""
+players who cannot tell the colours apart; the first word of each entry is
+its key in the catalog (colour.white), whose English is in art/texts.json."""
 
 COLOURS = [
     ("white", "#f2eee4"), ("yellow", "#f2c230"), ("orange", "#e67e22"), ("red", "#c0392b"),
@@ -21,7 +22,9 @@ def colour(frame):
 
 
 def name(frame):
-    return COLOURS[frame - 1][0]
+    """The colour's name as the art writes it: the catalog's colour.<name>,
+    one text for the wheel, the clue and the hints in every language."""
+    return {"key": "colour." + COLOURS[frame - 1][0]}
 
 
 def ink(frame):

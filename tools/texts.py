@@ -6,6 +6,10 @@ template po/kestrin.pot and the check of every language's PO file.
     tools/texts.py check-pot                 fail unless po/kestrin.pot is what `pot` writes
     tools/texts.py missing po/de.po ...      list the keys each PO file lacks (fuzzy and empty count)
     tools/texts.py missing --strict ...      the same, and fail where any is missing
+    tools/texts.py compile po/de.po de.mo    check a PO file with msgfmt and compile it
+
+`missing` always fails on a translation whose {placeholders} or line breaks
+are not its English's, and on a PO file msgfmt cannot read.
 
 Every key the art names (`"text": {"key": K}` or `"field": {"key": K}`) and
 every key the C++ names (a string literal "prefix.name" whose prefix is one of
@@ -20,13 +24,15 @@ import os
 import re
 import subprocess
 import sys
+import struct
 import tempfile
-import gettext
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCE_DIRS = ("game", "platform", "apps", "runtime")
 LITERAL = re.compile(r'"([a-z][a-z0-9_]*(?:\.[a-z0-9_]+)+)"')
-PLACEHOLDER = re.compile(r"\{([a-z_]+)\}")
+# Literals shaped as keys that name files instead.
+FILE_NAME = re.compile(r"\.(json|png|wav|ogg|mo|po|pot|txt|html|js|mjs|css|cpp|h|zip|webp)$")
+PLACEHOLDER = re.compile(r"\{([a-z0-9_]+)\}")
 
 
 class TextsError(Exception):
@@ -94,7 +100,7 @@ def code_uses(root, prefixes):
                 with open(path, encoding="utf-8") as f:
                     for m in LITERAL.finditer(f.read()):
                         key = m.group(1)
-                        if key.split(".")[0] in prefixes:
+                        if key.split(".")[0] in prefixes and not FILE_NAME.search(key):
                             uses.setdefault(key, [])
                             if rel not in uses[key]:
                                 uses[key].append(rel)
@@ -188,38 +194,53 @@ def compile_po(po, mo):
         raise TextsError(r.stderr.strip() or f"{po}: msgfmt failed")
 
 
+def read_mo(path):
+    """(msgctxt, msgid) -> msgstr of a compiled catalog; msgfmt leaves out
+    fuzzy and untranslated entries."""
+    with open(path, "rb") as f:
+        data = f.read()
+    order = "<" if struct.unpack("<I", data[:4])[0] == 0x950412DE else ">"
+    _, count, originals, translations = struct.unpack(order + "4I", data[4:20])
+    out = {}
+    for i in range(count):
+        olen, ooff = struct.unpack(order + "2I", data[originals + 8 * i:originals + 8 * i + 8])
+        tlen, toff = struct.unpack(order + "2I", data[translations + 8 * i:translations + 8 * i + 8])
+        original = data[ooff:ooff + olen].decode("utf-8")
+        if "\x04" in original:
+            ctxt, msgid = original.split("\x04", 1)
+            out[(ctxt, msgid)] = data[toff:toff + tlen].decode("utf-8").split("\0")[0]
+    return out
+
+
 def translations(po, english):
     """key -> text of a PO file, counting only entries translated (not fuzzy, not
     empty) from the English the table has now."""
     with tempfile.TemporaryDirectory() as tmp:
         mo = os.path.join(tmp, "t.mo")
         compile_po(po, mo)
-        with open(mo, "rb") as f:
-            catalog = gettext.GNUTranslations(f)
-    out = {}
-    for key, en in english.items():
-        text = catalog.pgettext(key, en)
-        if text != en or catalog._catalog.get(f"{key}\x04{en}") is not None:
-            out[key] = text
-    return out
+        entries = read_mo(mo)
+    return {key: entries[(key, en)] for key, en in english.items() if entries.get((key, en))}
 
 
 def missing(root, files, strict):
     english = {row["key"]: row["en"] for row in load_table(root)}
-    bad = 0
+    if not files:
+        print("no translations yet: every text shows in English")
+    lacking_total = wrong_total = 0
     for po in files:
         code = os.path.splitext(os.path.basename(po))[0]
         have = translations(po, english)
         lacking = [k for k in english if k not in have]
         wrong = [k for k, t in have.items() if sorted(set(PLACEHOLDER.findall(t))) !=
-                 sorted(set(PLACEHOLDER.findall(english[k])))]
+                 sorted(set(PLACEHOLDER.findall(english[k]))) or t.count("\n") != english[k].count("\n")]
         print(f"{code}: {len(lacking)} of {len(english)} texts missing" + (":" if lacking else ""))
         for k in lacking:
             print(f"  {k}")
         for k in wrong:
-            print(f"  {k}: placeholders differ from the English")
-        bad += len(lacking) + len(wrong)
-    return 1 if strict and bad else 0
+            print(f"  {k}: its placeholders or line breaks differ from the English")
+        lacking_total += len(lacking)
+        wrong_total += len(wrong)
+    return 1 if wrong_total or (strict and lacking_total) else 0
 
 
 def main(argv):
@@ -240,6 +261,7 @@ def main(argv):
         if args.command == "pot":
             text = pot_text(args.root)
             output = args.output or os.path.join(args.root, "po", "kestrin.pot")
+            os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
             with open(output, "w", encoding="utf-8") as f:
                 f.write(text)
         elif args.command == "check-pot":
@@ -251,7 +273,8 @@ def main(argv):
                       file=sys.stderr)
                 return 1
         elif args.command == "missing":
-            return missing(args.root, args.files, args.strict)
+            files = args.files or sorted(glob.glob(os.path.join(args.root, "po", "*.po")))
+            return missing(args.root, files, args.strict)
         elif args.command == "compile":
             compile_po(args.po, args.mo)
     except TextsError as e:

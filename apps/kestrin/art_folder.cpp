@@ -5,6 +5,7 @@
 namespace app {
 
 std::string defaultArtDir() { return KESTRIN_ART_DIR; }
+std::string defaultLanguageDir() { return KESTRIN_LANG_DIR; }
 
 std::unique_ptr<rt::ArtLibrary> loadArtFolder(const std::string& dir, rt::Graphics& graphics, std::string& error) {
   try {

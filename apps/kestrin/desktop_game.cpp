@@ -8,6 +8,7 @@
 #include "apps/kestrin/art_folder.h"
 #include "apps/kestrin/report_bundle.h"
 #include "apps/kestrin/saved_game_file.h"
+#include "platform/posix/language_folder.h"
 #include "platform/posix/store_format.h"
 #include "game/shell/ads.h"
 #include "runtime/renderer.h"
@@ -64,6 +65,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopGameOptions& optio
   services.videoAds = &g->videoAds_;
   services.rating = &g->rating_;
   g->runtime_ = std::make_unique<rt::Runtime>(std::move(art), g->classes_, services);
+  plat::loadLanguageFolder(g->runtime_->catalog(), defaultLanguageDir());
   // The journal keeps the language the forms gave, so a replay asks for that one.
   g->runtime_->application().setDeviceLanguages({head.lang});
   // The root sets the ads up in its constructor, so they know the runtime first.
@@ -80,8 +82,8 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopGameOptions& optio
   return g;
 }
 
-std::string DesktopGame::keepReport(const std::string& debugLines) {
-  if (dataDir_.empty()) return "No data folder to keep a report in";
+rt::Text DesktopGame::keepReport(const std::string& debugLines) {
+  if (dataDir_.empty()) return rt::Text::of("report.no_folder");
   ReportBundle b;
   b.journal = journal_->text();
   std::ifstream saved(std::filesystem::path(dataDir_) / "kestrin.json", std::ios::binary);
@@ -101,10 +103,10 @@ std::string DesktopGame::keepReport(const std::string& debugLines) {
   const std::string path = (std::filesystem::path(dataDir_) / name).string();
   if (std::string why = writeReport(path, b); !why.empty()) {
     rt::debugLine("report: " + why);
-    return "The report could not be written";
+    return rt::Text::of("report.failed");
   }
   rt::debugLine("report: written to " + path);
-  return "Saved " + name + " in the game's data folder";
+  return rt::Text::of("report.saved", {{"file", rt::Text::plain(name)}});
 }
 
 namespace {
@@ -117,52 +119,52 @@ std::optional<std::string> readText(const std::filesystem::path& p) {
 
 }  // namespace
 
-std::string DesktopGame::exportSavedGame() {
-  if (dataDir_.empty()) return "No data folder to write the game in";
+rt::Text DesktopGame::exportSavedGame() {
+  if (dataDir_.empty()) return rt::Text::of("move.no_folder");
   // What a continue here would find: the saved game as it is on the device.
   std::string why;
   std::optional<std::string> text = readText(std::filesystem::path(dataDir_) / "kestrin.json");
   std::optional<plat::StoreValues> values = text ? plat::decodeStoreText(*text, why) : std::nullopt;
-  std::string check;
-  if (!values || !decodeSavedGameFile(encodeSavedGameFile(*values), check)) return "There is no saved game to move yet";
+  rt::Text check;
+  if (!values || !decodeSavedGameFile(encodeSavedGameFile(*values), check)) return rt::Text::of("move.nothing_saved");
   const std::filesystem::path file = std::filesystem::path(dataDir_) / kMoveFile;
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << encodeSavedGameFile(*values);
     if (!out) {
       rt::debugLine("move: cannot write " + file.string());
-      return "The game could not be written";
+      return rt::Text::of("move.write_failed");
     }
   }
   rt::debugLine("move: the saved game is in " + file.string());
-  return std::string("Saved ") + kMoveFile + " in the game's data folder";
+  return rt::Text::of("move.saved_file", {{"file", rt::Text::plain(kMoveFile)}});
 }
 
-bool DesktopGame::findSavedGame(std::string& message) {
+bool DesktopGame::findSavedGame(rt::Text& message) {
   found_.reset();
   const std::filesystem::path file = std::filesystem::path(dataDir_) / kMoveFile;
   std::optional<std::string> text = dataDir_.empty() ? std::nullopt : readText(file);
   if (!text) {
     rt::debugLine("move: no " + file.string());
-    message = std::string("Put ") + kMoveFile + " in the game's data folder first";
+    message = rt::Text::of("move.put_file", {{"file", rt::Text::plain(kMoveFile)}});
     return false;
   }
   found_ = decodeSavedGameFile(*text, message);
   if (!found_) return false;
-  message = "A saved game is ready to load";
+  message = rt::Text::of("move.ready");
   return true;
 }
 
-std::string DesktopGame::importSavedGame() {
+rt::Text DesktopGame::importSavedGame() {
   imported_.reset();
-  if (!found_) return "Look for a saved game first";
+  if (!found_) return rt::Text::of("move.look_first");
   std::shared_ptr<rt::Store> store = stores_->open("kestrin");
   store->clear();
   for (const auto& [key, value] : *found_) store->set(key, value);
   imported_ = std::move(found_);
   found_.reset();
-  if (!store->flush()) return "The game could not be kept";
-  return "Your game is here: tap Continue";
+  if (!store->flush()) return rt::Text::of("move.keep_failed");
+  return rt::Text::of("move.done");
 }
 
 DesktopGame::~DesktopGame() {

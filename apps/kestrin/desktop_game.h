@@ -56,15 +56,15 @@ class DesktopGame final : public rt::PlayerFiles {
 
   // "Report a problem": the report bundle (report_bundle.h) written in the data folder,
   // with `debugLines` as its last debug lines. What the player is told: where it is, or why not.
-  std::string keepReport(const std::string& debugLines);
+  rt::Text keepReport(const std::string& debugLines);
   // Where a report's debug lines come from.
   void setDebugLines(std::function<std::string()> lines) { debugLines_ = std::move(lines); }
 
   // rt::PlayerFiles: reports and the saved game as files of the data folder.
-  std::string reportProblem() override { return keepReport(debugLines_ ? debugLines_() : std::string()); }
-  std::string exportSavedGame() override;
-  bool findSavedGame(std::string& message) override;
-  std::string importSavedGame() override;
+  rt::Text reportProblem() override { return keepReport(debugLines_ ? debugLines_() : std::string()); }
+  rt::Text exportSavedGame() override;
+  bool findSavedGame(rt::Text& message) override;
+  rt::Text importSavedGame() override;
   // The saved game the last import brought in; nullopt when it brought none.
   const std::optional<std::map<std::string, rt::StoreValue>>& lastImported() const { return imported_; }
   // The files as the window hands them to the game: each answer kept in the journal.

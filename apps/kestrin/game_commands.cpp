@@ -112,7 +112,8 @@ void addGameCommands(Driver& driver, rt::Runtime& runtime, std::function<bool()>
     if (hint.step >= 0) commands.insert(commands.end(), hint.commands.begin(), hint.commands.end());
     std::string out;
     for (size_t t = 0; t < hint.tiers.size(); ++t)
-      if (!hint.tiers[t].empty()) out += (out.empty() ? "" : "\n") + ("tier " + std::to_string(t + 1) + ": ") + hint.tiers[t];
+      if (!hint.tiers[t].empty()) out += (out.empty() ? "" : "\n") + ("tier " + std::to_string(t + 1) + ": ") +
+                                     runtime.catalog().resolve(hint.tiers[t]);
     for (const std::string& line : commands) out += "\ndo: " + line;
     return out;
   });

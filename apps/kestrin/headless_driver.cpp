@@ -19,6 +19,7 @@
 #include "apps/kestrin/outreach_commands.h"
 #include "apps/kestrin/report_bundle.h"
 #include "game/game_classes.h"
+#include "platform/posix/language_folder.h"
 
 namespace app {
 namespace {
@@ -156,6 +157,7 @@ int runHeadless(const Options& options) {
     plat::HeadlessSetup setup = replay ? replay->setup() : plat::HeadlessSetup{.arch = options.arch, .online = true, .languages = {}, .services = {}};
     if (replay && !options.arch.empty()) setup.arch = options.arch;
     plat::HeadlessPlatform platform(std::move(graphics), std::move(art), classes, dataDir, setup);
+    plat::loadLanguageFolder(platform.runtime().catalog(), defaultLanguageDir());
     if (replay) {
       replay->attach(&platform.runtime());
       platform.setPlayerFiles(replay->files());

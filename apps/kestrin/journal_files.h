@@ -22,10 +22,10 @@ class Journal;
 class JournalFiles final : public rt::PlayerFiles {
  public:
   JournalFiles(DesktopGame& files, Journal& journal) : files_(files), journal_(journal) {}
-  std::string reportProblem() override;
-  std::string exportSavedGame() override;
-  bool findSavedGame(std::string& message) override;
-  std::string importSavedGame() override;
+  rt::Text reportProblem() override;
+  rt::Text exportSavedGame() override;
+  bool findSavedGame(rt::Text& message) override;
+  rt::Text importSavedGame() override;
 
  private:
   DesktopGame& files_;
@@ -39,15 +39,16 @@ class ReplayFiles final : public rt::PlayerFiles {
   explicit ReplayFiles(rt::Runtime& runtime) : runtime_(runtime) {}
   // A `files KIND TEXT` line. KIND: report, export (their messages), found or missing
   // (findSavedGame's answer and message), imported (the saved game brought in, in the store's
-  // JSON form), import (importSavedGame's message).
+  // JSON form), import (importSavedGame's message). A message is written as the text shown, or
+  // as {"key": K, "args": {...}} for a text of the catalog.
   void answer(const std::string& kind, const std::string& text);
-  std::string reportProblem() override { return next("report"); }
-  std::string exportSavedGame() override { return next("export"); }
-  bool findSavedGame(std::string& message) override;
-  std::string importSavedGame() override;
+  rt::Text reportProblem() override { return next("report"); }
+  rt::Text exportSavedGame() override { return next("export"); }
+  bool findSavedGame(rt::Text& message) override;
+  rt::Text importSavedGame() override;
 
  private:
-  std::string next(const std::string& kind);
+  rt::Text next(const std::string& kind);
   rt::Runtime& runtime_;
   std::deque<std::pair<std::string, std::string>> answers_;
   std::string imported_;

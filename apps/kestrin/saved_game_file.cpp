@@ -9,17 +9,17 @@ std::string encodeSavedGameFile(const plat::StoreValues& values) {
   return file.dump(1) + "\n";
 }
 
-std::optional<plat::StoreValues> decodeSavedGameFile(const std::string& text, std::string& why) {
+std::optional<plat::StoreValues> decodeSavedGameFile(const std::string& text, rt::Text& why) {
   nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
   if (file.is_discarded() || !file.is_object() || file.value("game", std::string()) != "kestrin" ||
       !file.contains("saved game")) {
-    why = "That file is not a Kestrin saved game";
+    why = rt::Text::of("move.not_a_save");
     return std::nullopt;
   }
   std::string reason;
   std::optional<plat::StoreValues> values = plat::decodeStoreText(file["saved game"].dump(), reason);
   if (!values) {
-    why = "That saved game is damaged (" + reason + ")";
+    why = rt::Text::of("move.damaged", {{"reason", rt::Text::plain(reason)}});
     return std::nullopt;
   }
   auto last = values->find("lastFrame");
@@ -29,7 +29,7 @@ std::optional<plat::StoreValues> decodeSavedGameFile(const std::string& text, st
     if (const double* d = std::get_if<double>(&last->second)) frame = *d;
   }
   if (!(frame >= 1)) {
-    why = "That saved game holds no game to continue";
+    why = rt::Text::of("move.empty_save");
     return std::nullopt;
   }
   return values;

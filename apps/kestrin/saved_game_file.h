@@ -9,11 +9,12 @@
 #include <string>
 
 #include "platform/posix/store_format.h"
+#include "runtime/catalog.h"
 
 namespace app {
 
 std::string encodeSavedGameFile(const plat::StoreValues& values);
 // The values, or nullopt with `why` saying what is wrong, in words a player reads.
-std::optional<plat::StoreValues> decodeSavedGameFile(const std::string& text, std::string& why);
+std::optional<plat::StoreValues> decodeSavedGameFile(const std::string& text, rt::Text& why);
 
 }  // namespace app

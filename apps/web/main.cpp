@@ -17,6 +17,7 @@
 #include "apps/kestrin/house_ad_config.h"
 #include "game/game_classes.h"
 #include "game/ui/reduce_motion.h"
+#include "platform/posix/language_folder.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
 #include "platform/desktop/desktop_video_ads.h"
@@ -39,6 +40,8 @@ namespace {
 
 // Where the page's package puts the art folder.
 constexpr const char* kArtDir = "/art";
+// And the languages the build compiled (CODE.mo).
+constexpr const char* kLangDir = "/lang";
 
 // Everything the running game holds, alive for as long as the page.
 struct Game {
@@ -131,6 +134,7 @@ int main(int argc, char** argv) {
     services.pictures = page->pictures.get();
   }
   page->runtime = std::make_unique<rt::Runtime>(std::move(art), page->classes, services);
+  plat::loadLanguageFolder(page->runtime->catalog(), kLangDir);
   if (page->fixedPictures) page->fixedPictures->setClock(&page->runtime->scheduler());
   // A phone is what the game is made for: it saves when sent away, as on ARM phones.
   page->runtime->application().setArchitecture("ARM");

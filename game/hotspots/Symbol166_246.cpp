@@ -8,9 +8,9 @@ namespace game {
 const std::vector<progress::Step>& Symbol166_246::steps() {
   using K = progress::Kind;
   static const std::vector<progress::Step> rows = {
-      {.kind = K::Tap, .clip = kSymbol, .target = "w2", .sets = {"click12"}, .words = "Open the fuse box."},
+      {.kind = K::Tap, .clip = kSymbol, .target = "w2", .sets = {"click12"}, .words = "step.fuse_box"},
       {.kind = K::Tap, .clip = kSymbol, .target = "cc", .needs = {"click12"}, .sets = {"click13"},
-       .words = "Throw the main switch."},
+       .words = "step.main_switch"},
   };
   return rows;
 }

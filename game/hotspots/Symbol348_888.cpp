@@ -9,7 +9,7 @@ const std::vector<progress::Step>& Symbol348_888::steps() {
   using K = progress::Kind;
   static const std::vector<progress::Step> rows = {
       {.kind = K::Look, .clip = kSymbol, .target = "cc", .sets = {"click7"},
-       .words = "Swing the picture aside and remember the numbers behind it."},
+       .words = "step.picture"},
   };
   return rows;
 }

@@ -10,7 +10,7 @@ namespace game {
 const std::vector<progress::Step>& Symbol162_223::steps() {
   using K = progress::Kind;
   static const std::vector<progress::Step> rows = {
-      {.kind = K::Tap, .clip = kSymbol, .target = "w2", .sets = {"click10"}, .words = "Lift the basin's lid."},
+      {.kind = K::Tap, .clip = kSymbol, .target = "w2", .sets = {"click10"}, .words = "step.basin_lid"},
       {.kind = K::Use, .clip = kSymbol, .target = "w3", .item = 66, .frame = 2, .needs = {"click10", "hint4"},
        .sets = {"greenpot_hit"}, .consumes = {66}, .drops = {79}},
   };

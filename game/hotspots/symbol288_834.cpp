@@ -12,7 +12,7 @@ const std::vector<progress::Step>& Symbol288_834::steps() {
       {.kind = K::Use, .clip = kSymbol, .target = "w2", .item = 63, .needs = {"hint4"}, .sets = {"green_hit"},
        .consumes = {63}},
       {.kind = K::Tap, .clip = kSymbol, .target = "w3", .frame = 10, .needs = {"green_hit"}, .sets = {"click6"},
-       .words = "Tap the stone's green glow."},
+       .words = "step.green_glow"},
   };
   return rows;
 }

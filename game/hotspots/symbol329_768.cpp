@@ -10,7 +10,7 @@ const std::vector<progress::Step>& Symbol329_768::steps() {
   using K = progress::Kind;
   static const std::vector<progress::Step> rows = {
       {.kind = K::Tap, .clip = kSymbol, .target = "w2", .sets = {"click15"},
-       .words = "Slide the cover off the gear machine."},
+       .words = "step.gear_cover"},
   };
   return rows;
 }

@@ -11,7 +11,7 @@ const std::vector<progress::Step>& Symbol46_137::steps() {
   static const std::vector<progress::Step> rows = {
       {.kind = K::Use, .clip = kSymbol, .target = "w2", .item = 57, .sets = {"sweet_hit"}, .consumes = {57}},
       {.kind = K::Tap, .clip = kSymbol, .target = "w3", .frame = 19, .needs = {"sweet_hit"}, .sets = {"click16"},
-       .words = "Lift the lid of the box."},
+       .words = "step.box_lid"},
   };
   return rows;
 }

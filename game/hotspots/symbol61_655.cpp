@@ -11,7 +11,7 @@ const std::vector<progress::Step>& Symbol61_655::steps() {
   static const std::vector<progress::Step> rows = {
       {.kind = K::Use, .clip = kSymbol, .target = "w2", .item = 50, .sets = {"lord_hit"}, .consumes = {50}},
       {.kind = K::Tap, .clip = kSymbol, .target = "cc", .frame = 2, .needs = {"lord_hit"}, .sets = {"click1"},
-       .words = "Lift the crate's lid."},
+       .words = "step.crate_lid"},
   };
   return rows;
 }

@@ -11,7 +11,7 @@ const std::vector<progress::Step>& Symbol66_686::steps() {
       {.kind = K::Use, .clip = kSymbol, .target = "w2", .item = 67, .sets = {"cloth_hit"}, .consumes = {67}},
       // The valve handle fitted in the Hall ("vall_hit") is tested on every entry here.
       {.kind = K::Look, .clip = kSymbol, .frame = 58, .needs = {"cloth_hit", "vall_hit"}, .sets = {"reach"},
-       .words = "Look at the mirror again once the valve handle is fitted."},
+       .words = "step.mirror"},
   };
   return rows;
 }

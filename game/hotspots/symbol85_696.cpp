@@ -13,7 +13,7 @@ const std::vector<progress::Step>& Symbol85_696::steps() {
       {.kind = K::Use, .clip = kSymbol, .target = "w2", .item = 34, .sets = {"water_hit"}, .consumes = {34}},
       {.kind = K::Use, .clip = kSymbol, .target = "w2", .item = 13, .sets = {"hole_hit"}, .consumes = {13}},
       {.kind = K::Tap, .clip = kSymbol, .target = "cc", .frame = 2, .needs = {"water_hit", "hole_hit"},
-       .sets = {"click2"}, .words = "Turn the tap."},
+       .sets = {"click2"}, .words = "step.tap"},
       {.kind = K::Use, .clip = kSymbol, .target = "w3", .item = 4, .frame = 24, .needs = {"click2"},
        .sets = {"waters_hit"}, .consumes = {4}},
   };

@@ -8,7 +8,7 @@ namespace game {
 const std::vector<progress::Step>& Symbol90_898::steps() {
   using K = progress::Kind;
   static const std::vector<progress::Step> rows = {
-      {.kind = K::Tap, .clip = kSymbol, .target = "cc", .sets = {"click4"}, .words = "Open the bracket in the niche."},
+      {.kind = K::Tap, .clip = kSymbol, .target = "cc", .sets = {"click4"}, .words = "step.bracket"},
       {.kind = K::Use, .clip = kSymbol, .target = "w3", .item = 77, .frame = 2, .needs = {"click4"},
        .sets = {"torch_hit"}, .consumes = {77}},
   };

@@ -11,7 +11,7 @@ const std::vector<progress::Step>& Symbol92_858::steps() {
   static const std::vector<progress::Step> rows = {
       {.kind = K::Use, .clip = kSymbol, .target = "w2", .item = 45, .sets = {"mug_hit"}, .consumes = {45}},
       {.kind = K::Tap, .clip = kSymbol, .target = "w3", .frame = 40, .needs = {"kari_taken"}, .sets = {"click8"},
-       .words = "Pull the lever."},
+       .words = "step.lever"},
   };
   return rows;
 }

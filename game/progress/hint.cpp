@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "game/puzzles/lock_tables.h"
 #include "game/shell/ads.h"
@@ -20,78 +21,84 @@ struct Named {
 };
 // The rooms and places as the house shows them.
 constexpr Named kRooms[] = {
-    {.key = "main", .area = 0, .name = "Hall"},  {.key = "f1", .area = 0, .name = "Workshop"},
-    {.key = "f2", .area = 0, .name = "Gallery"}, {.key = "f3", .area = 0, .name = "Study"},
-    {.key = "f4", .area = 0, .name = "Shrine"},  {.key = "f5", .area = 0, .name = "Storeroom"},
+    {.key = "main", .area = 0, .name = "room.main"},  {.key = "f1", .area = 0, .name = "room.f1"},
+    {.key = "f2", .area = 0, .name = "room.f2"}, {.key = "f3", .area = 0, .name = "room.f3"},
+    {.key = "f4", .area = 0, .name = "room.f4"},  {.key = "f5", .area = 0, .name = "room.f5"},
 };
 constexpr Named kPlaces[] = {
-    {.key = "Symbol26_123", .area = 1, .name = "flower bed"},
-    {.key = "Symbol26_123", .area = 2, .name = "sweet box"},
-    {.key = "Symbol26_123", .area = 3, .name = "high hook"},
-    {.key = "Symbol26_123", .area = 4, .name = "tool shelf"},
-    {.key = "Symbol26_123", .area = 5, .name = "chess table"},
-    {.key = "Symbol26_123", .area = 6, .name = "exit panel"},
-    {.key = "Symbol42_831", .area = 1, .name = "dark niche"},
-    {.key = "Symbol42_831", .area = 2, .name = "workbench"},
-    {.key = "Symbol42_831", .area = 3, .name = "iron gate"},
-    {.key = "Symbol42_831", .area = 4, .name = "cupboard"},
-    {.key = "Symbol42_831", .area = 5, .name = "side table"},
-    {.key = "Symbol42_831", .area = 6, .name = "jar shelf"},
-    {.key = "Symbol29_550", .area = 1, .name = "painting"},
-    {.key = "Symbol29_550", .area = 2, .name = "legend"},
-    {.key = "Symbol29_550", .area = 3, .name = "boarded door"},
-    {.key = "Symbol29_550", .area = 4, .name = "cabinet"},
-    {.key = "Symbol29_550", .area = 5, .name = "wall frame"},
-    {.key = "Symbol29_550", .area = 6, .name = "wall diagram"},
-    {.key = "Symbol29_550", .area = 7, .name = "desk"},
-    {.key = "Symbol29_550", .area = 8, .name = "statue"},
-    {.key = "Symbol29_550", .area = 9, .name = "safe"},
-    {.key = "Symbol29_550", .area = 10, .name = "round door"},
-    {.key = "Symbol39_653", .area = 1, .name = "floor board"},
-    {.key = "Symbol39_653", .area = 2, .name = "sink"},
-    {.key = "Symbol39_653", .area = 3, .name = "idol shelf"},
-    {.key = "Symbol39_653", .area = 4, .name = "twin locks"},
-    {.key = "Symbol39_653", .area = 5, .name = "misted mirror"},
-    {.key = "Symbol39_653", .area = 6, .name = "hand cabinet"},
-    {.key = "Symbol39_653", .area = 7, .name = "token box"},
-    {.key = "Symbol39_653", .area = 8, .name = "machine corner"},
-    {.key = "Symbol39_653", .area = 9, .name = "mosaic"},
-    {.key = "Symbol39_653", .area = 10, .name = "gear box"},
-    {.key = "Symbol39_653", .area = 11, .name = "glass panel"},
-    {.key = "Symbol28_505", .area = 1, .name = "idol niche"},
-    {.key = "Symbol28_505", .area = 2, .name = "bath corner"},
-    {.key = "Symbol28_505", .area = 3, .name = "coat rack"},
-    {.key = "Symbol28_505", .area = 4, .name = "strongbox"},
-    {.key = "Symbol28_505", .area = 5, .name = "altar"},
-    {.key = "Symbol28_505", .area = 6, .name = "locked drawer"},
-    {.key = "Symbol313_708", .area = 1, .name = "padlock"},
-    {.key = "Symbol313_708", .area = 2, .name = "colour lock"},
-    {.key = "Symbol327_748", .area = 1, .name = "screwed panel"},
-    {.key = "Symbol327_748", .area = 2, .name = "gear machine"},
+    {.key = "Symbol26_123", .area = 1, .name = "place.flower_bed"},
+    {.key = "Symbol26_123", .area = 2, .name = "place.sweet_box"},
+    {.key = "Symbol26_123", .area = 3, .name = "place.high_hook"},
+    {.key = "Symbol26_123", .area = 4, .name = "place.tool_shelf"},
+    {.key = "Symbol26_123", .area = 5, .name = "place.chess_table"},
+    {.key = "Symbol26_123", .area = 6, .name = "place.exit_panel"},
+    {.key = "Symbol42_831", .area = 1, .name = "place.dark_niche"},
+    {.key = "Symbol42_831", .area = 2, .name = "place.workbench"},
+    {.key = "Symbol42_831", .area = 3, .name = "place.iron_gate"},
+    {.key = "Symbol42_831", .area = 4, .name = "place.cupboard"},
+    {.key = "Symbol42_831", .area = 5, .name = "place.side_table"},
+    {.key = "Symbol42_831", .area = 6, .name = "place.jar_shelf"},
+    {.key = "Symbol29_550", .area = 1, .name = "place.painting"},
+    {.key = "Symbol29_550", .area = 2, .name = "place.legend"},
+    {.key = "Symbol29_550", .area = 3, .name = "place.boarded_door"},
+    {.key = "Symbol29_550", .area = 4, .name = "place.cabinet"},
+    {.key = "Symbol29_550", .area = 5, .name = "place.wall_frame"},
+    {.key = "Symbol29_550", .area = 6, .name = "place.wall_diagram"},
+    {.key = "Symbol29_550", .area = 7, .name = "place.desk"},
+    {.key = "Symbol29_550", .area = 8, .name = "place.statue"},
+    {.key = "Symbol29_550", .area = 9, .name = "place.safe"},
+    {.key = "Symbol29_550", .area = 10, .name = "place.round_door"},
+    {.key = "Symbol39_653", .area = 1, .name = "place.floor_board"},
+    {.key = "Symbol39_653", .area = 2, .name = "place.sink"},
+    {.key = "Symbol39_653", .area = 3, .name = "place.idol_shelf"},
+    {.key = "Symbol39_653", .area = 4, .name = "place.twin_locks"},
+    {.key = "Symbol39_653", .area = 5, .name = "place.misted_mirror"},
+    {.key = "Symbol39_653", .area = 6, .name = "place.hand_cabinet"},
+    {.key = "Symbol39_653", .area = 7, .name = "place.token_box"},
+    {.key = "Symbol39_653", .area = 8, .name = "place.machine_corner"},
+    {.key = "Symbol39_653", .area = 9, .name = "place.mosaic"},
+    {.key = "Symbol39_653", .area = 10, .name = "place.gear_box"},
+    {.key = "Symbol39_653", .area = 11, .name = "place.glass_panel"},
+    {.key = "Symbol28_505", .area = 1, .name = "place.idol_niche"},
+    {.key = "Symbol28_505", .area = 2, .name = "place.bath_corner"},
+    {.key = "Symbol28_505", .area = 3, .name = "place.coat_rack"},
+    {.key = "Symbol28_505", .area = 4, .name = "place.strongbox"},
+    {.key = "Symbol28_505", .area = 5, .name = "place.altar"},
+    {.key = "Symbol28_505", .area = 6, .name = "place.locked_drawer"},
+    {.key = "Symbol313_708", .area = 1, .name = "place.padlock"},
+    {.key = "Symbol313_708", .area = 2, .name = "place.colour_lock"},
+    {.key = "Symbol327_748", .area = 1, .name = "place.screwed_panel"},
+    {.key = "Symbol327_748", .area = 2, .name = "place.gear_machine"},
 };
 // Clips that lie in a room itself, outside any zoomed place.
 constexpr Named kLooseClips[] = {
-    {.key = "Symbol166_246", .area = 0, .name = "fuse box"},
-    {.key = "Symbol270_535", .area = 0, .name = "upper door"},
+    {.key = "Symbol166_246", .area = 0, .name = "place.fuse_box"},
+    {.key = "Symbol270_535", .area = 0, .name = "place.upper_door"},
 };
 
-std::string looseName(const std::string& clip) {
+using rt::Text;
+using Args = std::vector<std::pair<std::string, Text>>;
+
+Text say(const char* key, Args args = {}) { return Text::of(key, std::move(args)); }
+
+Text looseName(const std::string& clip) {
   for (const Named& n : kLooseClips)
-    if (clip == n.key) return n.name;
-  return "";
+    if (clip == n.key) return say(n.name);
+  return {};
 }
 
 // "the sink in the Study", "the padlock at the twin locks in the Study".
-std::string whereIs(const View& v, const std::string& clip) {
-  const std::string room = HintNames::room(v.room);
-  std::string at;
-  if (v.area) at = "the " + HintNames::place(v.container, v.area);
+Text whereIs(const View& v, const std::string& clip) {
+  const Text room = HintNames::room(v.room);
+  Text at;
+  if (v.area) at = say("hint.where.place", {{"place", HintNames::place(v.container, v.area)}});
   if (v.innerArea || (!v.inner.empty() && at.empty())) {
-    const std::string inner = HintNames::place(v.inner, v.innerArea);
-    if (!inner.empty()) at = "the " + inner + (at.empty() ? "" : " at " + at);
+    const Text inner = HintNames::place(v.inner, v.innerArea);
+    if (!inner.empty())
+      at = at.empty() ? say("hint.where.place", {{"place", inner}}) : say("hint.where.inner", {{"inner", inner}, {"at", at}});
   }
-  if (at.empty() && !looseName(clip).empty()) at = "the " + looseName(clip);
-  return at.empty() ? "the " + room : at + " in the " + room;
+  if (at.empty() && !looseName(clip).empty()) at = say("hint.where.place", {{"place", looseName(clip)}});
+  return at.empty() ? say("hint.where.room", {{"room", room}}) : say("hint.where.in_room", {{"at", at}, {"room", room}});
 }
 
 int firstSetter(const std::string& flag) {
@@ -103,50 +110,47 @@ int firstSetter(const std::string& flag) {
 
 // Where a code's or a board's clue is: the place of the step that set the
 // first of its needs found elsewhere.
-std::string clueAt(const Step& s, const View& place, const Places& places, const HintNames& names) {
+Text clueAt(const Step& s, const View& place, const Places& places, const HintNames& names) {
   for (const std::string& f : s.needs) {
     int setter = firstSetter(f);
     if (setter < 0) continue;
     const Step& by = steps()[size_t(setter)];
     auto at = places.of(by);
     if (!at || *at == place) continue;
-    if (at->panelFrame) return "the " + names.item(by.opensWith) + " in your bag";
+    if (at->panelFrame) return say("hint.where.bag", {{"item", names.item(by.opensWith)}});
     // A clue that is an item: the note, where it was found.
     if (by.kind == Kind::Take && !by.gives.empty())
-      return "the " + names.item(by.gives.front()) + " from " + whereIs(*at, by.clip);
+      return say("hint.clue.item_from", {{"item", names.item(by.gives.front())}, {"where", whereIs(*at, by.clip)}});
     return whereIs(*at, by.clip);
   }
-  return "somewhere you have already looked";
-}
-
-std::string joined(const std::vector<std::string>& parts, const std::string& gap) {
-  std::string out;
-  for (const std::string& p : parts) out += (out.empty() ? "" : gap) + p;
-  return out;
+  return say("hint.clue.unknown");
 }
 
 // A cell of a board as a player sees it: "row 2, column 3", "top left",
 // "upper right"; a drag board's target as the way the ball goes.
-std::string cellInWords(const std::string& board, const std::string& move, bool compact = false) {
-  static const char* const kGrid[] = {"top left", "top",         "top right", "left",        "middle",
-                                      "right",    "bottom left", "bottom",    "bottom right"};
-  static const char* const kRing[] = {"top",        "upper right", "lower right", "bottom",
-                                      "lower left", "upper left",  "middle"};
-  static const char* const kStrokes[] = {"", "up", "right", "down", "left"};
+Text cellInWords(const std::string& board, const std::string& move, bool compact = false) {
+  static const char* const kGrid[] = {"cell.top_left",    "cell.top",    "cell.top_right",
+                                      "cell.left",        "cell.middle", "cell.right",
+                                      "cell.bottom_left", "cell.bottom", "cell.bottom_right"};
+  static const char* const kRing[] = {"cell.top",        "cell.upper_right", "cell.lower_right", "cell.bottom",
+                                      "cell.lower_left", "cell.upper_left",  "cell.middle"};
+  static const char* const kStrokes[] = {"", "stroke.up", "stroke.right", "stroke.down", "stroke.left"};
   if (move.rfind("drag m1 m", 0) == 0) {
     const int to = std::atoi(move.c_str() + 9) - 1;
-    return to >= 1 && to <= 4 ? kStrokes[to] : move;
+    return to >= 1 && to <= 4 ? say(kStrokes[to]) : Text::plain(move);
   }
   const int n = move.size() > 1 && move[0] == 'm' ? std::atoi(move.c_str() + 1) : 0;
-  if (board == "swapBoard" && n >= 1 && n <= 9) return kGrid[n - 1];
-  if (board == "ringBoard" && n >= 1 && n <= 7) return kRing[n - 1];
+  if (board == "swapBoard" && n >= 1 && n <= 9) return say(kGrid[n - 1]);
+  if (board == "ringBoard" && n >= 1 && n <= 7) return say(kRing[n - 1]);
   const std::string row = std::to_string((n - 1) / 5 + 1), column = std::to_string((n - 1) % 5 + 1);
-  if (n >= 1 && n <= 25) return compact ? "(" + row + "," + column + ")" : "row " + row + ", column " + column;
-  return move;
+  if (n >= 1 && n <= 25)
+    return compact ? Text::plain("(" + row + "," + column + ")")
+                   : say("hint.board.row_column", {{"row", Text::plain(row)}, {"column", Text::plain(column)}});
+  return Text::plain(move);
 }
 
-std::vector<std::string> movesOf(const Step& s, bool compact = false) {
-  std::vector<std::string> moves;
+std::vector<Text> movesOf(const Step& s, bool compact = false) {
+  std::vector<Text> moves;
   for (const std::string& m : s.moves)
     if (m.rfind("wait", 0) != 0) moves.push_back(cellInWords(s.clip, m, compact));
   return moves;
@@ -154,26 +158,30 @@ std::vector<std::string> movesOf(const Step& s, bool compact = false) {
 
 // The boards that move a piece by two taps (the piece, then where it goes)
 // read as "A to B; C to D"; the ring slides a token by one tap.
-std::string movesInWords(const Step& s, bool compact = false) {
-  const std::vector<std::string> moves = movesOf(s, compact);
-  if (s.kind != Kind::Board || s.clip == "ringBoard") return joined(moves, ", ");
-  std::vector<std::string> pairs;
-  for (size_t i = 0; i + 1 < moves.size(); i += 2) pairs.push_back(moves[i] + " to " + moves[i + 1]);
-  return joined(pairs, "; ");
+Text movesInWords(const Step& s, bool compact = false) {
+  const std::vector<Text> moves = movesOf(s, compact);
+  if (s.kind != Kind::Board || s.clip == "ringBoard") return rt::joinTexts(moves, ", ");
+  std::vector<Text> pairs;
+  for (size_t i = 0; i + 1 < moves.size(); i += 2)
+    pairs.push_back(say("hint.board.move", {{"from", moves[i]}, {"to", moves[i + 1]}}));
+  return rt::joinTexts(pairs, "; ");
 }
 
-// "7 4 5 2"; a lock of many cells names the ones to set: "cell 1 to 4, ..., every other at 0".
-std::string codeInWords(const Step& s) {
+// "7 4 5 2"; a lock of many cells names the ones to set: "cell 1 to 4, ..., every other cell at 0".
+Text codeInWords(const Step& s) {
   const LockRow* lock = lockRow(s.clip);
-  if (!lock) return "";
-  std::vector<std::string> digits, cells;
+  if (!lock) return {};
+  std::string digits;
+  std::vector<Text> cells;
   for (size_t w = 0; w < lock->solution.size(); ++w) {
     const int digit = lock->solution[w] - 1;
-    digits.push_back(std::to_string(digit));
-    if (digit) cells.push_back("cell " + std::to_string(w + 1) + " to " + std::to_string(digit));
+    digits += (w ? " " : "") + std::to_string(digit);
+    if (digit)
+      cells.push_back(
+          say("hint.code.cell", {{"cell", Text::plain(std::to_string(w + 1))}, {"digit", Text::plain(std::to_string(digit))}}));
   }
-  if (lock->solution.size() > 8) return joined(cells, ", ") + ", every other cell at 0";
-  return joined(digits, " ");
+  if (lock->solution.size() > 8) return say("hint.code.cells", {{"cells", rt::joinTexts(cells, ", ")}});
+  return Text::plain(digits);
 }
 
 }  // namespace
@@ -182,30 +190,30 @@ HintNames::HintNames(const rt::ArtLibrary& art) {
   const rt::Symbol* captions = art.symbol("ItemCaptions");
   items_.resize(83);
   if (!captions) return;
+  // A caption names its key "item.<name>"; running text names the item by "itemtext.<name>".
   for (const rt::Layer& layer : captions->layers)
     for (const rt::Placement& p : layer.placements)
-      if (p.primitive && p.primitive->kind == rt::PrimitiveKind::Text)
+      if (p.primitive && p.primitive->kind == rt::PrimitiveKind::Text && p.primitive->source.key.rfind("item.", 0) == 0)
         for (int frame = p.firstFrame; frame <= p.lastFrame; ++frame)
-          if (frame >= 2 && frame - 1 < int(items_.size())) items_[size_t(frame - 1)] = p.primitive->text;
+          if (frame >= 2 && frame - 1 < int(items_.size()))
+            items_[size_t(frame - 1)] = "itemtext." + p.primitive->source.key.substr(5);
 }
 
-std::string HintNames::item(int id) const {
-  if (id < 1 || id >= int(items_.size()) || items_[size_t(id)].empty()) return "item " + std::to_string(id);
-  std::string name = items_[size_t(id)];
-  if (!name.empty()) name[0] = char(std::tolower(static_cast<unsigned char>(name[0])));
-  return name;
+Text HintNames::item(int id) const {
+  if (id < 1 || id >= int(items_.size()) || items_[size_t(id)].empty()) return Text::plain("item " + std::to_string(id));
+  return Text::of(items_[size_t(id)]);
 }
 
-std::string HintNames::room(const std::string& label) {
+Text HintNames::room(const std::string& label) {
   for (const Named& r : kRooms)
-    if (label == r.key) return r.name;
-  return label;
+    if (label == r.key) return Text::of(r.name);
+  return Text::plain(label);
 }
 
-std::string HintNames::place(const std::string& container, int area) {
+Text HintNames::place(const std::string& container, int area) {
   for (const Named& p : kPlaces)
-    if (container == p.key && area == p.area) return p.name;
-  return "";
+    if (container == p.key && area == p.area) return Text::of(p.name);
+  return {};
 }
 
 Hint hintFor(const State& state, const View& view, const Places& places, const HintNames& names, int selected) {
@@ -228,71 +236,69 @@ Hint hintFor(const State& state, const View& view, const Places& places, const H
     if (int c = cost(s); best < 0 || c < bestCost) best = i, bestCost = c;
   }
   if (best < 0) {
-    hint.tiers = {"There is nothing left to do: the way out is behind you.", "", "", ""};
+    hint.tiers = {say("hint.done"), {}, {}, {}};
     return hint;
   }
   hint.step = best;
   const Step& s = rows[size_t(best)];
   const View place = *places.of(s);
-  const std::string item = names.item(s.item);
-  const std::string where =
-      place.panelFrame ? "the " + names.item(s.opensWith ? s.opensWith : 82) + " in your bag" : whereIs(place, s.clip);
+  const Text item = names.item(s.item);
+  const Text where = place.panelFrame ? say("hint.where.bag", {{"item", names.item(s.opensWith ? s.opensWith : 82)}})
+                                      : whereIs(place, s.clip);
+  const bool bag = place.panelFrame != 0;
 
-  hint.tiers[0] = place.panelFrame ? "Something in your bag deserves a closer look."
-                                   : "There is something to do in the " + HintNames::room(place.room) + ".";
-  hint.tiers[1] = place.panelFrame ? "Open " + where + "." : "Look at " + where + ".";
+  hint.tiers[0] = bag ? say("hint.t1.bag") : say("hint.t1.room", {{"room", HintNames::room(place.room)}});
+  hint.tiers[1] = say(bag ? "hint.t2.open" : "hint.t2.look", {{"where", where}});
   switch (s.kind) {
-    case Kind::Take:
-      hint.tiers[2] = "Take the " + names.item(s.gives.front()) + ".";
-      hint.tiers[3] = (place.panelFrame ? "Open " + where + " and tap the " : "At " + where + ", tap the ") +
-                      names.item(s.gives.front()) + ".";
+    case Kind::Take: {
+      const Text taken = names.item(s.gives.front());
+      hint.tiers[2] = say("hint.take.t3", {{"item", taken}});
+      hint.tiers[3] = say(bag ? "hint.take.t4_bag" : "hint.take.t4", {{"where", where}, {"item", taken}});
       break;
+    }
     case Kind::Use:
     case Kind::Combine:
-      hint.tiers[2] = "You need the " + item + " there.";
-      hint.tiers[3] = place.panelFrame
-                          ? "Open " + where + ", select the " + item + " in the bar and tap it on the close-up."
-                          : "Select the " + item + " in the bar, then tap it on " + where + ".";
+      hint.tiers[2] = say("hint.use.t3", {{"item", item}});
+      hint.tiers[3] = say(bag ? "hint.use.t4_bag" : "hint.use.t4", {{"where", where}, {"item", item}});
       break;
     case Kind::Fill:
-      hint.tiers[2] = "The " + item + " fits in there.";
-      hint.tiers[3] = "Select the " + item + " in the bar, then tap its slot at " + where + ".";
+      hint.tiers[2] = say("hint.fill.t3", {{"item", item}});
+      hint.tiers[3] = say("hint.fill.t4", {{"where", where}, {"item", item}});
       break;
     case Kind::Tap:
-      hint.tiers[2] = "Something there moves with a tap.";
-      hint.tiers[3] = s.words ? s.words : "Tap what can be opened or pressed at " + where + ".";
+      hint.tiers[2] = say("hint.tap.t3");
+      hint.tiers[3] = s.words ? say(s.words) : say("hint.tap.t4", {{"where", where}});
       break;
     case Kind::Look:
-      hint.tiers[2] = place.panelFrame ? "Read it." : "Take a good look at it: remember what you see.";
-      hint.tiers[3] = s.words            ? s.words
-                      : place.panelFrame ? "Tap the " + names.item(s.opensWith) + " in the bar to read it."
-                                         : "Zoom into " + where + " and look.";
+      hint.tiers[2] = say(bag ? "hint.look.t3_bag" : "hint.look.t3");
+      hint.tiers[3] = s.words ? say(s.words)
+                      : bag   ? say("hint.look.t4_bag", {{"item", names.item(s.opensWith)}})
+                              : say("hint.look.t4", {{"where", where}});
       break;
     case Kind::Code:
-      hint.tiers[2] = "The code is on " + clueAt(s, place, places, names) + ".";
-      hint.tiers[3] = (lockRow(s.clip) && lockRow(s.clip)->wheels() > 8 ? "At " + where + ", set "
-                                                                        : "Set the wheels at " + where + " to ") +
-                      codeInWords(s) + ".";
+      hint.tiers[2] = say("hint.code.t3", {{"clue", clueAt(s, place, places, names)}});
+      hint.tiers[3] = say(lockRow(s.clip) && lockRow(s.clip)->wheels() > 8 ? "hint.code.t4_cells" : "hint.code.t4",
+                          {{"where", where}, {"code", codeInWords(s)}});
       break;
     case Kind::Board: {
-      const std::vector<std::string> moves = movesOf(s);
-      hint.tiers[2] = "The layout comes from " + clueAt(s, place, places, names) + ". First move: " +
-                      (moves.size() >= 2 ? "from " + moves[0] + " to " + moves[1] : movesInWords(s)) + ".";
+      const std::vector<Text> moves = movesOf(s);
+      const Text first =
+          moves.size() >= 2 ? say("hint.board.first_move", {{"from", moves[0]}, {"to", moves[1]}}) : movesInWords(s);
+      hint.tiers[2] = say("hint.board.t3", {{"clue", clueAt(s, place, places, names)}, {"move", first}});
       // The long board in (row,column) from the top left, so the answer fits its page.
-      hint.tiers[3] = "From its first layout, " +
-                      std::string(s.clip == "ringBoard"   ? "tap in turn: "
-                                  : s.clip == "swapBoard" ? "move "
-                                                          : "move (row,column) from the top left: ") +
-                      movesInWords(s, true) + ".";
+      hint.tiers[3] = say(s.clip == "ringBoard"   ? "hint.board.t4_ring"
+                          : s.clip == "swapBoard" ? "hint.board.t4_swap"
+                                                  : "hint.board.t4_grid",
+                          {{"moves", movesInWords(s, true)}});
       break;
     }
     case Kind::Drag:
-      hint.tiers[2] = "The order of the strokes comes from " + clueAt(s, place, places, names) + ".";
-      hint.tiers[3] = "Drag the ball from the middle each time: " + movesInWords(s) + ".";
+      hint.tiers[2] = say("hint.drag.t3", {{"clue", clueAt(s, place, places, names)}});
+      hint.tiers[3] = say("hint.drag.t4", {{"moves", movesInWords(s)}});
       break;
     case Kind::Escape:
-      hint.tiers[2] = "The way out is ready.";
-      hint.tiers[3] = "Go back to " + where + " and step through.";
+      hint.tiers[2] = say("hint.escape.t3");
+      hint.tiers[3] = say("hint.escape.t4", {{"where", where}});
       break;
     case Kind::Auto:
       break;

@@ -40,7 +40,7 @@ struct Step {
   std::vector<int> drops{};          // items that leave the bar if held (served their purpose)
   std::vector<std::string> moves{};  // after the target: "d1" taps a child, "drag A B", "wait MS"
   int opensWith = 0;                 // a close-up panel step: the item whose icon opens the frame
-  const char* words = nullptr;       // what to do there, where the kind's own sentence says too little
+  const char* words = nullptr;       // the key of what to do there ("step.lever"), where the kind's own sentence says too little
 };
 
 // Every row, in a fixed order; the escape is the last.

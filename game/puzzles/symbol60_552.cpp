@@ -15,7 +15,7 @@ const std::vector<progress::Step>& Symbol60_552::steps() {
   for (int n = 2; n <= kLatches; ++n) others.push_back(latchName(n));
   static const std::vector<progress::Step> rows = {
       {.kind = K::Tap, .clip = kSymbol, .target = latchName(1), .sets = {"allclick"}, .moves = others,
-       .words = "Open all three latches of the cabinet in one go."},
+       .words = "step.latches"},
   };
   return rows;
 }

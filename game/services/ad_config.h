@@ -62,8 +62,10 @@ static_assert(everyPageIsAWebAddress(), "every page must be an http(s) address w
 
 // The house ads: our own promotion of the maker's other escape games, shown
 // where no ad network is; their button opens the escape-games page.
-inline constexpr const char* kHouseAdHeadline = "More escapes from the makers of Kestrin";
-inline constexpr std::array<const char*, 3> kHouseAdGames = {"Lantern Cellar", "The Clockmaker's Attic", "Frost Mill"};
+// Texts of the catalog (art/texts.json): the headline and the games' names.
+inline constexpr const char* kHouseAdHeadline = "housead.headline";
+inline constexpr std::array<const char*, 3> kHouseAdGames = {"promo.game.lantern_cellar", "promo.game.clockmakers_attic",
+                                                             "promo.game.frost_mill"};
 inline constexpr Page kHouseAdPage = Page::EscapeGames;
 
 }  // namespace game::ad_config

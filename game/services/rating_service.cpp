@@ -20,11 +20,11 @@ void RatingService::setupRatingPrompt() {
   rt::RatingPromptSetup setup;
   setup.appId = ad_config::kStoreAppId;
   setup.ratingsPage = ad_config::address(ad_config::Page::Ratings);
-  setup.title = "Rate This App";
-  setup.message = "If you like this app, please rate it!";
-  setup.rateLabel = "Rate Now";
-  setup.laterLabel = "Ask Me Later";
-  setup.neverLabel = "Don't ask again";
+  setup.title = rt::Text::of("rating.title");
+  setup.message = rt::Text::of("rating.message");
+  setup.rateLabel = rt::Text::of("rating.rate");
+  setup.laterLabel = rt::Text::of("rating.later");
+  setup.neverLabel = rt::Text::of("rating.never");
   setup.daysBefore = kDaysBefore;
   setup.launchesBefore = kLaunchesBefore;
   setup.launchesAfterLater = kLaunchesAfterLater;

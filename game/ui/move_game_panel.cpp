@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kNoFiles = "This device cannot move games";
+constexpr const char* kNoFiles = "move.unsupported";
 
 }  // namespace
 
@@ -34,9 +34,11 @@ void Title_MovePanel::frame1() {
   asking(false);
 }
 
-void Title_MovePanel::say(const std::string& text) {
+void Title_MovePanel::say(const rt::Text& text) {
   if (auto* t = child<rt::TextField>("move_txt")) t->setText(text);
 }
+
+void Title_MovePanel::say(const char* key) { say(rt::Text::of(key)); }
 
 void Title_MovePanel::asking(bool on) {
   for (const char* name : {"yes_btn", "no_btn"})
@@ -47,7 +49,7 @@ void Title_MovePanel::asking(bool on) {
 
 void Title_MovePanel::open_fun(rt::PointerEvent&) {
   asking(false);
-  say("Take your game to another device, or bring one here");
+  say("move.intro");
   setVisible(true);
 }
 
@@ -58,17 +60,17 @@ void Title_MovePanel::close_fun(rt::PointerEvent&) {
 
 void Title_MovePanel::export_fun(rt::PointerEvent&) {
   rt::PlayerFiles* files = runtime().application().playerFiles();
-  say(files ? files->exportSavedGame() : kNoFiles);
+  say(files ? files->exportSavedGame() : rt::Text::of(kNoFiles));
 }
 
 void Title_MovePanel::import_fun(rt::PointerEvent&) {
   rt::PlayerFiles* files = runtime().application().playerFiles();
   if (!files) return say(kNoFiles);
-  std::string message;
+  rt::Text message;
   if (!files->findSavedGame(message)) return say(message);
   Ads* root = Ads::of(*this);
   if (root && root->canContinue()) {
-    say("Replace the game saved here with it?");
+    say("move.ask_replace");
     asking(true);
     return;
   }
@@ -82,7 +84,7 @@ void Title_MovePanel::yes_fun(rt::PointerEvent&) {
 
 void Title_MovePanel::no_fun(rt::PointerEvent&) {
   asking(false);
-  say("The game saved here stays as it was");
+  say("move.kept");
 }
 
 void Title_MovePanel::bring() {

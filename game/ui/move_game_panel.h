@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "runtime/catalog.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
@@ -26,7 +27,8 @@ class Title_MovePanel : public rt::MovieClip {
 
  private:
   void frame1();
-  void say(const std::string& text);
+  void say(const rt::Text& text);
+  void say(const char* key);
   void asking(bool on);
   void bring();
 };

@@ -90,7 +90,7 @@ void SettingsOverlay::lang_fun(rt::PointerEvent&) {
 
 void SettingsOverlay::report_fun(rt::PointerEvent&) {
   rt::PlayerFiles* files = runtime().application().playerFiles();
-  std::string where = files ? files->reportProblem() : "This device keeps no reports";
+  rt::Text where = files ? files->reportProblem() : rt::Text::of("report.unsupported");
   if (auto* text = child<rt::TextField>("report_txt")) text->setText(where);
 }
 

@@ -84,7 +84,7 @@ std::shared_ptr<rt::Container> DesktopAds::makeInterstitial() {
   made->setName("ad_interstitial");
   made->addChild(overlay::box(rt, {0, 0, w, h}, 0, overlay::kNight, 0.97));
   made->addChild(makeHouseAdCard(rt, {w / 2 - 230, h / 2 - 150, 460, 270}, houseAd_, [this] { leaveApplication(); }));
-  made->addChild(overlay::label(rt, {0, h / 2 + 138, w, 22}, "Tap anywhere else to go back to the game", 16, overlay::kCream));
+  made->addChild(overlay::label(rt, {0, h / 2 + 138, w, 22}, rt::Text::of("ads.tap_elsewhere"), 16, overlay::kCream));
   // Closed on the next turn of the queue: the overlay goes away, so not inside its own event.
   made->addEventListener(rt::EventType::Click, {this, "dismiss"}, [this, alive = std::weak_ptr<char>(alive_)](rt::PointerEvent&) {
     if (runtime_) runtime_->post([this, alive] {

@@ -39,11 +39,11 @@ std::shared_ptr<rt::Container> DesktopVideoAds::makeVideo() {
   video->setName("video_ad");
   // The whole stage takes the taps: nothing reaches the game under the video.
   video->addChild(box(rt, {0, 0, w, h}, 0, 0x000000, 1));
-  video->addChild(label(rt, {0, 14, w, 24}, "Advertisement: a short video", 16, kCream, true));
+  video->addChild(label(rt, {0, 14, w, 24}, rt::Text::of("videoad.title"), 16, kCream, true));
   video->addChild(makeHouseAdCard(rt, {w / 2 - 240, 60, 480, 300}, houseAd_, [this, alive = std::weak_ptr<char>(alive_)] {
     if (!alive.expired()) clickThrough();
   }));
-  auto countdown = label(rt, {w / 2 - 200, h - 96, 400, 26}, "", 18, kCream, true);
+  auto countdown = label(rt, {w / 2 - 200, h - 96, 400, 26}, rt::Text{}, 18, kCream, true);
   countdown->setName("countdown");
   video->addChild(countdown);
   return video;
@@ -53,7 +53,7 @@ void DesktopVideoAds::countDown(uint64_t showing, int secondsLeft) {
   rt::Container* video = overlay_.get();
   if (!runtime_ || !video || showing != showings_) return;
   if (secondsLeft > 0) {
-    if (auto* text = video->child<rt::TextField>("countdown")) text->setText("You can close the video in " + std::to_string(secondsLeft));
+    if (auto* text = video->child<rt::TextField>("countdown")) text->setText(rt::Text::of("videoad.countdown", {{"seconds", rt::Text::plain(std::to_string(secondsLeft))}}));
     runtime_->scheduler().after(1000, [this, alive = std::weak_ptr<char>(alive_), showing, secondsLeft] {
       if (!alive.expired()) countDown(showing, secondsLeft - 1);
     });
@@ -61,7 +61,7 @@ void DesktopVideoAds::countDown(uint64_t showing, int secondsLeft) {
   }
   if (auto* text = video->child<rt::TextField>("countdown")) text->setText("");
   const double w = runtime_->stageInfo().width;
-  video->addChild(overlay::button(*runtime_, "video_close", {w - 150, 12, 136, 50}, overlay::kRed, "✕  Close",
+  video->addChild(overlay::button(*runtime_, "video_close", {w - 150, 12, 136, 50}, overlay::kRed, rt::joinTexts({rt::Text::plain("✕"), rt::Text::of("videoad.close")}, "  "),
                                   [this, alive = std::weak_ptr<char>(alive_)] {
                                     if (!alive.expired()) close();
                                   }));

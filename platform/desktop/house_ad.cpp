@@ -12,12 +12,6 @@ std::function<void()> opener(const HouseAd& ad, std::function<void()> onOpen) {
   };
 }
 
-std::string joined(const std::vector<std::string>& games, const char* between) {
-  std::string s;
-  for (const std::string& g : games) s += (s.empty() ? "" : between) + g;
-  return s;
-}
-
 }  // namespace
 
 std::shared_ptr<rt::Container> makeHouseAdCard(rt::Runtime& rt, rt::Rect a, const HouseAd& ad, std::function<void()> onOpen) {
@@ -27,8 +21,8 @@ std::shared_ptr<rt::Container> makeHouseAdCard(rt::Runtime& rt, rt::Rect a, cons
   card->addChild(box(rt, a, 20, kCream, 1, kNavy));
   card->addChild(label(rt, {a.x + 16, a.y + 16, a.width - 32, 52}, ad.headline, 20, kNavy, true, true));
   double y = a.y + 76;
-  for (const std::string& game : ad.games) {
-    card->addChild(label(rt, {a.x + 16, y, a.width - 32, 26}, "• " + game + " •", 19, kRed, true));
+  for (const rt::Text& game : ad.games) {
+    card->addChild(label(rt, {a.x + 16, y, a.width - 32, 26}, rt::joinTexts({rt::Text::plain("•"), game, rt::Text::plain("•")}, " "), 19, kRed, true));
     y += 30;
   }
   const double w = 220, h = 50;
@@ -44,7 +38,7 @@ std::shared_ptr<rt::Container> makeHouseAdStrip(rt::Runtime& rt, rt::Rect a, con
   const double buttonW = std::min(150.0, a.width * 0.4);
   const double textW = a.width - buttonW - 24;
   strip->addChild(label(rt, {a.x + 8, a.y + 5, textW, 20}, ad.headline, 14, kCream, true));
-  strip->addChild(label(rt, {a.x + 8, a.y + 26, textW, 18}, joined(ad.games, " · "), 12, kWhite));
+  strip->addChild(label(rt, {a.x + 8, a.y + 26, textW, 18}, rt::joinTexts(ad.games, " · "), 12, kWhite));
   strip->addChild(button(rt, "house_ad_button", {a.x + a.width - buttonW - 8, a.y + 6, buttonW, a.height - 12}, kRed,
                          ad.buttonText, opener(ad, std::move(onOpen))));
   return strip;

@@ -8,15 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "runtime/catalog.h"
+
 #include "runtime/browser.h"
 #include "runtime/container.h"
 
 namespace plat {
 
 struct HouseAd {
-  std::string headline = "More games";
-  std::vector<std::string> games;
-  std::string buttonText = "See the games";
+  rt::Text headline;  // texts of the catalog, or as they stand
+  std::vector<rt::Text> games;
+  rt::Text buttonText;
   std::string url;  // empty: the button opens nothing
   rt::Browser* browser = nullptr;
 };

@@ -16,7 +16,7 @@ std::shared_ptr<rt::Shape> box(rt::Runtime& runtime, rt::Rect r, double radius, 
   return std::make_shared<rt::Shape>(runtime, rt::ShapeArt::make({rt::ShapePart{prim, rt::Matrix{}, 1}}));
 }
 
-std::shared_ptr<rt::TextField> label(rt::Runtime& runtime, rt::Rect r, const std::string& text, double size, uint32_t rgb,
+std::shared_ptr<rt::TextField> label(rt::Runtime& runtime, rt::Rect r, const rt::Text& text, double size, uint32_t rgb,
                                      bool bold, bool multiline) {
   rt::TextStyle style;
   style.font.size = size;
@@ -30,7 +30,7 @@ std::shared_ptr<rt::TextField> label(rt::Runtime& runtime, rt::Rect r, const std
 }
 
 std::shared_ptr<rt::Container> button(rt::Runtime& runtime, const std::string& name, rt::Rect r, uint32_t rgb,
-                                      const std::string& text, std::function<void()> onClick) {
+                                      const rt::Text& text, std::function<void()> onClick) {
   auto b = std::make_shared<rt::Container>(runtime);
   b->setName(name);
   b->setButtonMode(true);

@@ -122,11 +122,12 @@ TEST(RatingPrompt, SetUpWithItsTextsAndConditionsAndShownByTheServiceAfterThreeL
   game.start();
   const rt::RatingPromptSetup& setup = game.platform().rating().setup();
   EXPECT_EQ(setup.appId, game::ad_config::kStoreAppId);
-  EXPECT_EQ(setup.title, "Rate This App");
-  EXPECT_EQ(setup.message, "If you like this app, please rate it!");
-  EXPECT_EQ(setup.rateLabel, "Rate Now");
-  EXPECT_EQ(setup.laterLabel, "Ask Me Later");
-  EXPECT_EQ(setup.neverLabel, "Don't ask again");
+  const rt::Catalog& texts = game.platform().runtime().catalog();
+  EXPECT_EQ(texts.resolve(setup.title), "Rate This App");
+  EXPECT_EQ(texts.resolve(setup.message), "If you like this app, please rate it!");
+  EXPECT_EQ(texts.resolve(setup.rateLabel), "Rate Now");
+  EXPECT_EQ(texts.resolve(setup.laterLabel), "Ask Me Later");
+  EXPECT_EQ(texts.resolve(setup.neverLabel), "Don't ask again");
   EXPECT_EQ(std::vector<int>({setup.daysBefore, setup.launchesBefore, setup.launchesAfterLater}), std::vector<int>({0, 3, 0}));
   EXPECT_EQ(game.run("call onInvoke\ncall onInvoke\nexpect rating launches 2, rate now 0, prompt hidden\n"
                      "call onInvoke\nwait 0\nexpect rating launches 3, rate now 0, prompt shown\n"

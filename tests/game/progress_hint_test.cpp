@@ -75,9 +75,12 @@ TEST(ProgressHint, TellsRoomPlaceDeedAndAnswerFromTheNamesTheArtShows) {
         "From its first layout, move top left to top; top to middle; middle to bottom; bottom to bottom right; "
         "bottom left to bottom; middle to bottom."}},
   };
+  const rt::Catalog english(gameArt().texts);
   for (const Case& c : cases) {
     const gp::Hint hint = gp::hintFor(c.state, c.view, places(), names());
-    EXPECT_EQ(hint.tiers, c.tiers) << c.what;
+    std::array<std::string, 4> said;
+    for (size_t t = 0; t < said.size(); ++t) said[t] = english.resolve(hint.tiers[t]);
+    EXPECT_EQ(said, c.tiers) << c.what;
     EXPECT_FALSE(hint.commands.empty()) << c.what;
   }
 }

@@ -245,7 +245,7 @@ TEST(ReportBundle, HoldsTheSessionAndReplaysFromTheCommandLine) {
     testing_support::SdlSession session(data.path.string(), 21);
     ASSERT_TRUE(session.ok()) << session.error();
     session.play(40);
-    said = session.game().keepReport("window: one debug line\n");
+    said = session.game().runtime().catalog().resolve(session.game().keepReport("window: one debug line\n"));
     journal = session.journal().text();
   }
   EXPECT_NE(said.find("Saved kestrin-report-"), std::string::npos) << said;

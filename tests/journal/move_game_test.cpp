@@ -41,13 +41,15 @@ TEST(MoveMyGame, ASavedGameGoesFromOneFolderToAnotherWhole) {
   {
     testing_support::SdlSession a(from.path.string(), 1);
     ASSERT_TRUE(a.ok()) << a.error();
-    EXPECT_EQ(a.game().exportSavedGame(), "Saved kestrin-saved-game.json in the game's data folder");
+    EXPECT_EQ(a.game().runtime().catalog().resolve(a.game().exportSavedGame()),
+              "Saved kestrin-saved-game.json in the game's data folder");
   }
   fs::copy_file(from.path / "kestrin-saved-game.json", to.path / "kestrin-saved-game.json");
   testing_support::SdlSession b(to.path.string(), 1);
-  std::string message;
-  ASSERT_TRUE(b.game().findSavedGame(message)) << message;
-  EXPECT_EQ(b.game().importSavedGame(), "Your game is here: tap Continue");
+  const rt::Catalog& texts = b.game().runtime().catalog();
+  rt::Text message;
+  ASSERT_TRUE(b.game().findSavedGame(message)) << texts.resolve(message);
+  EXPECT_EQ(texts.resolve(b.game().importSavedGame()), "Your game is here: tap Continue");
   EXPECT_EQ(storeOf(to.path), kSaved);
 }
 
@@ -70,13 +72,15 @@ TEST(MoveMyGame, ADamagedOrForeignFileIsToldApartAndChangesNothing) {
        "That saved game is damaged"},
       {"no game in it", app::encodeSavedGameFile({{"lastFrame", int64_t(0)}}), "That saved game holds no game to continue"},
   };
+  const rt::Catalog& texts = s.game().runtime().catalog();
   for (const Case& c : cases) {
     fs::remove(here.path / "kestrin-saved-game.json");
     if (!c.file.empty()) writeFile(here.path / "kestrin-saved-game.json", c.file);
-    std::string message;
-    EXPECT_FALSE(s.game().findSavedGame(message)) << c.what;
+    rt::Text found;
+    EXPECT_FALSE(s.game().findSavedGame(found)) << c.what;
+    const std::string message = texts.resolve(found);
     EXPECT_NE(message.find(c.says), std::string::npos) << c.what << ": " << message;
-    EXPECT_EQ(s.game().importSavedGame(), "Look for a saved game first") << c.what;
+    EXPECT_EQ(texts.resolve(s.game().importSavedGame()), "Look for a saved game first") << c.what;
     EXPECT_EQ(storeOf(here.path), mine) << c.what;
   }
 }

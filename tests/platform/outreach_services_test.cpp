@@ -28,9 +28,18 @@ const char* kArt = R"([
   {"name": "Pad", "layers": [{"placements": [{"rect": [0, 0, 800, 480], "fill": "#345"}]}]}
 ])";
 
+// The texts the desktop's layers show, as the game's table has them.
+const char* kTexts = R"([
+  {"key": "videoad.title", "en": "Advertisement: a short video"},
+  {"key": "videoad.countdown", "en": "You can close the video in {seconds}"},
+  {"key": "videoad.close", "en": "Close"},
+  {"key": "ads.tap_elsewhere", "en": "Tap anywhere else to go back to the game"}
+])";
+
 struct World {
   rt::ClassRegistry classes;
-  std::unique_ptr<rt::Runtime> runtime = std::make_unique<rt::Runtime>(testing_support::inlineArt(kArt), classes);
+  std::unique_ptr<rt::Runtime> runtime =
+      std::make_unique<rt::Runtime>(testing_support::inlineArt(kArt, "Root", 24, kTexts), classes);
   plat::HeadlessBrowser browser;
   int padTaps = 0;
   void start() {
@@ -48,8 +57,9 @@ struct World {
   }
   plat::HouseAd houseAd() {
     plat::HouseAd ad;
-    ad.headline = "More escapes";
-    ad.games = {"Game One", "Game Two"};
+    ad.headline = rt::Text::plain("More escapes");
+    ad.games = {rt::Text::plain("Game One"), rt::Text::plain("Game Two")};
+    ad.buttonText = rt::Text::plain("See the games");
     ad.url = "https://games.example/escapes";
     ad.browser = &browser;
     return ad;
@@ -167,8 +177,8 @@ TEST(DesktopRatingPrompt, ShowsItsDialogWhenDueAndEachAnswerIsReported) {
     prompt.setListener([&events](rt::RatingEvent e) { events.push_back(e); });
     rt::RatingPromptSetup setup;
     setup.ratingsPage = "https://store.example/reviews";
-    setup.title = "Rate This App";
-    setup.rateLabel = "Rate Now";
+    setup.title = rt::Text::plain("Rate This App");
+    setup.rateLabel = rt::Text::plain("Rate Now");
     setup.launchesBefore = 2;
     prompt.create(setup);
     prompt.launched();

@@ -11,13 +11,16 @@
 
 namespace testing_support {
 
-// A library whose only symbol file holds `symbolsJson` (the array of symbols).
+// A library whose only symbol file holds `symbolsJson` (the array of symbols);
+// `textsJson`, when given, is its English table (the array of texts.json).
 inline std::unique_ptr<rt::ArtLibrary> inlineArt(const std::string& symbolsJson, const std::string& root = "Root",
-                                                 int fps = 24) {
+                                                 int fps = 24, const std::string& textsJson = "") {
   std::map<std::string, std::string> files = {
       {"library.json", R"({"format": 1, "stage": {"width": 800, "height": 480, "fps": )" + std::to_string(fps) +
-                           R"(}, "root": ")" + root + R"(", "symbols": ["s.json"]})"},
-      {"s.json", R"({"symbols": )" + symbolsJson + "}"}};
+                           R"(}, "root": ")" + root + R"(", "symbols": ["s.json"])" +
+                           (textsJson.empty() ? "" : R"(, "texts": "t.json")") + "}"},
+      {"s.json", R"({"symbols": )" + symbolsJson + "}"},
+      {"t.json", R"({"texts": )" + textsJson + "}"}};
   rt::ArtReader read = [files](const std::string& path) -> std::optional<std::vector<uint8_t>> {
     auto it = files.find(path);
     if (it == files.end()) return std::nullopt;

@@ -1,6 +1,7 @@
 """The page's cut-down fonts hold every character the art draws in them.
 
-KESTRIN_SITE names the built site, KESTRIN_ART the art folder. Run with
+KESTRIN_SITE names the built site, KESTRIN_ART the art folder, KESTRIN_LANG (if set) the
+compiled languages whose texts the fonts must hold too. Run with
 python3 -m unittest from this folder (the web build's ctest does).
 """
 import json
@@ -14,6 +15,9 @@ import unittest
 from fontTools.ttLib import TTFont
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools'))
+from font_subsets import catalog  # noqa: E402
 TOOL = os.path.join(HERE, '..', '..', 'tools', 'font_subsets.py')
 DEJAVU = '/usr/share/fonts/truetype/dejavu'
 FILES = {('DejaVu Sans', False): 'DejaVuSans', ('DejaVu Sans', True): 'DejaVuSans-Bold',
@@ -21,9 +25,11 @@ FILES = {('DejaVu Sans', False): 'DejaVuSans', ('DejaVu Sans', True): 'DejaVuSan
          ('DejaVu Sans Mono', False): 'DejaVuSansMono', ('DejaVu Sans Mono', True): 'DejaVuSansMono-Bold'}
 
 
-def missing(art, fonts):
-    """'file: where: "text" lacks X' for each art text with a character its font file does not map."""
+def missing(art, fonts, languages=None):
+    """'file: where: "text" lacks X' for each art text with a character its font file does not map;
+    a text that names a key, in English and in each language of `languages`."""
     maps, found = {}, []
+    texts = catalog(art, languages)
     for root, _, names in os.walk(art):
         for name in sorted(names):
             if not name.endswith('.json'):
@@ -38,20 +44,24 @@ def missing(art, fonts):
                         stack.extend(node)
                     elif isinstance(node, dict):
                         stack.extend(node.values())
-                        text = node.get('text', node.get('field'))
-                        if not isinstance(text, str):
-                            continue
-                        font = node.get('font', {})
-                        file = FILES.get((font.get('family', 'DejaVu Sans'), font.get('bold', False)))
-                        if file is None:
-                            found.append(f'{symbol["name"]}: "{text}" is in {font.get("family")}, which the page lacks')
-                            continue
-                        if file not in maps:
-                            maps[file] = TTFont(os.path.join(fonts, file + '.ttf')).getBestCmap()
-                        lacks = sorted({c for c in text if ord(c) not in maps[file] and c not in '\n\t'})
-                        if lacks:
-                            found.append(f'{file}: {symbol["name"]}: "{text}" lacks {" ".join(lacks)}')
+                        value = node.get('text', node.get('field'))
+                        shown = [value] if isinstance(value, str) else \
+                            texts.get(value.get('key'), []) if isinstance(value, dict) else []
+                        for text in shown:
+                            found.extend(lacking(text, node, symbol, fonts, maps))
     return found
+
+
+def lacking(text, node, symbol, fonts, maps):
+    """What a text lacks in its font file, as missing() words it."""
+    font = node.get('font', {})
+    file = FILES.get((font.get('family', 'DejaVu Sans'), font.get('bold', False)))
+    if file is None:
+        return [f'{symbol["name"]}: "{text}" is in {font.get("family")}, which the page lacks']
+    if file not in maps:
+        maps[file] = TTFont(os.path.join(fonts, file + '.ttf')).getBestCmap()
+    lacks = sorted({c for c in text if ord(c) not in maps[file] and c not in '\n\t'})
+    return [f'{file}: {symbol["name"]}: "{text}" lacks {" ".join(lacks)}'] if lacks else []
 
 
 def art_with(texts):
@@ -67,7 +77,7 @@ def art_with(texts):
 class FontSubsets(unittest.TestCase):
     def test_the_built_fonts_hold_every_text_of_the_art(self):
         fonts = os.path.join(os.environ['KESTRIN_SITE'], 'fonts')
-        self.assertEqual(missing(os.environ['KESTRIN_ART'], fonts), [])
+        self.assertEqual(missing(os.environ['KESTRIN_ART'], fonts, os.environ.get('KESTRIN_LANG')), [])
 
     def test_a_character_new_to_the_art_is_caught_until_the_fonts_are_cut_again(self):
         page, out = tempfile.mkdtemp(), tempfile.mkdtemp()

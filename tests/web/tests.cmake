@@ -14,7 +14,7 @@ add_test(NAME web_font_subsets
          COMMAND ${Python3_EXECUTABLE} -m unittest font_subsets_test
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)
 set_tests_properties(web_font_subsets PROPERTIES TIMEOUT 120 ENVIRONMENT
-  "KESTRIN_SITE=${SITE};KESTRIN_ART=${CMAKE_SOURCE_DIR}/art")
+  "KESTRIN_SITE=${SITE};KESTRIN_ART=${CMAKE_SOURCE_DIR}/art;KESTRIN_LANG=${KESTRIN_LANG_DIR}")
 # The smoke suite in WebKit (WebKitWebDriver, MiniBrowser under its own Xvfb):
 # run as a plain node script so that a machine without them skips it (exit 77).
 add_test(NAME web_webkit

@@ -85,7 +85,9 @@ void WhatNowPage::render() {
   while (available < int(hint_.tiers.size()) && !hint_.tiers[size_t(available)].empty()) ++available;
   if (auto* field = child<rt::TextField>("tiers")) field->setText(hint_.tiers[size_t(shown_ - 1)]);
   if (auto* step = child<rt::TextField>("step"))
-    step->setText(available > 1 ? std::to_string(shown_) + " of " + std::to_string(available) : "");
+    step->setText(available > 1 ? rt::Text::of("whatnow.step", {{"n", rt::Text::plain(std::to_string(shown_))},
+                                                                 {"total", rt::Text::plain(std::to_string(available))}})
+                                : rt::Text{});
   if (rt::DisplayObject* button = childByName("more")) button->setVisible(shown_ < available);
 }
 
