@@ -88,6 +88,12 @@ target_link_options(kestrin PRIVATE
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString,HEAPU8]
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free])
+# For profiles of the page (bench/web/long_tasks.mjs with KESTRIN_PROFILE=1): the program's
+# function names kept in the build, which makes it larger.
+option(KESTRIN_WEB_PROFILE "Keep the program's function names for profiling" OFF)
+if(KESTRIN_WEB_PROFILE)
+  target_link_options(kestrin PRIVATE --profiling-funcs)
+endif()
 
 # Fonts: the desktop's own files, cut down to the characters the game draws,
 # so text lays out the same.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -93,13 +94,19 @@ struct ChildUse {
   Where where;
 };
 
+// The work of a load as a queue of pieces, each small enough to run between two frames of a
+// page: the manifest, each picture, the sounds, each symbol file's parse, each of its symbols,
+// the checks across files. They run in the order a whole load would take them, so the first
+// problem met is the same either way.
 struct Loader {
-  Loader(const ArtReader& r, const ImageDecoder& d) : read(r), decode(d) {}
-  const ArtReader& read;
-  const ImageDecoder& decode;
+  Loader(ArtReader r, ImageDecoder d) : read(std::move(r)), decode(std::move(d)) {}
+  ArtReader read;
+  ImageDecoder decode;
   std::unique_ptr<ArtLibrary> lib = std::make_unique<ArtLibrary>();
   std::map<std::string, std::string> fileOf;  // symbol name -> the file that defines it
   std::vector<ChildUse> uses;
+  std::deque<std::function<void()>> work;
+  json manifestDoc;  // what the queued pictures and sounds read from
 
   std::vector<uint8_t> readNamed(const std::string& path, const Where& where) const {
     if (auto problem = artPathProblem(path)) where.fail("path " + inQuotes(path) + " " + *problem);
@@ -110,12 +117,12 @@ struct Loader {
 
   void manifest(const std::string& path);
   void stage(const Fields& f);
-  void pictures(const Fields& f);
+  void picture(const std::string& name, const json& path, const Where& w);
   void sounds(const Fields& f);
   void texts(const std::string& path, const std::vector<uint8_t>& bytes);
   Text textValue(const json& value, const Where& w) const;
   std::string englishOf(const Text& text) const;
-  void symbolFile(const std::string& path, const std::vector<uint8_t>& bytes);
+  void symbolFile(const std::string& path, const Where& list);
   void symbol(const json& v, const Where& file, size_t number);
   void labels(Symbol& s, const Fields& f);
   Layer layer(const Symbol& s, const json& v, const Where& symbolWhere, size_t number);
@@ -132,8 +139,8 @@ void Loader::manifest(const std::string& path) {
   if (auto problem = artPathProblem(path)) file.fail("path " + *problem);
   std::optional<std::vector<uint8_t>> bytes = read(path);
   if (!bytes) file.fail("file not found");
-  json doc = parseJson(*bytes, file);
-  Fields top(doc, file, {"format", "stage", "root", "symbols", "pictures", "sounds", "texts"});
+  manifestDoc = parseJson(*bytes, file);
+  Fields top(manifestDoc, file, {"format", "stage", "root", "symbols", "pictures", "sounds", "texts"});
 
   int format = top.integer("format", 0, INT_MAX);
   if (format != kFormat) {
@@ -143,22 +150,35 @@ void Loader::manifest(const std::string& path) {
   if (top.has("stage")) stage(top.object("stage", {"width", "height", "fps", "background", "bands"}));
   lib->root = top.name("root");
   // Pictures first: a picture placement takes its default box from the picture.
-  if (top.has("pictures")) pictures(Fields::map(top.required("pictures"), top.at("pictures")));
-  if (top.has("sounds")) sounds(Fields::map(top.required("sounds"), top.at("sounds")));
+  if (top.has("pictures")) {
+    Fields pictures = Fields::map(top.required("pictures"), top.at("pictures"));
+    for (const auto& [name, value] : pictures.value().items())
+      work.push_back([this, name = name, value = &value, w = pictures.at(name)] { picture(name, *value, w); });
+  }
+  if (top.has("sounds")) {
+    work.push_back([this, top] { sounds(Fields::map(top.required("sounds"), top.at("sounds"))); });
+  }
   // The texts before the symbols: a text placement names its key.
   if (top.has("texts")) {
-    std::string name = top.string("texts");
-    texts(name, readNamed(name, top.at("texts")));
+    work.push_back([this, top] {
+      std::string name = top.string("texts");
+      texts(name, readNamed(name, top.at("texts")));
+    });
   }
-
-  Where list = top.at("symbols");
-  std::vector<std::string> files;
-  for (const json& entry : top.array("symbols")) {
-    std::string name = asString(entry, list);
-    if (std::find(files.begin(), files.end(), name) != files.end()) list.fail(inQuotes(name) + " is listed twice");
-    files.push_back(name);
-  }
-  for (const std::string& name : files) symbolFile(name, readNamed(name, list));
+  work.push_back([this, top, path] {
+    Where list = top.at("symbols");
+    std::vector<std::string> files;
+    for (const json& entry : top.array("symbols")) {
+      std::string name = asString(entry, list);
+      if (std::find(files.begin(), files.end(), name) != files.end()) list.fail(inQuotes(name) + " is listed twice");
+      files.push_back(name);
+    }
+    for (const std::string& name : files) work.push_back([this, name, list] { symbolFile(name, list); });
+    work.push_back([this, path] { checkReferences(path); });
+    work.push_back([this] {
+      for (auto& [name, symbol] : lib->symbols) finishSymbol(*symbol);
+    });
+  });
 }
 
 // The English table: {"texts": [{"key": "ending.score", "en": "Score", "note": "..."}]}.
@@ -210,15 +230,12 @@ void Loader::stage(const Fields& f) {
   s.bands = f.optionalColor("bands").value_or(s.background);
 }
 
-void Loader::pictures(const Fields& f) {
-  for (const auto& [name, path] : f.value().items()) {
-    Where w = f.at(name);
-    asName(json(name), w);
-    std::string file = asString(path, w);
-    std::optional<BitmapData> picture = decode(readNamed(file, w));
-    if (!picture || picture->empty()) w.fail("file " + inQuotes(file) + " does not decode as a picture");
-    lib->pictures[name] = std::make_shared<const BitmapData>(std::move(*picture));
-  }
+void Loader::picture(const std::string& name, const json& path, const Where& w) {
+  asName(json(name), w);
+  std::string file = asString(path, w);
+  std::optional<BitmapData> picture = decode(readNamed(file, w));
+  if (!picture || picture->empty()) w.fail("file " + inQuotes(file) + " does not decode as a picture");
+  lib->pictures[name] = std::make_shared<const BitmapData>(std::move(*picture));
 }
 
 void Loader::sounds(const Fields& f) {
@@ -234,12 +251,15 @@ void Loader::sounds(const Fields& f) {
 
 // ---- Symbol files --------------------------------------------------------------
 
-void Loader::symbolFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+void Loader::symbolFile(const std::string& path, const Where& list) {
+  std::vector<uint8_t> bytes = readNamed(path, list);
   Where file(path);
-  json doc = parseJson(bytes, file);
-  Fields top(doc, file, {"symbols"});
-  const json& list = top.array("symbols");
-  for (size_t i = 0; i < list.size(); ++i) symbol(list[i], file, i + 1);
+  auto doc = std::make_shared<json>(parseJson(bytes, file));
+  Fields top(*doc, file, {"symbols"});
+  const json& symbols = top.array("symbols");
+  // Each symbol a piece of its own, ahead of what was queued after this file.
+  for (size_t i = symbols.size(); i-- > 0;)
+    work.push_front([this, doc, v = &symbols[i], file, i] { symbol(*v, file, i + 1); });
 }
 
 void Loader::symbol(const json& v, const Where& file, size_t number) {
@@ -442,7 +462,7 @@ Placement Loader::placement(const Symbol& s, const json& v, const Where& layerWh
   p.mouseEnabled = f.optionalBool("mouseEnabled");
   p.mouseChildren = f.optionalBool("mouseChildren");
   p.buttonMode = f.optionalBool("buttonMode");
-  if (f.has("params")) p.params = asFreeObject(f.required("params"), f.at("params"));
+  if (f.has("params")) p.paramsData = std::make_shared<const json>(asFreeObject(f.required("params"), f.at("params")));
 
   if (content.kind) {
     p.primitive = primitive(content, f, p);
@@ -636,13 +656,61 @@ std::optional<std::string> artPathProblem(const std::string& path) {
   }
 }
 
-std::unique_ptr<ArtLibrary> loadArt(const ArtReader& read, const ImageDecoder& decode, const std::string& manifest) {
-  Loader loader(read, decode);
-  loader.manifest(manifest);
-  loader.checkReferences(manifest);
-  for (auto& [name, symbol] : loader.lib->symbols) finishSymbol(*symbol);
-  return std::move(loader.lib);
+struct ArtLoad::State {
+  State(ArtReader read, ImageDecoder decode, const std::string& manifest) : loader(std::move(read), std::move(decode)) {
+    loader.work.push_back([this, manifest] { loader.manifest(manifest); });
+  }
+  Loader loader;
+  bool failed = false;
+};
+
+ArtLoad::ArtLoad(ArtReader read, ImageDecoder decode, const std::string& manifest)
+    : state_(std::make_unique<State>(std::move(read), std::move(decode), manifest)) {}
+
+ArtLoad::~ArtLoad() = default;
+
+bool ArtLoad::step() {
+  std::deque<std::function<void()>>& work = state_->loader.work;
+  if (work.empty()) return false;
+  std::function<void()> piece = std::move(work.front());
+  work.pop_front();
+  try {
+    piece();
+  } catch (...) {
+    work.clear();
+    state_->failed = true;  // never hand over half a library
+    throw;
+  }
+  return !work.empty();
 }
+
+std::unique_ptr<ArtLibrary> ArtLoad::take() {
+  if (state_->failed || !state_->loader.work.empty()) return nullptr;
+  return std::move(state_->loader.lib);
+}
+
+std::unique_ptr<ArtLibrary> loadArt(const ArtReader& read, const ImageDecoder& decode, const std::string& manifest) {
+  ArtLoad load(read, decode, manifest);
+  while (load.step()) {
+  }
+  return load.take();
+}
+
+namespace {
+
+// A regular file's bytes, in one read of its size (a character at a time costs the browser
+// build a second of start-up); nullopt when it cannot be read.
+std::optional<std::vector<uint8_t>> wholeFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<uint8_t> bytes(std::filesystem::file_size(path, ec));
+  if (ec || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
 
 ArtReader folderReader(const std::string& dir) {
   // The folder's own resolved path, found once for all the files read from it.
@@ -650,8 +718,6 @@ ArtReader folderReader(const std::string& dir) {
   return [dir, folder](const std::string& path) -> std::optional<std::vector<uint8_t>> {
     if (auto problem = artPathProblem(path)) throw ArtError("art path " + inQuotes(path) + " " + *problem);
     std::filesystem::path full = std::filesystem::path(dir) / path;
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(full, ignored)) return std::nullopt;
     // The path is plain, but a link inside the folder may still point out of it: resolve both.
     std::error_code ec;
     if (!*folder) {
@@ -664,12 +730,14 @@ ArtReader folderReader(const std::string& dir) {
     const std::filesystem::path& root = **folder;
     if (std::mismatch(root.begin(), root.end(), real.begin(), real.end()).first != root.end())
       throw ArtError("art path " + inQuotes(path) + " leads out of the art folder (through a link)");
-    std::ifstream in(real, std::ios::binary);
-    if (!in) return std::nullopt;
-    // In one read of the file's size: a character at a time costs the browser build a second of start-up.
-    std::vector<uint8_t> bytes(std::filesystem::file_size(real, ec));
-    if (ec || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) return std::nullopt;
-    return bytes;
+    return wholeFile(real);
+  };
+}
+
+ArtReader packedFolderReader(const std::string& dir) {
+  return [dir](const std::string& path) -> std::optional<std::vector<uint8_t>> {
+    if (auto problem = artPathProblem(path)) throw ArtError("art path " + inQuotes(path) + " " + *problem);
+    return wholeFile(std::filesystem::path(dir) / path);
   };
 }
 

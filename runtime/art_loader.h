@@ -37,9 +37,36 @@ class ArtError : public std::runtime_error {
 std::unique_ptr<ArtLibrary> loadArt(const ArtReader& read, const ImageDecoder& decode,
                                     const std::string& manifest = "library.json");
 
+// The same load a piece at a time, for a platform that must keep its thread
+// free between frames (the browser's page): each step() reads and parses one
+// file, decodes one picture or builds one symbol. The pieces run in the order
+// loadArt takes them, so it fails with the same ArtError at the same point.
+class ArtLoad {
+ public:
+  ArtLoad(ArtReader read, ImageDecoder decode, const std::string& manifest = "library.json");
+  ~ArtLoad();
+  ArtLoad(const ArtLoad&) = delete;
+  ArtLoad& operator=(const ArtLoad&) = delete;
+
+  // Does the next piece: true while more remain. Throws ArtError; after that
+  // the load is over and take() gives nothing.
+  bool step();
+  // The whole library once step() has returned false; nullptr before that,
+  // after a failure and once taken.
+  std::unique_ptr<ArtLibrary> take();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
 // Convenience for platforms: an ArtReader over a folder on disk. Throws
 // ArtError for a path that could leave the folder (see artPathProblem).
 ArtReader folderReader(const std::string& dir);
+// An ArtReader over a folder the build packed with the program (the browser's
+// art package), which holds no links: paths are checked as above, but no file
+// is resolved through the file system.
+ArtReader packedFolderReader(const std::string& dir);
 
 // Why a path named in the art may not be used ("leaves the art folder"), or
 // nullopt when it is a plain relative path inside the folder: no leading "/",

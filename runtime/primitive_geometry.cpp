@@ -150,11 +150,13 @@ bool primitiveHits(const Primitive& p, Point q) {
     case PrimitiveKind::Ellipse:
       return inEllipse(grow(p.box, half), q);
     case PrimitiveKind::Path: {
+      if (!grow(primitiveBounds(p), kHitSlack).contains(q)) return false;  // before flattening the curves
       auto polys = flattenPath(p.path);
       if (p.fill && insidePolygons(polys, q, p.evenOdd)) return true;
       return p.stroke && nearOutline(polys, q, std::max(half, 0.5), false);
     }
     case PrimitiveKind::Line:
+      if (!grow(primitiveBounds(p), kHitSlack).contains(q)) return false;
       return nearOutline(flattenPath(p.path), q, std::max(half, 0.5), false);
     case PrimitiveKind::Text:
     case PrimitiveKind::TextField:

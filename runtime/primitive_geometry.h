@@ -15,6 +15,9 @@ Rect primitiveBounds(const Primitive& p);
 // box. Layout (a clip's width, the bar's window) keeps to the bounds.
 Rect primitiveInk(const Primitive& p);
 bool primitiveHits(const Primitive& p, Point local);
+// Every point a primitive hits lies within its bounds grown by this much (the
+// slack covers rounding in a curve's flattened points).
+constexpr double kHitSlack = 1e-6;
 // The outline as polygons (curves flattened), one per subpath.
 std::vector<std::vector<Point>> flattenPath(const PathData& path, double tolerance = 0.25);
 

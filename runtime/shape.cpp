@@ -60,6 +60,9 @@ std::shared_ptr<ShapeArt> ShapeArt::make(std::vector<ShapePart> parts) {
 }
 
 bool Shape::hitsLocal(Point p) const {
+  // Every part's hits lie inside its bounds; the slack covers rounding in the
+  // curves' points. Most of a tap's tests end here, cheaply.
+  if (!grown(art_->bounds, kHitSlack).contains(p)) return false;
   for (const ShapePart& part : art_->parts)
     if (primitiveHits(*part.primitive, part.matrix.inverted().apply(p))) return true;
   return false;

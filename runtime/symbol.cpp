@@ -1,6 +1,13 @@
 #include "runtime/symbol.h"
 
+#include <nlohmann/json.hpp>
+
 namespace rt {
+
+const nlohmann::json& Placement::params() const {
+  static const nlohmann::json none = nlohmann::json::object();
+  return paramsData ? *paramsData : none;
+}
 
 Transform Placement::at(int frame) const {
   if (keys.size() == 1 || frame <= keys.front().frame) return keys.front().transform;

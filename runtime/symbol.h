@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "runtime/catalog.h"
 #include "runtime/geometry.h"
@@ -86,7 +86,10 @@ struct Placement {
   std::optional<bool> mouseEnabled;          // unset: the class or the runtime default decides
   std::optional<bool> mouseChildren;
   std::optional<bool> buttonMode;            // hand cursor
-  nlohmann::json params = nlohmann::json::object();  // component parameters for the bound class
+  // Component parameters for the bound class: an object, empty when the art gives none. Kept
+  // behind a pointer so that the many files that see a placement need not parse the JSON library.
+  std::shared_ptr<const nlohmann::json> paramsData;
+  const nlohmann::json& params() const;
 
   bool covers(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
   bool animated() const { return keys.size() > 1; }

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "platform/cairo/cairo_graphics.h"
 #include "platform/posix/language_folder.h"
@@ -104,8 +105,8 @@ std::vector<std::string> wrappedContainers(const rt::Symbol& s, int frame) {
   std::vector<std::string> out;
   for (const rt::Layer& layer : s.layers)
     for (const rt::Placement& p : layer.placements)
-      if (!p.primitive && p.covers(frame) && p.params.contains("dor") && p.params["dor"].is_string())
-        out.push_back(p.params["dor"].get<std::string>());
+      if (!p.primitive && p.covers(frame) && p.params().contains("dor") && p.params()["dor"].is_string())
+        out.push_back(p.params()["dor"].get<std::string>());
   return out;
 }
 

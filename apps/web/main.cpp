@@ -1,6 +1,8 @@
 // The game in a browser page. The page (index.html, loader.js) loads the
-// fonts, the emoji sheet and the art package, then runs this; it returns
-// with the game alive in the page's frame loop.
+// fonts, the emoji sheet and the art package, then runs this. main() returns
+// at once: the start goes on in short tasks (the art a few pieces at a time,
+// then the services, then the title's first frame), each handing the thread
+// back to the page, so the page keeps answering while the game builds.
 //
 // Arguments (the page makes them from its address): --no-ads, and for tests
 // --fixed-pictures: picture loads answer 100 ms of game time after they were
@@ -33,6 +35,16 @@
 #include "runtime/fixed_time_pictures.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
+
+// The start's next step in a task of its own, after what the page has waiting (a message to
+// the page itself: no timer's minimum delay).
+EM_JS(void, kw_start_later, (), {
+  if (!Module.kwStartChannel) {
+    Module.kwStartChannel = new MessageChannel();
+    Module.kwStartChannel.port1.onmessage = function () { _kestrin_start_step(); };
+  }
+  Module.kwStartChannel.port2.postMessage(0);
+});
 
 extern "C" int kw_emoji_sheet();
 
@@ -78,28 +90,49 @@ std::vector<std::string> deviceLanguages() {
   return forms;
 }
 
-}  // namespace
+// How long one task of the start may run before the page has its turn: a page counts as
+// unresponsive in a task over 50 ms, and a phone may be four times slower than the machine
+// that measures it.
+constexpr double kTaskMs = 8;
 
-int main(int argc, char** argv) {
+// The start's own state between its tasks.
+struct Start {
   bool noAds = false, fixedPictures = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--no-ads") noAds = true;
-    if (std::string(argv[i]) == "--fixed-pictures") fixedPictures = true;
-  }
+  std::unique_ptr<rt::ArtLoad> art;
+  void (*next)() = nullptr;
+};
+Start* starting = nullptr;
 
-  kw_emoji_sheet();
-  page = new Game;  // lives as long as the page
-  std::unique_ptr<rt::ArtLibrary> art;
+void then(void (*step)()) {
+  starting->next = step;
+  kw_start_later();
+}
+
+void launch();
+void build();
+
+// The art, as many pieces as fit in one task.
+void loadArt() {
+  const double until = emscripten_get_now() + kTaskMs;
   try {
-    art = rt::loadArt(rt::folderReader(kArtDir),
-                      [](const std::vector<uint8_t>& bytes) { return page->graphics.decodeImage(bytes); });
+    while (starting->art->step()) {
+      if (emscripten_get_now() >= until) return then(loadArt);
+    }
   } catch (const rt::ArtError& e) {
     fail(e.what());
-    return 1;
+    return;
   }
+  then(build);
+}
+
+// The services, the game's classes and the runtime over the loaded art.
+void build() {
+  std::unique_ptr<rt::ArtLibrary> art = starting->art->take();
+  starting->art.reset();
   // Relative picture addresses name files of the art package.
   if (chdir(kArtDir) != 0) rt::debugLine("kestrin: no art folder to work in");
 
+  const bool noAds = starting->noAds;
   page->ads = std::make_unique<plat::DesktopAds>(!noAds, app::houseAd(page->browser));
   page->videoAds = std::make_unique<plat::DesktopVideoAds>(!noAds, app::houseAd(page->browser));
   page->rating = std::make_unique<plat::DesktopRatingPrompt>(page->browser, true);
@@ -122,7 +155,7 @@ int main(int argc, char** argv) {
   services.ads = page->ads.get();
   services.videoAds = page->videoAds.get();
   services.rating = page->rating.get();
-  if (fixedPictures) {
+  if (starting->fixedPictures) {
     // The fixed-time rule holds each answer until its time: it may take it as soon as it is in.
     page->pictures = std::make_unique<plat::WebPictureLoader>([](std::function<void()> task) { task(); },
                                                               rt::FixedTimePictures::kAnswerBoundMs);
@@ -143,14 +176,43 @@ int main(int argc, char** argv) {
   page->videoAds->attach(page->runtime.get());
   page->rating->attach(page->runtime.get());
   for (const auto& [name, bytes] : page->runtime->library().art().sounds) page->sound.add(name, bytes);
-
   page->app = std::make_unique<plat::WebApp>(*page->runtime, page->graphics, page->network, page->stores);
   page->app->setFixedTimePictures(page->fixedPictures.get());
+  then(launch);
+}
+
+// The title's tree and its first frame.
+void launch() {
+  delete starting;
+  starting = nullptr;
   if (!page->runtime->start()) {
     fail("the art's root symbol could not be started");
-    return 1;
+    return;
   }
   EM_ASM({ if (Module['onGameStart']) Module['onGameStart'](); });
   page->app->launch();
+}
+
+}  // namespace
+
+// The page runs the start's next step here (kw_start_later).
+extern "C" EMSCRIPTEN_KEEPALIVE void kestrin_start_step() {
+  if (starting && starting->next) starting->next();
+}
+
+int main(int argc, char** argv) {
+  starting = new Start;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--no-ads") starting->noAds = true;
+    if (std::string(argv[i]) == "--fixed-pictures") starting->fixedPictures = true;
+  }
+
+  kw_emoji_sheet();
+  page = new Game;  // lives as long as the page
+  // The art package holds no links: its files are read as they are.
+  starting->art = std::make_unique<rt::ArtLoad>(
+      rt::packedFolderReader(kArtDir),
+      [](const std::vector<uint8_t>& bytes) { return page->graphics.decodeImage(bytes); });
+  then(loadArt);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "game/effects/flake_pictures.h"
 #include "game/effects/snow_depth.h"
@@ -35,7 +36,7 @@ SnowEffect::SnowEffect(rt::Runtime& runtime, const rt::Symbol&, const rt::Placem
   if (!placement) return;
   std::string slideshow;
   setComponentInspectorSetting(true);
-  readParams(placement->params, &slideshow);
+  readParams(placement->params(), &slideshow);
   setComponentInspectorSetting(false);
   if (!slideshow.empty()) loadList(slideshow);
 }

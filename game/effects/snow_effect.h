@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/effects/slideshow_list.h"
 #include "runtime/bitmap.h"
 #include "runtime/container.h"

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "game/shell/zoom_table.h"
 
@@ -75,8 +76,8 @@ Places::Places(const rt::ArtLibrary& art) : art_(art) {
         if (p.symbol.empty() || p.symbol == name) continue;
         parents_.emplace(p.symbol, Parent{name, p.name, p.firstFrame});
         // A zoom wrapper builds its container (`dor`) where the wrapper lies.
-        if (p.params.is_object() && p.params.contains("dor") && p.params["dor"].is_string()) {
-          const std::string dor = p.params["dor"].get<std::string>();
+        if (p.params().contains("dor") && p.params()["dor"].is_string()) {
+          const std::string dor = p.params()["dor"].get<std::string>();
           parents_.emplace(dor, Parent{name, "", p.firstFrame});
           if (name == art.root && container(dor))
             if (const rt::Symbol* root = art.symbol(art.root)) containers_.emplace(root->labelAt(p.firstFrame), dor);

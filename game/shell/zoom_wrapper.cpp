@@ -1,5 +1,7 @@
 #include "game/shell/zoom_wrapper.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/shell/ads.h"
 #include "game/shell/zoom_container.h"
 #include "game/state/my_var.h"
@@ -12,8 +14,8 @@ namespace game {
 
 ZoomWrapper::ZoomWrapper(rt::Runtime& runtime, const rt::Symbol& symbol, const rt::Placement* placement, ZoomLevel level)
     : MovieClip(runtime, symbol), level_(level) {
-  if (placement && placement->params.contains("dor") && placement->params["dor"].is_string())
-    dorSymbol_ = placement->params["dor"].get<std::string>();
+  if (placement && placement->params().contains("dor") && placement->params()["dor"].is_string())
+    dorSymbol_ = placement->params()["dor"].get<std::string>();
   addFrameScript(1, [this] { build(); });
 }
 

@@ -47,7 +47,8 @@ int canvasOf(const rt::BitmapData& image) {
     auto fresh = std::make_shared<BitmapCanvas>(image.pixels(), image.width(), image.height());
     entry = fresh.get();
     cache = std::move(fresh);
-    image.platformCacheVersion = 0;
+    // A new canvas is clear: pixels with no ink (a raster about to be drawn) need no copy.
+    image.platformCacheVersion = image.inkArea().empty() ? image.version() : 0;
   }
   if (image.platformCacheVersion != image.version()) {
     kw_canvas_put(entry->id, image.pixels(), image.width(), image.height());

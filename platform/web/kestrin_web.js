@@ -69,14 +69,21 @@ var kestrinWeb = {
     KW.canvases[id] = null;
     KW.free.push(id);
   },
+  // Opaque and clear pixels, most of any picture, move as whole words: the canvas's RGBA bytes
+  // are the word 0xAABBGGRR, ARGB's with red and blue swapped.
   kw_canvas_put: function (id, ptr, w, h) {
     var e = KW.canvases[id];
     var img = e.ctx.createImageData(w, h);
     var d = img.data;
+    var words = new Uint32Array(d.buffer, d.byteOffset, w * h);
     var src = HEAPU32.subarray(ptr >> 2, (ptr >> 2) + w * h);
     for (var i = 0, o = 0; i < src.length; ++i, o += 4) {
       var p = src[i], a = p >>> 24;
       if (a === 0) continue;
+      if (a === 255) {
+        words[i] = (p & 0xff00ff00) | ((p & 255) << 16) | ((p >>> 16) & 255);
+        continue;
+      }
       var k = 255 / a;
       d[o] = ((p >>> 16) & 255) * k + 0.5;
       d[o + 1] = ((p >>> 8) & 255) * k + 0.5;
@@ -91,11 +98,18 @@ var kestrinWeb = {
   kw_canvas_get: function (id, ptr, w, h) {
     var e = KW.canvases[id];
     var d = e.ctx.getImageData(0, 0, w, h).data;
+    var words = new Uint32Array(d.buffer, d.byteOffset, w * h);
     var out = HEAPU32.subarray(ptr >> 2, (ptr >> 2) + w * h);
     for (var i = 0, o = 0; i < out.length; ++i, o += 4) {
-      var a = d[o + 3];
-      var k = a / 255;
-      out[i] = ((a << 24) | (((d[o] * k + 0.5) | 0) << 16) | (((d[o + 1] * k + 0.5) | 0) << 8) | ((d[o + 2] * k + 0.5) | 0)) >>> 0;
+      var q = words[i], a = q >>> 24;
+      if (a === 0) {
+        out[i] = 0;
+      } else if (a === 255) {
+        out[i] = (q & 0xff00ff00) | ((q & 255) << 16) | ((q >>> 16) & 255);
+      } else {
+        var k = a / 255;
+        out[i] = ((a << 24) | (((d[o] * k + 0.5) | 0) << 16) | (((d[o + 1] * k + 0.5) | 0) << 8) | ((d[o + 2] * k + 0.5) | 0)) >>> 0;
+      }
     }
   },
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "game/game_classes.h"
 #include "game/inventory/closeup_frames.h"
@@ -175,7 +176,7 @@ std::map<std::string, std::vector<Wrapped>> wrappedContainers(const rt::ArtLibra
             if (on) top = std::max(top, item.z);
             if (item.placement == p) mine = item.z;
           }
-          out[p->params.value("dor", "")].push_back({name, frame, wrapper, mine == top});
+          out[p->params().value("dor", "")].push_back({name, frame, wrapper, mine == top});
         }
   return out;
 }

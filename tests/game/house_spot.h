@@ -15,7 +15,7 @@
 #include "game/shell/ads.h"
 #include "game/state/my_var.h"
 #include "platform/headless/headless_platform.h"
-#include "runtime/art_loader.h"
+#include "tests/support/game_art.h"
 #include "tests/support/inline_art.h"
 #include "tests/support/temp_dir.h"
 
@@ -41,8 +41,7 @@ class HouseSpot {
     game::registerGameClasses(classes_);
     if (bind) bind(classes_);
     auto graphics = std::make_unique<plat::CairoGraphics>();
-    auto art = rt::loadArt(rt::folderReader(KESTRIN_SOURCE_DIR "/art"),
-                           [&g = *graphics](const std::vector<uint8_t>& bytes) { return g.decodeImage(bytes); });
+    auto art = testing_support::loadGameArt();
     if (inlineSymbols != "[]") {
       auto extra = inlineArt(inlineSymbols, spot);
       for (auto& [name, symbol] : extra->symbols) art->symbols[name] = std::move(symbol);

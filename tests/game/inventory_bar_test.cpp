@@ -17,7 +17,7 @@
 #include "game/inventory/item_ids.h"
 #include "game/shell/ads.h"
 #include "platform/headless/headless_platform.h"
-#include "runtime/art_loader.h"
+#include "tests/support/game_art.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -53,8 +53,7 @@ class BarGame {
   BarGame() {
     game::registerGameClasses(classes_);
     auto graphics = std::make_unique<plat::CairoGraphics>();
-    auto art = rt::loadArt(rt::folderReader(KESTRIN_SOURCE_DIR "/art"),
-                           [&g = *graphics](const std::vector<uint8_t>& bytes) { return g.decodeImage(bytes); });
+    auto art = testing_support::loadGameArt();
     auto& root = art->symbols.at(art->root);
     root = testRoot(*root);
     platform_ = std::make_unique<plat::HeadlessPlatform>(std::move(graphics), std::move(art), classes_, data_.str(), "x64");

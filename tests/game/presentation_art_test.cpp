@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <nlohmann/json.hpp>
 
 #include "game/ui/presentation/decoration.h"
 #include "game/ui/presentation/presentation_classes.h"
@@ -94,7 +95,7 @@ TEST_F(PresentationArt, SnowFallsBehindTheTitleButtonsOnTheFinalScreenAndOutside
   snow.push_back(window[0]);
   for (const rt::Placement* p : snow)
     for (const char* key : {"numOfFlakes", "flakeSamples", "blurCoeff", "transitionDuration", "wind", "gravity", "width", "height"})
-      EXPECT_TRUE(p->params.contains(key)) << key;
+      EXPECT_TRUE(p->params().contains(key)) << key;
   EXPECT_EQ(placementsOf(symbol("RoomStoreroom"), "SnowEffect").size(), 0u);  // the component would cover the stage
 }
 

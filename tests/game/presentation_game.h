@@ -11,8 +11,8 @@
 #include "game/shell/ads.h"
 #include "game/ui/presentation/presentation_classes.h"
 #include "platform/headless/headless_platform.h"
-#include "runtime/art_loader.h"
 #include "runtime/movie_clip.h"
+#include "tests/support/game_art.h"
 #include "tests/support/inline_art.h"
 #include "tests/support/temp_dir.h"
 
@@ -60,9 +60,7 @@ class HouseGame {
     game::registerGameClasses(classes_);
     game::registerPresentationClasses(classes_);
     auto graphics = std::make_unique<plat::CairoGraphics>();
-    plat::CairoGraphics* g = graphics.get();
-    auto art = rt::loadArt(rt::folderReader(KESTRIN_SOURCE_DIR "/art"),
-                           [g](const std::vector<uint8_t>& bytes) { return g->decodeImage(bytes); });
+    auto art = testing_support::loadGameArt();
     platform_ = std::make_unique<plat::HeadlessPlatform>(std::move(graphics), std::move(art), classes_, data_.str(), "x64");
     platform_->runtime().start();
   }

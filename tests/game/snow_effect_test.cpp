@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <nlohmann/json.hpp>
 
 #include "game/effects/slideshow_list.h"
 #include "tests/support/log_capture.h"

@@ -39,6 +39,7 @@
 #include "platform/cairo/cairo_graphics.h"
 #include "platform/headless/headless_platform.h"
 #include "runtime/art_loader.h"
+#include "tests/support/game_art.h"
 #include "runtime/container.h"
 #include "runtime/movie_clip.h"
 #include "runtime/runtime.h"
@@ -107,9 +108,12 @@ class Monkey {
   void startRun() {
     platform_.reset();
     auto graphics = std::make_unique<plat::CairoGraphics>();
-    auto art = rt::loadArt(rt::folderReader(artDir_),
-                           [g = graphics.get()](const std::vector<uint8_t>& bytes) { return g->decodeImage(bytes); });
-    platform_ = std::make_unique<plat::HeadlessPlatform>(std::move(graphics), std::move(art), classes_, data_.string(), "ARM");
+    // Read and checked once; every run after the first starts from a copy.
+    if (!art_)
+      art_ = rt::loadArt(rt::folderReader(artDir_),
+                         [g = graphics.get()](const std::vector<uint8_t>& bytes) { return g->decodeImage(bytes); });
+    platform_ = std::make_unique<plat::HeadlessPlatform>(std::move(graphics), testing_support::copyArt(*art_), classes_,
+                                                         data_.string(), "ARM");
     if (!runtime().start()) throw Failure{"the game did not start"};
     runtime().post([this] { runtime().application().raise(rt::AppEvent::Invoke); });
     runtime().advanceBy(0);
@@ -316,6 +320,7 @@ class Monkey {
   uint64_t seed_;
   std::mt19937_64 random_;
   std::string artDir_;
+  std::unique_ptr<rt::ArtLibrary> art_;
   fs::path data_;
   rt::ClassRegistry classes_;
   std::unique_ptr<plat::HeadlessPlatform> platform_;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <nlohmann/json.hpp>
 
 namespace rt {
 namespace {
@@ -486,9 +487,9 @@ TEST(ArtLoader, PassesParamsToTheBoundClass) {
   auto lib = load(
       withPlacements(R"({"symbol": "Button", "params": {"flakes": 40, "wind": -0.5, "slides": [{"url": "a.png"}]}})"));
   const Placement& p = lib->symbol("Root")->layers[0].placements[0];
-  EXPECT_EQ(p.params["flakes"], 40);
-  EXPECT_EQ(p.params["wind"], -0.5);
-  EXPECT_EQ(p.params["slides"][0]["url"], "a.png");
+  EXPECT_EQ(p.params()["flakes"], 40);
+  EXPECT_EQ(p.params()["wind"], -0.5);
+  EXPECT_EQ(p.params()["slides"][0]["url"], "a.png");
   EXPECT_TRUE(lib->symbol("Button")->layers.empty());
 }
 
@@ -655,6 +656,54 @@ TEST(ArtLoader, OtherManifestNames) {
   }
 }
 
+TEST(ArtLoad, LoadsAPieceAtATime) {
+  // Two symbol files and a picture: each step reads at most one more file, and the library
+  // is handed over only once the last piece is done.
+  Files files = withSymbols(R"({"symbols": [{"name": "Root", "layers": [{"placements": [{"symbol": "Door"}]}]},
+                                            {"name": "Spare"}]})");
+  files["library.json"] = R"({"format": 1, "root": "Root", "symbols": ["a.json", "b.json"],
+                              "pictures": {"logo": "logo.png"}})";
+  files["b.json"] = R"({"symbols": [{"name": "Door", "frames": 3}]})";
+  std::vector<std::string> reads;
+  ArtReader counting = [&](const std::string& path) {
+    reads.push_back(path);
+    return memoryReader(files)(path);
+  };
+  ArtLoad load(counting, fakeDecode);
+  std::vector<size_t> readsAfterStep;
+  bool more = true;
+  while (more) {
+    EXPECT_EQ(load.take(), nullptr) << "not whole yet";
+    more = load.step();
+    readsAfterStep.push_back(reads.size());
+  }
+  EXPECT_EQ(reads, (std::vector<std::string>{"library.json", "logo.png", "a.json", "b.json"}));
+  for (size_t i = 1; i < readsAfterStep.size(); ++i) EXPECT_LE(readsAfterStep[i], readsAfterStep[i - 1] + 1);
+  EXPECT_GT(readsAfterStep.size(), reads.size()) << "each symbol is a piece of its own";
+  std::unique_ptr<ArtLibrary> lib = load.take();
+  ASSERT_NE(lib, nullptr);
+  EXPECT_EQ(lib->symbols.size(), 3u);
+  EXPECT_EQ(lib->symbol("Door")->frames, 3);
+  EXPECT_EQ(lib->pictures.at("logo")->width(), 3);
+  EXPECT_FALSE(load.step());
+  EXPECT_EQ(load.take(), nullptr) << "taken once";
+}
+
+TEST(ArtLoad, AFailedPieceEndsTheLoad) {
+  Files files = withSymbols(R"({"symbols": [{"name": "Root"}, {"name": "Root"}]})");
+  ArtLoad load(memoryReader(files), fakeDecode);
+  std::string message;
+  try {
+    while (load.step()) {
+    }
+  } catch (const ArtError& e) {
+    message = e.what();
+  }
+  EXPECT_EQ(message, "a.json: symbol Root: another symbol Root comes earlier in this file");
+  EXPECT_FALSE(load.step());
+  EXPECT_EQ(load.take(), nullptr) << "never half a library";
+}
+
 TEST(ArtPath, Problems) {
   EXPECT_EQ(artPathProblem("symbols/rooms.json"), std::nullopt);
   EXPECT_EQ(artPathProblem("./a.png"), std::nullopt);
@@ -692,6 +741,16 @@ TEST(FolderReader, ReadsFilesInsideTheFolderOnly) {
 
   auto lib = loadArt(read, fakeDecode);
   EXPECT_EQ(lib->symbol("Root")->frames, 2);
+
+  // The packed folder of the browser's build reads the same, checks the same paths, and does
+  // not resolve links (its package holds none).
+  ArtReader packed = packedFolderReader(dir.string());
+  EXPECT_EQ(packed("symbols/a.json"), bytes);
+  EXPECT_EQ(packed("missing.json"), std::nullopt);
+  EXPECT_EQ(packed("symbols"), std::nullopt);
+  EXPECT_THROW(packed("../library.json"), ArtError);
+  EXPECT_THROW(packed((dir / "library.json").string()), ArtError);
+  EXPECT_EQ(loadArt(packed, fakeDecode)->symbol("Root")->frames, 2);
 
   // Links are followed only while they stay inside the folder.
   write("../outside-" + dir.filename().string(), "secret");

@@ -1,5 +1,6 @@
 // Symbols by name, bound classes, and "not found" for names the art lacks.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "runtime/movie_clip.h"
 #include "tests/support/inline_art.h"
@@ -8,7 +9,7 @@ namespace {
 
 struct Bound : rt::MovieClip {
   Bound(rt::Runtime& rt, const rt::Symbol& s, const rt::Placement* p) : MovieClip(rt, s) {
-    if (p) speed = p->params.value("speed", 0);
+    if (p) speed = p->params().value("speed", 0);
   }
   const char* className() const override { return "Bound"; }
   int speed = -1;

@@ -181,6 +181,7 @@
           watchPointer();
           watchPage();
           fitCanvas();
+          canvas.classList.add('placed');
           if (params.has('manualclock')) Module._kestrin_manual_clock(1);
           document.getElementById('loading').classList.add('gone');
           kestrin.loadedAt = performance.now();
