@@ -69,7 +69,7 @@ def language_chooser():
              {"roundRect": [PANEL_X, PANEL_Y, PANEL_W, PANEL_H, 22], "fill": "#f6e7c1",
               "stroke": {"color": INK, "width": 4}},
              {"emoji": "\U0001f310", "box": [PANEL_X + PAD, PANEL_Y + PAD, 32, 32]},
-             {"text": "Language", "box": [PANEL_X + PAD + 40, PANEL_Y + PAD, PANEL_W - 2 * PAD - 80, 34],
+             {"text": {"key": "pause.language"}, "box": [PANEL_X + PAD + 40, PANEL_Y + PAD, PANEL_W - 2 * PAD - 80, 34],
               "font": {"size": 24, "bold": True}, "color": INK, "align": "center"}]
     options = []
     for i, tag in enumerate(TAGS):

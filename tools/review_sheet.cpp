@@ -3,7 +3,10 @@
 // with its label ("main m1", "f3 m4.m2", "panel 4"), so an artist or a
 // reviewer checks the whole house in one look.
 //
-//   review_sheet ART_DIR OUT.png [SYMBOL@FRAME[,CHILD=FRAME|CHILD=hidden]... ...]
+//   review_sheet [--lang CODE] ART_DIR OUT.png [SYMBOL@FRAME[,CHILD=FRAME|CHILD=hidden]... ...]
+//
+// `--lang CODE` draws every view in that language (a tag: de, pt-BR, zh-Hans), from its
+// compiled table in the build's language folder; English without it.
 //
 // Each further argument adds one view after the house's: a symbol on a frame
 // (a puzzle's later stage, say), with named children (dot paths) sent to a
@@ -22,8 +25,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/cairo/cairo_graphics.h"
+#include "platform/posix/language_folder.h"
 #include "runtime/art_loader.h"
 #include "runtime/container.h"
+#include "runtime/languages.h"
 #include "runtime/library.h"
 #include "runtime/movie_clip.h"
 #include "runtime/renderer.h"
@@ -145,15 +150,28 @@ std::vector<View> collect(const rt::ArtLibrary& art) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::cerr << "usage: review_sheet ART_DIR OUT.png [SYMBOL@FRAME[,CHILD=FRAME|CHILD=hidden]... ...]\n";
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const rt::Language* language = rt::findLanguage(rt::kDefaultLanguage);
+  if (args.size() >= 2 && args[0] == "--lang") {
+    language = rt::findLanguage(args[1]);
+    if (!language) {
+      std::cerr << "review_sheet: no language \"" << args[1] << "\" (";
+      for (const rt::Language& l : rt::languages()) std::cerr << (&l == rt::languages().data() ? "" : " ") << l.tag;
+      std::cerr << ")\n";
+      return 2;
+    }
+    args.erase(args.begin(), args.begin() + 2);
+  }
+  if (args.size() < 2) {
+    std::cerr << "usage: review_sheet [--lang CODE] ART_DIR OUT.png [SYMBOL@FRAME[,CHILD=FRAME|CHILD=hidden]... ...]\n";
     return 2;
   }
+  const std::string artDir = args[0], outFile = args[1];
   std::vector<View> extra;
-  for (int i = 3; i < argc; ++i) {
+  for (size_t i = 2; i < args.size(); ++i) {
     View v;
-    if (!parseView(argv[i], v)) {
-      std::cerr << "review_sheet: " << argv[i] << ": not SYMBOL@FRAME[,CHILD=FRAME|CHILD=hidden]...\n";
+    if (!parseView(args[i], v)) {
+      std::cerr << "review_sheet: " << args[i] << ": not SYMBOL@FRAME[,CHILD=FRAME|CHILD=hidden]...\n";
       return 2;
     }
     extra.push_back(v);
@@ -161,7 +179,7 @@ int main(int argc, char** argv) {
   plat::CairoGraphics graphics;
   std::unique_ptr<rt::ArtLibrary> art;
   try {
-    art = rt::loadArt(rt::folderReader(argv[1]), [&graphics](const std::vector<uint8_t>& b) { return graphics.decodeImage(b); });
+    art = rt::loadArt(rt::folderReader(artDir), [&graphics](const std::vector<uint8_t>& b) { return graphics.decodeImage(b); });
   } catch (const rt::ArtError& e) {
     std::cerr << "review_sheet: " << e.what() << "\n";
     return 1;
@@ -175,6 +193,11 @@ int main(int argc, char** argv) {
 
   rt::ClassRegistry noClasses;  // art only: no frame scripts run
   rt::Runtime runtime(std::move(art), noClasses, {.graphics = &graphics});
+  plat::loadLanguageFolder(runtime.catalog(), KESTRIN_LANG_DIR);
+  if (!runtime.setLanguage(language->tag)) {
+    std::cerr << "review_sheet: no compiled table of " << language->tag << " in " KESTRIN_LANG_DIR "\n";
+    return 1;
+  }
   auto sheet = std::make_shared<rt::Container>(runtime);
   rt::TextStyle style;
   style.font.size = 12;
@@ -210,13 +233,13 @@ int main(int argc, char** argv) {
   rt::BitmapData image(kGap + kColumns * (kThumbW + kGap), kGap + rows * (kThumbH + kLabelH + kGap), 0xff202428);
   rt::Renderer(graphics).drawInto(*sheet, image);
   std::vector<uint8_t> png = graphics.encodePng(image);
-  std::ofstream out(argv[2], std::ios::binary);
+  std::ofstream out(outFile, std::ios::binary);
   out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
   if (!out) {
-    std::cerr << "review_sheet: cannot write " << argv[2] << "\n";
+    std::cerr << "review_sheet: cannot write " << outFile << "\n";
     return 1;
   }
   for (const View& v : views) std::cout << v.label << "\n";
-  std::cout << "wrote " << views.size() << " views to " << argv[2] << "\n";
+  std::cout << "wrote " << views.size() << " views to " << outFile << " in " << language->tag << "\n";
   return 0;
 }

@@ -30,7 +30,7 @@ import struct
 import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SOURCE_DIRS = ("game", "platform", "apps", "runtime")
+SOURCE_DIRS = ("game", "platform", "apps", "runtime", "journal")
 LITERAL = re.compile(r'"([a-z][a-z0-9_]*(?:\.[a-z0-9_]+)+)"')
 # Literals shaped as keys that name files instead.
 FILE_NAME = re.compile(r"\.(json|png|wav|ogg|mo|po|pot|txt|html|js|mjs|css|cpp|h|zip|webp)$")

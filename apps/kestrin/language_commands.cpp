@@ -1,6 +1,7 @@
 #include "apps/kestrin/language_commands.h"
 
 #include "game/ui/language_setting.h"
+#include "game/ui/settings_overlay.h"
 
 namespace app {
 
@@ -15,7 +16,7 @@ void addLanguageCommands(Driver& driver, rt::Runtime& runtime) {
       driver.note("no language \"" + a[0] + "\" (" + tags + "): English");
       language = rt::findLanguage(rt::kDefaultLanguage);
     }
-    game::language::choose(runtime, *language);
+    game::chooseLanguage(runtime, *language);
     runtime.advanceBy(0);
   });
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/state/my_var.h"
+#include "game/ui/language_setting.h"
 #include "runtime/log.h"
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"
@@ -16,6 +17,8 @@ Ads::Ads(rt::Runtime& runtime, const rt::Symbol& symbol)
   // A new run starts from the start values, and with the saved game's store.
   MyVar::startValues();
   MyVar::so = runtime.stores().open("kestrin");
+  // Before the first frame makes a text: every one is in the player's language from the start.
+  language::apply(runtime);
 
   addFrameScript(1, [this] { frame1(); });
   addFrameScript(2, [this] { frame2(); });

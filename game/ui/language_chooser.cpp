@@ -1,6 +1,7 @@
 #include "game/ui/language_chooser.h"
 
 #include "game/ui/language_setting.h"
+#include "game/ui/settings_overlay.h"
 #include "runtime/text_field.h"
 
 namespace game {
@@ -22,7 +23,7 @@ void LanguageChooser::frame1() {
     option->setMouseChildren(false);
     if (auto* name = option->child<rt::TextField>("name")) name->setText(l.endonym);
     option->addEventListener(rt::EventType::Click, {this, l.tag}, [this, language = &l](rt::PointerEvent&) {
-      language::choose(runtime(), *language);
+      chooseLanguage(runtime(), *language);
       close();
     });
   }

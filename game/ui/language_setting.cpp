@@ -20,6 +20,9 @@ void choose(rt::Runtime& runtime, const rt::Language& language) {
   std::shared_ptr<rt::Store> store = runtime.stores().open(motion::kStore);
   store->set(kKey, std::string(language.tag));
   store->flush();
+  runtime.setLanguage(language.tag);
 }
+
+void apply(rt::Runtime& runtime) { runtime.setLanguage(current(runtime).tag); }
 
 }  // namespace game::language

@@ -19,7 +19,9 @@ inline constexpr const char* kKey = "language";  // in the store motion::kStore,
 const rt::Language* chosen(rt::Runtime& runtime);
 // The choice, else the device's language, else English.
 const rt::Language& current(rt::Runtime& runtime);
-// Keeps the player's choice (written to the device at once).
+// Keeps the player's choice (written to the device at once) and shows every text in it.
 void choose(rt::Runtime& runtime, const rt::Language& language);
+// Shows every text in the current language: the root does it as the game starts.
+void apply(rt::Runtime& runtime);
 
 }  // namespace game::language

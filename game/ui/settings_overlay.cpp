@@ -55,6 +55,21 @@ void SettingsOverlay::frame1() {
   root->overlayLinks.bind(*this);
 }
 
+namespace {
+
+void showLanguageUnder(rt::DisplayObject& node) {
+  if (auto* overlay = dynamic_cast<SettingsOverlay*>(&node)) overlay->showLanguage();
+  if (auto* c = dynamic_cast<rt::Container*>(&node))
+    for (int i = 0; i < c->numChildren(); ++i) showLanguageUnder(*c->childAt(i));
+}
+
+}  // namespace
+
+void chooseLanguage(rt::Runtime& runtime, const rt::Language& language) {
+  language::choose(runtime, language);
+  if (rt::DisplayObject* root = runtime.root()) showLanguageUnder(*root);
+}
+
 void SettingsOverlay::showLanguage() {
   // Beside the globe, or on it (the title's pill).
   auto* name = child<rt::TextField>("lang_txt");

@@ -11,6 +11,7 @@
 // in that language.
 #pragma once
 
+#include "runtime/languages.h"
 #include "runtime/movie_clip.h"
 
 namespace game {
@@ -25,13 +26,18 @@ class SettingsOverlay : public rt::MovieClip {
   // The pause overlay's "reduce motion" switch `motion_btn` (1 off, 2 on).
   void motion_fun(rt::PointerEvent&);
   void lang_fun(rt::PointerEvent&);
+  // Names the language the game speaks beside (or on) the globe.
+  void showLanguage();
 
  private:
   void frame1();
-  void showLanguage();
   int depthBeforeChooser_ = -1;  // where the overlay lay among its siblings before the chooser raised it
   rt::MovieClip* toggle(const char* name) const { return child<rt::MovieClip>(name); }
 };
+
+// The player's choice of language, from a chooser or the driver: kept, and every overlay's
+// globe names it at once.
+void chooseLanguage(rt::Runtime& runtime, const rt::Language& language);
 
 // The symbols that are settings overlays.
 inline constexpr const char* kSettingsOverlaySymbols[] = {"Symbol199_449", "Symbol199copy3_485", "Symbol214copy_932"};

@@ -5,6 +5,8 @@
 
 #include "game/ui/language_setting.h"
 #include "game/ui/reduce_motion.h"
+#include "runtime/bitmap_data.h"
+#include "runtime/renderer.h"
 #include "runtime/runtime.h"
 #include "tests/support/game_run.h"
 
@@ -61,8 +63,40 @@ TEST(Language, TheChooserKeepsTheChoiceInTheSettingsAndANewGameKeepsIt) {
   game.start();  // a new run over the same device storage, and a new game in it
   EXPECT_EQ(game.run("expect lang ja\n" + kPause + "expect mute_bg.lang_txt text 日本語\ntap mute_bg.lang_btn\n"
                      "expect mute_bg.lang_menu.lang_ja frame 2\nexpect mute_bg.lang_menu.lang_en frame 1\n"
-                     "tap mute_bg.lang_menu.cls\nexpect mute_bg.lang_menu visible false\nexpect lang ja\n"),
+                     "tap mute_bg.lang_menu.cls\nexpect mute_bg.lang_menu visible false\nexpect lang ja\n"
+                     // The driver's choice, made with the overlay open, names the language there at once.
+                     "lang ru\nexpect mute_bg.lang_txt text Русский\n"),
             "");
+}
+
+// The stage's pixels in a stage rectangle, drawn as the driver's screenshot draws them.
+std::vector<uint32_t> pixels(rt::Runtime& rt, int x0, int y0, int w, int h) {
+  rt::BitmapData frame(int(rt.stageInfo().width), int(rt.stageInfo().height));
+  rt::Renderer(*rt.graphics()).render(rt.stage(), rt.stageInfo().background, frame);
+  std::vector<uint32_t> out;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) out.push_back(frame.pixel(x, y));
+  return out;
+}
+
+TEST(Language, AChoiceShowsAtOnceInTheOverlayAndOnTheRoomUnderIt) {
+  GameRun game;
+  game.start();
+  rt::Runtime& rt = game.platform().runtime();
+  // A language of two texts: the overlay's hint and the Hall's sign over its way out.
+  rt.catalog().addLanguage("de", {{"pause.back_hint", "Tippe auf ✕, um weiterzuspielen"}, {"label.exit", "AUSGANG"}});
+  ASSERT_EQ(game.run(kPause + "expect mute_bg.report_txt text Tap ✕ to go back to the game\n"), "");
+  // The sign lies right of the panel, under the overlay's dimmed backdrop.
+  const std::vector<uint32_t> english = pixels(rt, 650, 140, 100, 130);
+  ASSERT_EQ(game.run("tap mute_bg.lang_btn\ntap mute_bg.lang_menu.lang_de\n"
+                     "expect mute_bg.report_txt text Tippe auf ✕, um weiterzuspielen\n"),
+            "");
+  EXPECT_NE(pixels(rt, 650, 140, 100, 130), english) << "the sign under the overlay";
+  // And back: the same pixels as before.
+  ASSERT_EQ(game.run("tap mute_bg.lang_btn\ntap mute_bg.lang_menu.lang_en\n"
+                     "expect mute_bg.report_txt text Tap ✕ to go back to the game\n"),
+            "");
+  EXPECT_EQ(pixels(rt, 650, 140, 100, 130), english);
 }
 
 TEST(Language, TheKeysReachTheGlobeAndTheChooserAndTheBackKeyClosesOnlyTheChooser) {

@@ -31,7 +31,8 @@ test('the player\'s choice is kept in the page\'s storage and wins over the brow
   const context = await shared.browser.newContext({ ...phone, locale: 'fr-CA' });
   const first = await openGame(context, shared.server.url);
   await check(first, 'expect lang fr\n' + intoThePause + 'tap mute_bg.lang_btn\ntap mute_bg.lang_menu.lang_ru\nexpect lang ru');
-  assert.match(await first.evaluate(() => localStorage.getItem('kestrin.kestrin-settings')), /"language": ?"ru"/);
+  const kept = JSON.parse(await first.evaluate(() => localStorage.getItem('kestrin.kestrin-settings')));
+  assert.deepEqual(kept.values.language, { text: 'ru' });
   await first.close();
   const again = await openGame(context, shared.server.url);
   await check(again, 'expect lang ru\n' + intoThePause + 'expect mute_bg.lang_txt text Русский');
