@@ -121,7 +121,7 @@ double play(benchmark::State& state, const std::string& script, bool journal) {
   if (replay) replay->writeStores(folder, error);
   rt::ClassRegistry classes;
   game::registerGameClasses(classes);
-  plat::HeadlessSetup setup = replay ? replay->setup() : plat::HeadlessSetup{.arch = {}, .online = true, .services = {}};
+  plat::HeadlessSetup setup = replay ? replay->setup() : plat::HeadlessSetup{.arch = {}, .online = true, .languages = {}, .services = {}};
   double gameMs = 0;
   {
     plat::HeadlessPlatform platform(std::move(graphics), std::move(art), classes, folder, setup);

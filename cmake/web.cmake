@@ -72,6 +72,7 @@ add_executable(kestrin ${WEB_APP_SOURCES} ${CMAKE_SOURCE_DIR}/apps/kestrin/objec
   ${CMAKE_SOURCE_DIR}/apps/kestrin/game_commands.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/game_state.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/inventory_commands.cpp
+  ${CMAKE_SOURCE_DIR}/apps/kestrin/language_commands.cpp
   ${CMAKE_SOURCE_DIR}/apps/kestrin/player_commands.cpp)
 target_link_libraries(kestrin PRIVATE kestrin_game kestrin_platform_web)
 set_target_properties(kestrin PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
@@ -88,11 +89,16 @@ target_link_options(kestrin PRIVATE
   -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString,HEAPU8]
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free])
 
-# Fonts: the desktop's own files, cut down to the characters the game draws,
-# so text lays out the same.
+# Fonts: the desktop's own files, cut down to the characters the game draws
+# (the art's and every language's), so text lays out the same; Noto CJK for
+# the languages' names and, fetched only in that language, for each CJK one.
 set(WEB_FONTS DejaVuSans DejaVuSans-Bold DejaVuSerif DejaVuSerif-Bold DejaVuSansMono DejaVuSansMono-Bold)
-set(FONT_OUTPUTS)
-set(FONT_SOURCES)
+set(FONT_OUTPUTS ${SITE}/fonts/NotoSansCJK-names-Bold.otf)
+foreach(language ja zh-Hans)
+  list(APPEND FONT_OUTPUTS ${SITE}/fonts/cjk/NotoSansCJK-${language}.otf ${SITE}/fonts/cjk/NotoSansCJK-${language}-Bold.otf)
+endforeach()
+set(CJK_FONTS /usr/share/fonts/opentype/noto)
+set(FONT_SOURCES ${CJK_FONTS}/NotoSansCJK-Regular.ttc ${CJK_FONTS}/NotoSansCJK-Bold.ttc)
 foreach(font ${WEB_FONTS})
   list(APPEND FONT_OUTPUTS ${SITE}/fonts/${font}.ttf)
   list(APPEND FONT_SOURCES /usr/share/fonts/truetype/dejavu/${font}.ttf)
@@ -101,8 +107,9 @@ file(GLOB PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/page/*)
 add_custom_command(OUTPUT ${FONT_OUTPUTS}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/art
           ${CMAKE_SOURCE_DIR}/platform/web/page /usr/share/fonts/truetype/dejavu ${SITE}/fonts ${KESTRIN_LANG_DIR}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/tools/texts.py ${ART_FILES} ${PAGE_FILES}
-          ${FONT_SOURCES} ${KESTRIN_MO_FILES})
+          ${CJK_FONTS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/font_subsets.py ${CMAKE_SOURCE_DIR}/tools/texts.py
+          ${CMAKE_SOURCE_DIR}/runtime/languages.cpp ${ART_FILES} ${PAGE_FILES} ${FONT_SOURCES} ${KESTRIN_MO_FILES})
 
 # The item icons and every other emoji of the art, drawn by the desktop's
 # emoji font into one sheet, with the fonts' ascent and descent; the page gets

@@ -1,6 +1,7 @@
 // The application's lifecycle as the game sees it: activate and deactivate
 // (of the application and of the stage), the device's back key, exit,
-// keep-awake, the processor architecture, and the invoke event at launch.
+// keep-awake, the processor architecture, the device's languages, and the
+// invoke event at launch.
 // The platform raises the events; the game listens.
 #pragma once
 
@@ -36,6 +37,10 @@ class Application {
   // "ARM" on ARM processors, as the runtime names it; "x86", "x64", ... otherwise.
   const std::string& architecture() const { return architecture_; }
   void setArchitecture(std::string arch) { architecture_ = std::move(arch); }
+  // The languages the device asks for, most wanted first, in its own forms (`de_AT.UTF-8`,
+  // `pt-BR`): rt::pickLanguage reads them. Empty (a headless run): English.
+  const std::vector<std::string>& deviceLanguages() const { return deviceLanguages_; }
+  void setDeviceLanguages(std::vector<std::string> forms) { deviceLanguages_ = std::move(forms); }
 
   // Same key twice: no effect. A listener owned by a clip is dropped once the clip is destroyed.
   bool addListener(AppEvent e, ListenerKey key, std::function<void()> fn, Handle<DisplayObject> owner = {});
@@ -60,6 +65,7 @@ class Application {
   };
   std::vector<Entry> entries_;
   std::string architecture_;
+  std::vector<std::string> deviceLanguages_;
   ApplicationHost* host_ = nullptr;
   bool keepAwake_ = false;
   bool exitRequested_ = false;

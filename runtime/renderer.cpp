@@ -61,13 +61,15 @@ void traceEllipse(Painter& painter, const Rect& r) {
 }
 
 void paintText(Painter& painter, const std::string& text, const Rect& box, const TextStyle& style) {
-  TextMetrics m = painter.measureText("Hg", style.font);
-  auto lines = layoutLines(text, style.multiline, box.width, [&](const std::string& s) { return painter.measureText(s, style.font).width; });
+  TextMetrics hg = painter.measureText("Hg", style.font);
+  TextLayout layout = fitText(
+      text, box, style, [&](const std::string& s, const Font& f) { return painter.measureText(s, f).width; }, hg.ascent,
+      hg.descent);
   double x = style.align == TextAlign::Left ? box.x + 2 : style.align == TextAlign::Center ? box.x + box.width / 2 : box.right() - 2;
-  double y = box.y + 2 + m.ascent;
-  for (const std::string& line : lines) {
-    painter.fillText(line, style.font, style.color, style.align, x, y);
-    y += lineHeight(style.font);
+  double y = box.y + 2 + hg.ascent * (style.font.size > 0 ? layout.font.size / style.font.size : 1);
+  for (const std::string& line : layout.lines) {
+    painter.fillText(line, layout.font, style.color, style.align, x, y);
+    y += lineHeight(layout.font);
   }
 }
 
@@ -310,6 +312,12 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
   // draws the same art, so a frame drawn in pieces matches one drawn whole:
   // exact rasters are never evicted (there are at most four), and once the
   // steps begin no new exact raster appears.
+  if (art.rasterLooks != textLooks()) {
+    // A text in it may look otherwise now: draw its pixels again, as new.
+    art.rasters.clear();
+    art.rescales = 0;
+    art.rasterLooks = textLooks();
+  }
   bool axisAligned = m.b == 0 && m.c == 0;
   double sx = axisAligned ? std::abs(m.a) : m.maxScale(), sy = axisAligned ? std::abs(m.d) : m.maxScale();
   auto same = [](double p, double q) { return std::abs(p - q) <= 1e-9 * q; };
@@ -388,7 +396,7 @@ void Renderer::drawText(const TextField& field, Painter& painter, const Matrix& 
   auto& cached = field.raster;
   bool fresh = cached && cached->text == field.text() && cached->color == field.style().color && cached->m.a == phase.a &&
                cached->m.b == phase.b && cached->m.c == phase.c && cached->m.d == phase.d && cached->m.tx == phase.tx &&
-               cached->m.ty == phase.ty;
+               cached->m.ty == phase.ty && cached->looks == textLooks();
   if (!fresh) {
     Rect dev = phase.mapRect(field.ownInk());
     double x0 = std::floor(dev.x) - 1, y0 = std::floor(dev.y) - 1;
@@ -408,7 +416,7 @@ void Renderer::drawText(const TextField& field, Painter& painter, const Matrix& 
       p->setTransform(Matrix::translation(-x0, -y0) * phase);
       paintText(*p, field.text(), field.box(), field.style());
     }
-    cached = TextField::Raster{phase, field.text(), field.style().color, std::move(pixels), {x0, y0}};
+    cached = TextField::Raster{phase, field.text(), field.style().color, std::move(pixels), {x0, y0}, textLooks()};
   }
   blit(painter, *cached->pixels, {0, 0, double(cached->pixels->width()), double(cached->pixels->height())},
        Matrix::translation(ix + cached->at.x, iy + cached->at.y), alpha, false);

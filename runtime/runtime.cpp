@@ -4,6 +4,7 @@
 
 #include "runtime/log.h"
 #include "runtime/movie_clip.h"
+#include "runtime/text_layout.h"
 
 namespace rt {
 
@@ -44,6 +45,7 @@ bool Runtime::setLanguage(const std::string& code) {
   const uint64_t before = catalog_.generation();
   const bool known = catalog_.setLanguage(code);
   if (catalog_.generation() == before) return known;
+  setTextLanguage(catalog_.language());  // the face of Han text follows the language
   for (const Handle<DisplayObject>& h : std::vector<Handle<DisplayObject>>(translated_))
     if (DisplayObject* o = h.get()) o->retranslate();
   return known;

@@ -35,6 +35,7 @@ struct ShapeArt {
     bool exact = true;  // at the scale asked for, not a quarter-octave step
   };
   mutable std::vector<Raster> rasters;
+  mutable int rasterLooks = 0;  // textLooks() when `rasters` were drawn (their texts' glyphs)
   // How often it was rasterised at a new exact scale; an art whose scale keeps
   // changing (a tween) moves to quarter-octave steps instead.
   mutable int rescales = 0;

@@ -47,7 +47,10 @@ void TextField::setColor(const Color& c) {
 
 Rect TextField::ownInk() const {
   if (text_.empty()) return {};
-  if (!ink_) ink_ = textInk(text_, box_, style_, runtime().graphics());
+  if (!ink_ || inkLooks_ != textLooks()) {
+    ink_ = textInk(text_, box_, style_, runtime().graphics());
+    inkLooks_ = textLooks();
+  }
   return *ink_;
 }
 

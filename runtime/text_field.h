@@ -43,6 +43,7 @@ class TextField : public DisplayObject {
     Color color;
     std::shared_ptr<BitmapData> pixels;
     Point at;  // device position of the pixels, less the placement's whole pixels
+    int looks = 0;  // textLooks() when drawn
   };
   mutable std::optional<Raster> raster;
   bool hitsLocal(Point p) const override { return box_.contains(p); }
@@ -55,6 +56,7 @@ class TextField : public DisplayObject {
   bool following_ = false;  // asked the runtime for retranslate()
   void show(std::string text);
   mutable std::optional<Rect> ink_;  // measured on demand, dropped when the text changes
+  mutable int inkLooks_ = 0;         // textLooks() when measured
 };
 
 }  // namespace rt

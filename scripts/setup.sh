@@ -9,7 +9,7 @@ packages=(
   libvorbis-dev libzip-dev
   libpixman-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-noto-color-emoji
+  fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk
   xvfb xauth xdotool x11-apps python3
   clang-16 libclang-rt-16-dev
   emscripten chromium

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   for (const Cell& c : cells)
     out["glyphs"][c.text] = {{"x", c.x}, {"y", c.y}, {"w", c.w}, {"h", cellHeight}, {"left", -kPad},
                              {"top", kPad + line.ascent}, {"advance", c.advance / kEm}};
-  for (const char* family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", "emoji"}) {
+  for (const char* family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", "Noto Sans CJK JP", "Noto Sans CJK SC", "emoji"}) {
     rt::TextMetrics m = graphics.measureText("", rt::Font{family, 100, false, false});
     out["fonts"][family] = {{"ascent", m.ascent / 100}, {"descent", m.descent / 100}};
   }

@@ -86,7 +86,9 @@ def button_face(w, h, fill, glyph, label, size=20):
         {"roundRect": [0, 0, w, h, 14], "fill": fill, "stroke": stroke(CREAM)},
         {"roundRect": [6, 5, w - 12, h * 0.36, 10], "fill": "#ffffff22"},
         {"emoji": glyph, "box": [12, (h - g) / 2, g, g]},
-        text(label, [12 + g, (h - size * 1.4) / 2, w - 18 - g, size * 1.4], size, WHITE, bold=True),
+        # The label's box reaches 4 past the glyph's room each way, centred as before: a label a
+        # little wider than its room ("What now?") stays whole instead of shrinking.
+        text(label, [8 + g, (h - size * 1.4) / 2, w - 10 - g, size * 1.4], size, WHITE, bold=True),
     ]
 
 

@@ -450,7 +450,7 @@ AREA_LOOKS = {
     # The padlock: its shackle sprung, the dials on 3 1 4 5, the mallet beside it.
     "Symbol88_709": {"frames": 4, "labels": {"a3": 4}, "looks": (4, 4), "placements": [
         {"path": "M402 168 V128 A29 29 0 0 0 344 128 V146", "stroke": stroke("#a8acb0", 9), "frames": 4},
-        text("3 1 4 5", [338, 190, 70, 28], 20, "#f6e7c1") | {"frames": 4},
+        text("3 1 4 5", [334, 190, 78, 28], 20, "#f6e7c1") | {"frames": 4},
         obj("hammers", 46, 373, 286, span=4, scale=0.8)]},
     # The colour box: its lid up, the four colours of the code, the idol key and the wood.
     "Symbol89_716": {"frames": 4, "labels": {"a3": 4}, "looks": (4, 4), "placements": [

@@ -186,7 +186,7 @@ def wheel_row(symbol, y, step, count=4):
 PADLOCK_SMALL = [{"roundRect": [330, 168, 86, 70, 10], "fill": "#c9a13b", "stroke": stroke("#6a4a10", 3)},
                  {"rect": [338, 190, 70, 28], "fill": "#3a2a10"}]
 PADLOCK_CLOSED = [{"path": "M344 168 V142 A29 29 0 0 1 402 142 V168", "stroke": stroke("#a8acb0", 9)},
-                  text("0 0 0 0", [338, 190, 70, 28], 20, "#f6e7c1")]
+                  text("0 0 0 0", [334, 190, 78, 28], 20, "#f6e7c1")]
 PADLOCK_BIG = [{"path": "M316 140 V120 A130 56 0 0 1 576 120 V140", "stroke": stroke("#8a8e92", 34)},
                {"path": "M316 140 V120 A130 56 0 0 1 576 120 V140", "stroke": stroke("#c8ccd0", 14)},
                {"roundRect": [226, 130, 440, 220, 24], "fill": "#c9a13b", "stroke": stroke("#6a4a10", 5)},

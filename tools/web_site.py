@@ -77,6 +77,9 @@ def compress(site):
                     os.remove(path + suffix)
 
 
+LATER = 'fonts/cjk/'
+
+
 def main():
     page, site = sys.argv[1], sys.argv[2]
     for name in os.listdir(page):
@@ -104,8 +107,11 @@ def main():
     with open(os.path.join(page, 'sw.js')) as f:
         worker = f.read()
     # The page asks for its script by version: the worker keeps it under the same address.
-    cached = ['./'] + [f + '?v=' + version if f == 'kestrin.js' else f for f in files] + ['files.json']
-    worker = worker.replace('__VERSION__', version).replace('__FILES__', json.dumps(cached))
+    # A language's own fonts (fonts/cjk/) are fetched only in that language: kept once fetched.
+    later = [f for f in files if f.startswith(LATER)]
+    cached = ['./'] + [f + '?v=' + version if f == 'kestrin.js' else f for f in files if f not in later] + ['files.json']
+    worker = (worker.replace('__VERSION__', version).replace('__FILES__', json.dumps(cached))
+              .replace('__LATER__', json.dumps(later)))
     with open(os.path.join(site, 'sw.js'), 'w') as f:
         f.write(worker)
     compress(site)

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "platform/desktop/sdl_app.h"
 #include "platform/desktop/sdl_browser.h"
 #include "platform/posix/linux_network.h"
+#include "platform/posix/locale_languages.h"
 #include "runtime/log.h"
 
 namespace app {
@@ -33,6 +35,7 @@ int runWindow(const Options& options) {
   setup.artDir = options.artDir;
   setup.dataDir = options.dataDir.empty() ? userDataDir() : options.dataDir;
   setup.noAds = options.noAds;
+  setup.deviceLanguages = plat::localeLanguages([](const char* name) { return std::getenv(name); });
   if (setup.dataDir.empty())
     rt::debugLine(std::string("store: no data folder (") + SDL_GetError() + "); the game will not be kept");
 

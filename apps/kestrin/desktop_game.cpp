@@ -16,6 +16,7 @@
 #include "apps/kestrin/house_ad_config.h"
 #include "game/game_classes.h"
 #include "platform/posix/file_store.h"
+#include "runtime/languages.h"
 #include "runtime/log.h"
 
 namespace app {
@@ -46,6 +47,7 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopGameOptions& optio
   head.arch = rt::hostArchitecture();
   head.ads = !options.noAds;
   head.online = g->network_.online();
+  head.lang = rt::pickLanguage(options.deviceLanguages).tag;
   readSessionStores(g->dataDir_, head);
 
   g->rating_.setStore(g->stores_->open("kestrin-rating"));  // one launch a run: the count lives across runs
@@ -63,6 +65,8 @@ std::unique_ptr<DesktopGame> DesktopGame::create(const DesktopGameOptions& optio
   services.videoAds = &g->videoAds_;
   services.rating = &g->rating_;
   g->runtime_ = std::make_unique<rt::Runtime>(std::move(art), g->classes_, services);
+  // The journal keeps the language the forms gave, so a replay asks for that one.
+  g->runtime_->application().setDeviceLanguages({head.lang});
   plat::loadLanguageFolder(g->runtime_->catalog(), defaultLanguageDir());
   // The root sets the ads up in its constructor, so they know the runtime first.
   g->ads_.attach(g->runtime_.get());

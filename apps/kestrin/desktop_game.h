@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/kestrin/journal.h"
 #include "apps/kestrin/journal_files.h"
@@ -29,6 +30,8 @@ struct DesktopGameOptions {
   std::string artDir;   // empty: the game's
   std::string dataDir;  // empty: kept in memory only, and no journal file
   bool noAds = false;
+  // The languages the desktop asks for (plat::localeLanguages); none: English.
+  std::vector<std::string> deviceLanguages;
   size_t journalCapBytes = Journal::kCapBytes;
 };
 

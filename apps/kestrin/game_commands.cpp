@@ -2,6 +2,7 @@
 
 #include "apps/kestrin/game_state.h"
 #include "apps/kestrin/inventory_commands.h"
+#include "apps/kestrin/language_commands.h"
 #include "apps/kestrin/player_commands.h"
 
 #include <cmath>
@@ -75,6 +76,7 @@ void addGameCommands(Driver& driver, rt::Runtime& runtime, std::function<bool()>
     addInventoryCommands(driver, *root);
     addPlayerCommands(driver, *root);
   }
+  addLanguageCommands(driver, runtime);
   driver.addSubject("flag", 1, [](const Args& a) {
     auto v = game::MyVar::get(a[0]);
     if (!v) throw Driver::Error{"no progress flag \"" + a[0] + "\""};

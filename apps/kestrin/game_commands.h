@@ -1,6 +1,6 @@
 // The driver's commands for the game itself, on any platform: flags, root
 // fields, the saved game, the inventory, root operations by name, the
-// player's settle and reveal, and a snow effect's slideshow.
+// player's settle and reveal, a snow effect's slideshow, and the language.
 #pragma once
 
 #include <functional>

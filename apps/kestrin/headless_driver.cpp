@@ -154,7 +154,7 @@ int runHeadless(const Options& options) {
   } else {
     rt::ClassRegistry classes;
     game::registerGameClasses(classes);
-    plat::HeadlessSetup setup = replay ? replay->setup() : plat::HeadlessSetup{.arch = options.arch, .online = true, .services = {}};
+    plat::HeadlessSetup setup = replay ? replay->setup() : plat::HeadlessSetup{.arch = options.arch, .online = true, .languages = {}, .services = {}};
     if (replay && !options.arch.empty()) setup.arch = options.arch;
     plat::HeadlessPlatform platform(std::move(graphics), std::move(art), classes, dataDir, setup);
     plat::loadLanguageFolder(platform.runtime().catalog(), defaultLanguageDir());

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/posix/store_format.h"
+#include "runtime/languages.h"
 
 namespace app {
 namespace {
@@ -35,7 +36,7 @@ std::string firstWord(const std::string& line) {
 std::string writeJournalHead(const JournalHead& head) {
   std::string s = "journal " + std::to_string(JournalHead::kFormat) + " build=" + head.build +
                   " platform=" + head.platform + " arch=" + head.arch + " ads=" + (head.ads ? "on" : "off") +
-                  " network=" + (head.online ? "on" : "off") +
+                  " network=" + (head.online ? "on" : "off") + " lang=" + head.lang +
                   (head.trimmedAt ? " trimmed=" + std::to_string(head.trimmedAt) : std::string()) + "\n";
   for (const auto& [name, text] : head.stores) s += "store " + name + " " + text + "\n";
   return s;
@@ -84,6 +85,11 @@ JournalHead readJournalHead(std::istream& in) {
         else if (key == "arch") head.arch = value;
         else if (key == "ads") onOff(head.ads);
         else if (key == "network") onOff(head.online);
+        else if (key == "lang") {
+          const rt::Language* language = rt::findLanguage(value);
+          if (!language) throw bad("lang is one of the game's languages, not \"" + value + "\"");
+          head.lang = language->tag;
+        }
         else if (key == "trimmed") {
           size_t used = 0;
           try {

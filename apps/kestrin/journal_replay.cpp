@@ -42,6 +42,7 @@ bool JournalReplay::writeStores(const std::string& dataDir, std::string& error) 
 plat::HeadlessSetup JournalReplay::setup() {
   plat::HeadlessSetup s;
   s.arch = head_.arch;
+  s.languages = {head_.lang};
   s.online = head_.online;
   s.services = [this](rt::Services& services) {
     rt::Browser& browser = *services.browser;

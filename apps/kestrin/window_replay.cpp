@@ -64,6 +64,7 @@ int replayIn(const Options& options, const fs::path& dataDir) {
   setup.artDir = options.artDir;
   setup.dataDir = dataDir.string();
   setup.noAds = !head.ads;
+  setup.deviceLanguages = {head.lang};
   std::unique_ptr<DesktopGame> game = DesktopGame::create(setup, machine, browser, error);
   if (!game) {
     std::cerr << "kestrin: " << error << "\n";

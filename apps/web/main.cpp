@@ -8,8 +8,11 @@
 #include <emscripten/emscripten.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "apps/kestrin/house_ad_config.h"
 #include "game/game_classes.h"
@@ -62,6 +65,17 @@ Game* page = nullptr;
 void fail(const std::string& message) {
   rt::debugLine("kestrin: " + message);
   EM_ASM({ if (Module['onGameError']) Module['onGameError'](UTF8ToString($0)); }, message.c_str());
+}
+
+// The page's navigator.languages, in their order.
+std::vector<std::string> deviceLanguages() {
+  char* list = kw_device_languages();
+  std::vector<std::string> forms;
+  std::istringstream in(list ? list : "");
+  for (std::string form; std::getline(in, form);)
+    if (!form.empty()) forms.push_back(form);
+  std::free(list);
+  return forms;
 }
 
 }  // namespace
@@ -124,6 +138,7 @@ int main(int argc, char** argv) {
   if (page->fixedPictures) page->fixedPictures->setClock(&page->runtime->scheduler());
   // A phone is what the game is made for: it saves when sent away, as on ARM phones.
   page->runtime->application().setArchitecture("ARM");
+  page->runtime->application().setDeviceLanguages(deviceLanguages());
   page->ads->attach(page->runtime.get());
   page->videoAds->attach(page->runtime.get());
   page->rating->attach(page->runtime.get());

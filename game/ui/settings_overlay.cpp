@@ -1,6 +1,8 @@
 #include "game/ui/settings_overlay.h"
 
 #include "game/shell/ads.h"
+#include "game/ui/language_chooser.h"
+#include "game/ui/language_setting.h"
 #include "game/ui/reduce_motion.h"
 #include "runtime/runtime.h"
 #include "runtime/text_field.h"
@@ -38,7 +40,37 @@ void SettingsOverlay::frame1() {
     motion->on(rt::EventType::Click, this, &SettingsOverlay::motion_fun);
     motion->gotoAndStop(motion::reduced(runtime()) ? 2 : 1);
   }
+  if (rt::MovieClip* globe = child<rt::MovieClip>("lang_btn")) {
+    globe->setButtonMode(true);
+    globe->on(rt::EventType::Click, this, &SettingsOverlay::lang_fun);
+  }
+  if (auto* chooser = child<LanguageChooser>("lang_menu")) {
+    chooser->setOnClosed([this] {
+      showLanguage();
+      if (rt::Container* p = parent(); p && depthBeforeChooser_ >= 0) p->setChildIndex(this, depthBeforeChooser_);
+      depthBeforeChooser_ = -1;
+    });
+  }
+  showLanguage();
   root->overlayLinks.bind(*this);
+}
+
+void SettingsOverlay::showLanguage() {
+  // Beside the globe, or on it (the title's pill).
+  auto* name = child<rt::TextField>("lang_txt");
+  if (auto* globe = child<rt::Container>("lang_btn"); globe && !name) name = globe->child<rt::TextField>("lang_txt");
+  if (name) name->setText(language::current(runtime()).endonym);
+}
+
+void SettingsOverlay::lang_fun(rt::PointerEvent&) {
+  auto* chooser = child<LanguageChooser>("lang_menu");
+  if (!chooser) return;
+  // The chooser covers the whole stage: on the title, above the buttons the root draws over this strip.
+  if (rt::Container* p = parent(); p && depthBeforeChooser_ < 0) {
+    depthBeforeChooser_ = p->childIndex(this);
+    p->setChildIndex(this, p->numChildren() - 1);
+  }
+  chooser->open();
 }
 
 void SettingsOverlay::report_fun(rt::PointerEvent&) {

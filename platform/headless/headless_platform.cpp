@@ -4,7 +4,7 @@ namespace plat {
 
 HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std::unique_ptr<rt::ArtLibrary> art,
                                    const rt::ClassRegistry& classes, const std::string& dataDir, const std::string& arch)
-    : HeadlessPlatform(std::move(graphics), std::move(art), classes, dataDir, HeadlessSetup{.arch = arch, .online = true, .services = {}}) {}
+    : HeadlessPlatform(std::move(graphics), std::move(art), classes, dataDir, HeadlessSetup{.arch = arch, .online = true, .languages = {}, .services = {}}) {}
 
 HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std::unique_ptr<rt::ArtLibrary> art,
                                    const rt::ClassRegistry& classes, const std::string& dataDir,
@@ -44,6 +44,7 @@ HeadlessPlatform::HeadlessPlatform(std::unique_ptr<CairoGraphics> graphics, std:
   clock_ = runtime_.get();
   pictures_.setClock(&runtime_->scheduler());
   if (!setup.arch.empty()) runtime_->application().setArchitecture(setup.arch);
+  runtime_->application().setDeviceLanguages(setup.languages);
   runtime_->application().setHost(this);
 }
 

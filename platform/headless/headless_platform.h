@@ -27,6 +27,7 @@ namespace plat {
 struct HeadlessSetup {
   std::string arch;     // empty: the machine's
   bool online = true;   // the connection at the start
+  std::vector<std::string> languages;  // the device's languages (rt::Application); none: English
   // Called with the headless services before the runtime is made; may put
   // others in their place (the desktop's ad, video and rating layers).
   std::function<void(rt::Services&)> services;

@@ -38,12 +38,14 @@ var kestrinWeb = {
       var k = function (v) { return Math.round(Math.min(1, Math.max(0, v)) * 255); };
       return 'rgba(' + k(r) + ',' + k(g) + ',' + k(b) + ',' + Math.min(1, Math.max(0, a)) + ')';
     },
-    // "DejaVu Sans|12|1|0" as the page's CSS font shorthand.
+    // "DejaVu Sans|12|1|0" as the page's CSS font shorthand. A CJK face falls back on the
+    // languages' names (the chooser's) until its language's own subset has come.
     font: function (key) {
       var f = KW.fonts[key];
       if (f) return f;
       var p = key.split('|');
-      f = (p[3] === '1' ? 'italic ' : '') + (p[2] === '1' ? 'bold ' : '') + p[1] + 'px "' + p[0] + '"';
+      var family = '"' + p[0] + '"' + (p[0].indexOf('Noto Sans CJK') === 0 ? ', "Kestrin CJK names"' : '');
+      f = (p[3] === '1' ? 'italic ' : '') + (p[2] === '1' ? 'bold ' : '') + p[1] + 'px ' + family;
       KW.fonts[key] = f;
       return f;
     },
@@ -191,6 +193,10 @@ var kestrinWeb = {
     HEAPF64[out >> 3] = m.ascent;
     HEAPF64[(out >> 3) + 1] = m.descent;
     return 1;
+  },
+
+  kw_language_fonts: function (code) {
+    if (Module['loadLanguageFonts']) Module['loadLanguageFonts'](UTF8ToString(code));
   },
 
   // ---- sound: Web Audio, started by the first tap on the page
@@ -341,6 +347,12 @@ var kestrinWeb = {
   kw_online: function () { return navigator.onLine ? 1 : 0; },
   kw_prefers_reduced_motion: function () {
     return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  },
+  // The languages the browser asks pages for, most wanted first, one a line (malloc'd UTF-8).
+  kw_device_languages: function () {
+    var list = navigator.languages && navigator.languages.length ? navigator.languages
+             : navigator.language ? [navigator.language] : [];
+    return allocateUTF8(Array.prototype.join.call(list, '\n'));
   },
   kw_open_url: function (url) {
     var w = window.open(UTF8ToString(url), '_blank', 'noopener');

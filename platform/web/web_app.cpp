@@ -11,6 +11,7 @@
 #include "platform/web/canvas_painter.h"
 #include "platform/web/web_js.h"
 #include "platform/web/web_pictures.h"
+#include "runtime/text_layout.h"
 
 namespace plat {
 
@@ -139,10 +140,21 @@ void WebApp::redraw(int times) {
   }
 }
 
+void WebApp::fontsArrived() {
+  rt::textLooksChanged();
+  wholePending_ = true;
+  wake();
+}
+
 void WebApp::deliverNow() { runtime_.advanceTo(runtime_.now()); }
 
 void WebApp::draw() {
   if (!screen_ || width_ <= 0 || height_ <= 0 || !active_) return;  // hidden: the damage waits until it shows again
+  if (fontsLanguage_ != rt::textLanguage()) {
+    // The page loads a language's own fonts when it first comes into use (fontsArrived follows).
+    fontsLanguage_ = rt::textLanguage();
+    kw_language_fonts(fontsLanguage_.c_str());
+  }
   rt::Stage& stage = runtime_.stage();
   const rt::Color& background = runtime_.stageInfo().background;
   runtime_.setDeviceScale(width_ / stage.stageWidth(), height_ / stage.stageHeight());
@@ -307,6 +319,10 @@ EMSCRIPTEN_KEEPALIVE int kestrin_clock_resume() {
 
 EMSCRIPTEN_KEEPALIVE void kestrin_redraw(int times) {
   if (auto* app = plat::currentWebApp()) app->redraw(times);
+}
+
+EMSCRIPTEN_KEEPALIVE void kestrin_fonts_arrived() {
+  if (auto* app = plat::currentWebApp()) app->fontsArrived();
 }
 
 EMSCRIPTEN_KEEPALIVE void kestrin_fetch_done(unsigned id, uint8_t* bytes, int length, char* error) {

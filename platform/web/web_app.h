@@ -64,6 +64,9 @@ class WebApp final : public rt::ApplicationHost {
   bool resumeClock();
   // Draws the whole screen `times` times over, changed or not (for measuring).
   void redraw(int times);
+  // The page added fonts (a language's CJK faces, loaded when it came into
+  // use): every text is drawn again with them.
+  void fontsArrived();
 
   // rt::ApplicationHost
   void exit() override;
@@ -89,6 +92,7 @@ class WebApp final : public rt::ApplicationHost {
   int screen_ = 0;
   int width_ = 0, height_ = 0;
   bool wholePending_ = true;
+  std::string fontsLanguage_;  // the text language the page was last asked to have fonts for
   uint64_t framesDrawn_ = 0;
   double lastClock_ = -1;
   bool frameRequested_ = false;

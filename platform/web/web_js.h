@@ -39,6 +39,9 @@ int kw_emoji_sheet();
 double kw_emoji_advance(const char* text);  // per em; negative when the sheet has no such glyph
 int kw_emoji_draw(int id, const char* text, double size, double x, double y);
 int kw_font_extents(const char* family, double* ascentDescent);
+// Loads the fonts a language needs beyond the first visit's (its CJK faces), once;
+// kestrin_fonts_arrived() follows when they are in.
+void kw_language_fonts(const char* code);
 
 int kw_audio_context();
 void kw_sound_pcm(const char* name, const float* interleaved, int frames, int channels, int rate);
@@ -60,6 +63,8 @@ void kw_storage_remove(const char* key);
 int kw_online();
 // Whether the device asks pages for less motion (prefers-reduced-motion).
 int kw_prefers_reduced_motion();
+// The browser's navigator.languages (else navigator.language), one a line; the caller frees it.
+char* kw_device_languages();
 int kw_open_url(const char* url);
 void kw_fetch(unsigned id, const char* url, double limit, double timeoutMs);
 void kw_keep_awake(int on);

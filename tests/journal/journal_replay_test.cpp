@@ -15,6 +15,7 @@
 #include <zip.h>
 
 #include "apps/kestrin/build_info.h"
+#include "apps/kestrin/journal_replay.h"
 #include "apps/kestrin/report_bundle.h"
 #include "tests/journal/sdl_session.h"
 #include "tests/support/file_text.h"
@@ -130,6 +131,7 @@ TEST_F(RecordedJournal, DamagedJournalsAreErrorsAtTheirLine) {
       {"a line taken out", j.substr(0, firstInput) + j.substr(j.find('\n', firstInput + 1)), "lines are missing"},
       {"a journal of another format", "journal 9 build=x\n" + j.substr(j.find('\n') + 1), "error: line 1: a journal of format 1"},
       {"a setting it does not know", "journal 1 build=x colour=red\n", "error: line 1: unknown journal setting"},
+      {"a language the game does not have", "journal 1 build=x lang=de-AT\n", "error: line 1: lang is one of the game's"},
       {"a damaged store", "journal 1 build=x\nstore kestrin {\"format\": 1, \"values\": \n", "error: line 2: the store kestrin is damaged"},
       {"a store line after the inputs", j.substr(0, firstInput) + "\nstore kestrin {}" + j.substr(firstInput), "error: line"},
   };
@@ -138,6 +140,23 @@ TEST_F(RecordedJournal, DamagedJournalsAreErrorsAtTheirLine) {
     EXPECT_EQ(r.status, 2) << c.what << ": " << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.what << ": " << r.output;
   }
+}
+
+TEST(JournalLanguage, TheDesktopsLanguageIsInTheHeadAndTheReplayAsksForIt) {
+  Folder data, work;
+  testing_support::SdlSession session(data.path.string(), 5, app::Journal::kCapBytes, {"nl", "de_AT.UTF-8"});
+  ASSERT_TRUE(session.ok()) << session.error();
+  EXPECT_EQ(session.game().runtime().application().deviceLanguages(), std::vector<std::string>{"de"});
+  session.play(20);
+  std::string j = session.journal().text();
+  EXPECT_NE(j.substr(0, j.find('\n')).find(" lang=de"), std::string::npos) << j.substr(0, 200);
+  std::istringstream in(j);
+  std::unique_ptr<app::JournalReplay> opened = app::openJournal(in);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->setup().languages, std::vector<std::string>{"de"});
+  writeFile(work.path / "j.ks", j);
+  Replay r = replay(work.path / "j.ks", work.path);
+  EXPECT_EQ(r.status, 0) << r.output;
 }
 
 TEST_F(RecordedJournal, AnotherBuildsJournalSaysSoAndPlaysAllTheSame) {

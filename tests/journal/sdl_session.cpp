@@ -6,12 +6,14 @@
 
 namespace testing_support {
 
-SdlSession::SdlSession(const std::string& dataDir, uint64_t seed, size_t journalCapBytes) : random_(seed) {
+SdlSession::SdlSession(const std::string& dataDir, uint64_t seed, size_t journalCapBytes, std::vector<std::string> languages)
+    : random_(seed) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   app::DesktopGameOptions options;
   options.artDir = KESTRIN_SOURCE_DIR "/art";
   options.dataDir = dataDir;
   options.journalCapBytes = journalCapBytes;
+  options.deviceLanguages = std::move(languages);
   game_ = app::DesktopGame::create(options, machine_, browser_, error_);
   if (!game_) return;
   plat::SdlAppOptions window;

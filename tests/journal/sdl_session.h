@@ -23,8 +23,9 @@ namespace testing_support {
 
 class SdlSession {
  public:
-  // The game's art, stores in `dataDir`.
-  SdlSession(const std::string& dataDir, uint64_t seed, size_t journalCapBytes = app::Journal::kCapBytes);
+  // The game's art, stores in `dataDir`, on a desktop that asks for `languages` (none: English).
+  SdlSession(const std::string& dataDir, uint64_t seed, size_t journalCapBytes = app::Journal::kCapBytes,
+             std::vector<std::string> languages = {});
   ~SdlSession();
   bool ok() const { return app_ != nullptr; }
   const std::string& error() const { return error_; }

@@ -1,8 +1,8 @@
-"""The page's cut-down fonts hold every character the art draws in them.
+"""The page's cut-down fonts hold every character the art and the catalogs draw in them.
 
-KESTRIN_SITE names the built site, KESTRIN_ART the art folder, KESTRIN_LANG (if set) the
-compiled languages whose texts the fonts must hold too. Run with
-python3 -m unittest from this folder (the web build's ctest does).
+KESTRIN_SITE names the built site, KESTRIN_ART the art folder, KESTRIN_LANG the
+compiled catalogs (the build's CODE.mo files). Run with python3 -m unittest from this folder (the web
+build's ctest does).
 """
 import json
 import os
@@ -15,24 +15,41 @@ import unittest
 from fontTools.ttLib import TTFont
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools'))
-from font_subsets import catalog  # noqa: E402
 TOOL = os.path.join(HERE, '..', '..', 'tools', 'font_subsets.py')
+sys.path.insert(0, os.path.dirname(TOOL))
+sys.dont_write_bytecode = True
+from font_subsets import endonyms, is_cjk, translations  # noqa: E402  (the catalogs as the build reads them)
+from texts import compile_po  # noqa: E402
+
+CJK = {'ja', 'zh-Hans'}
 DEJAVU = '/usr/share/fonts/truetype/dejavu'
 FILES = {('DejaVu Sans', False): 'DejaVuSans', ('DejaVu Sans', True): 'DejaVuSans-Bold',
          ('DejaVu Serif', False): 'DejaVuSerif', ('DejaVu Serif', True): 'DejaVuSerif-Bold',
          ('DejaVu Sans Mono', False): 'DejaVuSansMono', ('DejaVu Sans Mono', True): 'DejaVuSansMono-Bold'}
 
 
-def missing(art, fonts, languages=None):
-    """'file: where: "text" lacks X' for each art text with a character its font file does not map;
-    a text that names a key, in English and in each language of `languages`."""
-    maps, found = {}, []
-    texts = catalog(art, languages)
+def english_of(art):
+    path = os.path.join(art, 'texts.json')
+    if not os.path.isfile(path):
+        return {}
+    with open(path, encoding='utf-8') as f:
+        return {row['key']: row['en'] for row in json.load(f)['texts']}
+
+
+def text_of(node, english):
+    """(key, English) of an art node's text or field: written out (its own key) or named by a key."""
+    value = node.get('text', node.get('field'))
+    if isinstance(value, dict):
+        return value.get('key'), english.get(value.get('key'))
+    return value, value
+
+
+def missing(art, fonts):
+    """'file: where: "text" lacks X' for each art text with a character its font file does not map."""
+    maps, found, english = {}, [], english_of(art)
     for root, _, names in os.walk(art):
         for name in sorted(names):
-            if not name.endswith('.json'):
+            if not name.endswith('.json') or name == 'texts.json':
                 continue
             with open(os.path.join(root, name), encoding='utf-8') as f:
                 symbols = json.load(f).get('symbols', [])
@@ -44,24 +61,86 @@ def missing(art, fonts, languages=None):
                         stack.extend(node)
                     elif isinstance(node, dict):
                         stack.extend(node.values())
-                        value = node.get('text', node.get('field'))
-                        shown = [value] if isinstance(value, str) else \
-                            texts.get(value.get('key'), []) if isinstance(value, dict) else []
-                        for text in shown:
-                            found.extend(lacking(text, node, symbol, fonts, maps))
+                        _, text = text_of(node, english)
+                        if not isinstance(text, str):
+                            continue
+                        font = node.get('font', {})
+                        file = FILES.get((font.get('family', 'DejaVu Sans'), font.get('bold', False)))
+                        if file is None:
+                            found.append(f'{symbol["name"]}: "{text}" is in {font.get("family")}, which the page lacks')
+                            continue
+                        if file not in maps:
+                            maps[file] = TTFont(os.path.join(fonts, file + '.ttf')).getBestCmap()
+                        lacks = sorted({c for c in text if ord(c) not in maps[file] and c not in '\n\t'})
+                        if lacks:
+                            found.append(f'{file}: {symbol["name"]}: "{text}" lacks {" ".join(lacks)}')
     return found
 
 
-def lacking(text, node, symbol, fonts, maps):
-    """What a text lacks in its font file, as missing() words it."""
-    font = node.get('font', {})
-    file = FILES.get((font.get('family', 'DejaVu Sans'), font.get('bold', False)))
-    if file is None:
-        return [f'{symbol["name"]}: "{text}" is in {font.get("family")}, which the page lacks']
-    if file not in maps:
-        maps[file] = TTFont(os.path.join(fonts, file + '.ttf')).getBestCmap()
-    lacks = sorted({c for c in text if ord(c) not in maps[file] and c not in '\n\t'})
-    return [f'{file}: {symbol["name"]}: "{text}" lacks {" ".join(lacks)}'] if lacks else []
+def art_fonts(art):
+    """{art text: the font files it is drawn in}."""
+    out, english = {}, english_of(art)
+    for root, _, names in os.walk(art):
+        for name in names:
+            if name.endswith('.json') and name != 'texts.json':
+                with open(os.path.join(root, name), encoding='utf-8') as f:
+                    stack = [json.load(f)]
+                while stack:
+                    node = stack.pop()
+                    if isinstance(node, list):
+                        stack.extend(node)
+                    elif isinstance(node, dict):
+                        stack.extend(node.values())
+                        key, _ = text_of(node, english)
+                        font = node.get('font', {})
+                        file = FILES.get((font.get('family', 'DejaVu Sans'), font.get('bold', False)))
+                        if isinstance(key, str) and file:
+                            out.setdefault(key, set()).add(file)
+    return out
+
+
+def missing_from_catalogs(art, languages, fonts):
+    """'CODE: key: "text" lacks X in FILE' for each catalog text (and CJK language name) with a character
+    its subset lacks. A text with CJK characters of a CJK language is drawn in that language's Noto
+    CJK subset; any other in the art's font for its key, DejaVu Sans and its bold when the art has none."""
+    drawn_in, maps, found = art_fonts(art), {}, []
+
+    def check(code, key, text, files):
+        for file in sorted(files):
+            if file not in maps:
+                maps[file] = TTFont(os.path.join(fonts, file)).getBestCmap()
+            lacks = sorted({c for c in text if ord(c) not in maps[file] and c not in '\n\t'})
+            if lacks:
+                found.append(f'{code}: {key}: "{text}" lacks {" ".join(lacks)} in {file}')
+
+    def dejavu(key):
+        return {f + '.ttf' for f in drawn_in.get(key, {'DejaVuSans', 'DejaVuSans-Bold'})}
+
+    for key, text in sorted(english_of(art).items()):
+        check('en', key, text, dejavu(key))
+    for code, texts in sorted(translations(languages).items()):
+        for key, text in texts:
+            if code in CJK and any(is_cjk(c) for c in text):
+                bold = {f.endswith('-Bold') for f in drawn_in.get(key, {'', '-Bold'})}
+                check(code, key, text, {f'cjk/NotoSansCJK-{code}{"-Bold" if b else ""}.otf' for b in bold})
+            else:
+                check(code, key, text, dejavu(key))
+    for name in endonyms():
+        if any(is_cjk(c) for c in name):  # the chooser's bold: its own subset, and each CJK language's
+            check('names', name, name, {'NotoSansCJK-names-Bold.otf'} |
+                  {f'cjk/NotoSansCJK-{code}-Bold.otf' for code in CJK})
+    return found
+
+
+def catalog_with(folder, code, entries):
+    """Compiles folder/CODE.mo from these (key, English, translation) entries, as the build does."""
+    po = os.path.join(folder, code + '.po')
+    with open(po, 'w', encoding='utf-8') as f:
+        f.write('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n')
+        for key, english, text in entries:
+            f.write(f'\nmsgctxt "{key}"\nmsgid "{english}"\nmsgstr "{text}"\n')
+    compile_po(po, os.path.join(folder, code + '.mo'))
+    os.remove(po)
 
 
 def art_with(texts):
@@ -77,7 +156,42 @@ def art_with(texts):
 class FontSubsets(unittest.TestCase):
     def test_the_built_fonts_hold_every_text_of_the_art(self):
         fonts = os.path.join(os.environ['KESTRIN_SITE'], 'fonts')
-        self.assertEqual(missing(os.environ['KESTRIN_ART'], fonts, os.environ.get('KESTRIN_LANG')), [])
+        self.assertEqual(missing(os.environ['KESTRIN_ART'], fonts), [])
+
+    def test_the_built_fonts_hold_every_text_of_every_catalog(self):
+        fonts = os.path.join(os.environ['KESTRIN_SITE'], 'fonts')
+        self.assertEqual(missing_from_catalogs(os.environ['KESTRIN_ART'], os.environ['KESTRIN_LANG'], fonts), [])
+
+    def test_a_character_new_to_a_catalog_is_caught_until_the_fonts_are_cut_again(self):
+        page, out, po = tempfile.mkdtemp(), tempfile.mkdtemp(), tempfile.mkdtemp()
+        art = art_with([('Open', {'family': 'DejaVu Serif', 'bold': True})])
+        try:
+            catalog_with(po, 'ru', [('Open', 'Open', 'Открыть')])
+            catalog_with(po, 'ja', [('Open', 'Open', '開ける'), ('hint.one', 'Look', '見る')])
+            subprocess.run([sys.executable, TOOL, art, page, DEJAVU, out, po], check=True)
+            self.assertEqual(missing_from_catalogs(art, po, out), [])
+            # Cyrillic went to the art's font for the key only; the languages' names to DejaVu Sans.
+            self.assertIn(ord('О'), TTFont(os.path.join(out, 'DejaVuSerif-Bold.ttf')).getBestCmap())
+            self.assertNotIn(ord('О'), TTFont(os.path.join(out, 'DejaVuSerif.ttf')).getBestCmap())
+            self.assertIn(ord('у'), TTFont(os.path.join(out, 'DejaVuSans-Bold.ttf')).getBestCmap())  # Русский
+            # Japanese: a bold text in the bold subset; a key the art lacks in both; the Chinese
+            # subset holds none of it.
+            bold = TTFont(os.path.join(out, 'cjk', 'NotoSansCJK-ja-Bold.otf')).getBestCmap()
+            regular = TTFont(os.path.join(out, 'cjk', 'NotoSansCJK-ja.otf')).getBestCmap()
+            self.assertTrue({ord('開'), ord('見')} <= set(bold))
+            self.assertIn(ord('見'), regular)
+            self.assertNotIn(ord('開'), regular)
+            self.assertNotIn(ord('見'), TTFont(os.path.join(out, 'cjk', 'NotoSansCJK-zh-Hans.otf')).getBestCmap())
+            catalog_with(po, 'ja', [('Open', 'Open', 'ドア'), ('hint.one', 'Look', '見る')])
+            catalog_with(po, 'de', [('Open', 'Open', 'Öffnen')])
+            self.assertEqual(missing_from_catalogs(art, po, out), [
+                'de: Open: "Öffnen" lacks Ö in DejaVuSerif-Bold.ttf',
+                'ja: Open: "ドア" lacks ア ド in cjk/NotoSansCJK-ja-Bold.otf'])
+            subprocess.run([sys.executable, TOOL, art, page, DEJAVU, out, po], check=True)
+            self.assertEqual(missing_from_catalogs(art, po, out), [])
+        finally:
+            for d in (page, out, po, art):
+                shutil.rmtree(d)
 
     def test_a_character_new_to_the_art_is_caught_until_the_fonts_are_cut_again(self):
         page, out = tempfile.mkdtemp(), tempfile.mkdtemp()
@@ -96,6 +210,20 @@ class FontSubsets(unittest.TestCase):
         finally:
             for d in (page, out, before, after):
                 shutil.rmtree(d)
+
+    def test_the_languages_own_names_are_in_the_bold_font_wherever_dejavu_draws_them(self):
+        # The chooser writes them from the runtime's table, not from the art. DejaVu has no
+        # CJK characters: "日本語" and "简体中文" are the CJK font's.
+        sys.dont_write_bytecode = True  # nothing left behind in tools/
+        sys.path.insert(0, os.path.join(HERE, '..', '..', 'tools'))
+        import font_subsets
+        names = font_subsets.endonyms()
+        self.assertIn('Português (Brasil)', names)
+        self.assertIn('Русский', names)
+        whole = TTFont(os.path.join(DEJAVU, 'DejaVuSans-Bold.ttf')).getBestCmap()
+        cut = TTFont(os.path.join(os.environ['KESTRIN_SITE'], 'fonts', 'DejaVuSans-Bold.ttf')).getBestCmap()
+        lacks = sorted({c for name in names for c in name if ord(c) in whole and ord(c) not in cut})
+        self.assertEqual(lacks, [])
 
 
 if __name__ == '__main__':

@@ -2,7 +2,7 @@
 # installed by scripts/setup.sh), against the site this build made. The pixel
 # comparison also runs the native program (beside the host tools) headless.
 get_filename_component(KESTRIN_NATIVE_PROGRAM ${KESTRIN_HOST_TOOLS}/../apps/kestrin ABSOLUTE)
-foreach(suite game pixels scenarios)
+foreach(suite game pixels scenarios language)
   add_test(NAME web_${suite}
            COMMAND node --test ${CMAKE_SOURCE_DIR}/tests/web/${suite}.test.mjs
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)

@@ -20,7 +20,34 @@
     ['DejaVu Sans', 'DejaVuSans.ttf', 'normal'], ['DejaVu Sans', 'DejaVuSans-Bold.ttf', 'bold'],
     ['DejaVu Serif', 'DejaVuSerif.ttf', 'normal'], ['DejaVu Serif', 'DejaVuSerif-Bold.ttf', 'bold'],
     ['DejaVu Sans Mono', 'DejaVuSansMono.ttf', 'normal'], ['DejaVu Sans Mono', 'DejaVuSansMono-Bold.ttf', 'bold'],
+    // The CJK characters of the languages' names, for the language chooser (bold).
+    ['Kestrin CJK names', 'NotoSansCJK-names-Bold.otf', 'bold'],
   ];
+  // Languages written in CJK: their face, fetched when the language first comes into use
+  // (kw_language_fonts), so that a visit in another language never downloads it.
+  var LANGUAGE_FONTS = { ja: 'Noto Sans CJK JP', 'zh-Hans': 'Noto Sans CJK SC' };
+  var languageFontsAsked = {};
+  function loadLanguageFonts(code) {
+    var family = LANGUAGE_FONTS[code];
+    if (!family || languageFontsAsked[code]) return;
+    languageFontsAsked[code] = true;
+    Promise.all([['', 'normal'], ['-Bold', 'bold']].map(function (w) {
+      var name = 'fonts/cjk/NotoSansCJK-' + code + w[0] + '.otf';
+      return fetch(name).then(function (answer) {
+        if (!answer.ok) throw new Error(name + ': ' + answer.status);
+        return answer.arrayBuffer();
+      }).then(function (buffer) {
+        var face = new FontFace(family, buffer, { weight: w[1] });
+        document.fonts.add(face);
+        return face.load();
+      });
+    })).then(function () {
+      Module._kestrin_fonts_arrived();
+    }, function (e) {
+      languageFontsAsked[code] = false;  // asked again at the next change of language
+      console.log('fonts for ' + code + ' did not load: ' + e.message);
+    });
+  }
 
   function status(text) { statusLine.textContent = text; }
 
@@ -174,6 +201,7 @@
         getPreloadedPackage: function () { return data; },
         emojiSheet: { image: image, em: sheetJson.em, glyphs: sheetJson.glyphs },
         fontMetrics: sheetJson.fonts,
+        loadLanguageFonts: loadLanguageFonts,
         print: function (t) { console.log(t); },
         printErr: function (t) { console.log(t); },
         onGameStart: function () {

@@ -1,5 +1,6 @@
 // Offline play: every file of the page is kept in a cache, and answers come
-// from the cache first. The worker is registered once the game has loaded, so
+// from the cache first. A language's own fonts are not fetched ahead: each is kept
+// once the page has asked for it (LATER). The worker is registered once the game has loaded, so
 // it keeps the answers this visit was sent: each file is revalidated against
 // the browser's HTTP cache (a few bytes when unchanged) rather than downloaded
 // again. A new build has a new version and a new cache; the old one is dropped
@@ -7,7 +8,8 @@
 const VERSION = '__VERSION__';
 const FILES = __FILES__;
 const CACHE = 'kestrin-' + VERSION;
-const KEPT = new Set(FILES.map((f) => new URL(f, self.location).pathname));
+const LATER = __LATER__;
+const KEPT = new Set(FILES.concat(LATER).map((f) => new URL(f, self.location).pathname));
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
