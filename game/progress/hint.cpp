@@ -11,6 +11,13 @@
 #include "game/state/my_var.h"
 #include "runtime/movie_clip.h"
 
+// GCC 12 at -O2 reports the temporaries of a braced list of placeholders as
+// maybe used uninitialized where they are destroyed: a false positive (clang
+// and the sanitizers find nothing there).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace game::progress {
 namespace {
 

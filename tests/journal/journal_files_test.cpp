@@ -4,7 +4,7 @@
 // itself, which comes back as it stands.
 #include <gtest/gtest.h>
 
-#include "apps/kestrin/journal_files.h"
+#include "journal/journal_files.h"
 #include "tests/support/inline_art.h"
 
 namespace {
