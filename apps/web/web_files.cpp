@@ -32,59 +32,59 @@ std::string storedGame() {
 
 void setCurrentWebFiles(WebFiles* files) { current = files; }
 
-std::string WebFiles::reportProblem() {
+rt::Text WebFiles::reportProblem() {
   const app::ReportBundle b =
       app::makeReport(runtime_, journal_, storedGame(), ads_,
                       std::string("kestrin ") + app::gameVersion() + "\nbuild " + app::buildId() + "\n", debug_.text());
   const std::vector<uint8_t> zip = app::packReport(b);
   if (zip.empty()) {
     rt::debugLine("report: too large for a zip file");
-    return "The report could not be made";
+    return rt::Text::of("report.failed");
   }
   const std::string name = app::reportFileName(int64_t(std::time(nullptr)));
   kw_download(name.c_str(), zip.data(), int(zip.size()), "application/zip");
   rt::debugLine("report: offered " + name + " as a download");
-  return "Your browser downloads " + name;
+  return rt::Text::of("report.download", {{"file", rt::Text::plain(name)}});
 }
 
-std::string WebFiles::exportSavedGame() {
+rt::Text WebFiles::exportSavedGame() {
   // What a continue here would find: the saved game as local storage holds it.
   std::string why;
   const std::string stored = storedGame();
   std::optional<plat::StoreValues> values = stored.empty() ? std::nullopt : plat::decodeStoreText(stored, why);
-  std::string check;
+  rt::Text check;
   if (!values || !app::decodeSavedGameFile(app::encodeSavedGameFile(*values), check))
-    return "There is no saved game to move yet";
+    return rt::Text::of("move.nothing_saved");
   const std::string file = app::encodeSavedGameFile(*values);
   kw_download(kMoveFile, reinterpret_cast<const uint8_t*>(file.data()), int(file.size()), "application/json");
   rt::debugLine(std::string("move: offered ") + kMoveFile + " as a download");
-  return std::string("Your browser downloads ") + kMoveFile;
+  return rt::Text::of("move.download", {{"file", rt::Text::plain(kMoveFile)}});
 }
 
-bool WebFiles::findSavedGame(std::string& message) {
+bool WebFiles::findSavedGame(rt::Text& message) {
   found_.reset();
   if (!picked_) {
     kw_choose_file();
-    message = std::string("Choose ") + kMoveFile + " in the list that opens";
+    message = rt::Text::of("move.choose_file", {{"file", rt::Text::plain(kMoveFile)}});
     return false;
   }
   found_ = app::decodeSavedGameFile(*picked_, message);
   picked_.reset();
   if (!found_) return false;
-  message = "A saved game is ready to load";
+  message = rt::Text::of("move.ready");
   return true;
 }
 
-std::string WebFiles::importSavedGame() {
+rt::Text WebFiles::importSavedGame() {
   imported_.reset();
-  if (!found_) return "Look for a saved game first";
+  if (!found_) return rt::Text::of("move.look_first");
   std::shared_ptr<rt::Store> store = runtime_.stores().open("kestrin");
   store->clear();
   for (const auto& [key, value] : *found_) store->set(key, value);
   imported_ = std::move(found_);
   found_.reset();
-  if (!store->flush()) return "The game could not be kept";
-  return "Your game is here: tap Continue";
+  if (!store->flush()) return rt::Text::of("move.keep_failed");
+  return rt::Text::of("move.done");
 }
 
 void WebFiles::chosen(std::string bytes) {

@@ -25,10 +25,10 @@ class WebFiles final : public app::MovableFiles {
   WebFiles(rt::Runtime& runtime, const app::Journal& journal, const app::DebugTail& debug, bool ads)
       : runtime_(runtime), journal_(journal), debug_(debug), ads_(ads) {}
 
-  std::string reportProblem() override;
-  std::string exportSavedGame() override;
-  bool findSavedGame(std::string& message) override;
-  std::string importSavedGame() override;
+  rt::Text reportProblem() override;
+  rt::Text exportSavedGame() override;
+  bool findSavedGame(rt::Text& message) override;
+  rt::Text importSavedGame() override;
   void setFileChosen(std::function<void()> chosen) override { chosen_ = std::move(chosen); }
   const std::optional<plat::StoreValues>& lastImported() const override { return imported_; }
 
