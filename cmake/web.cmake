@@ -47,7 +47,6 @@ list(REMOVE_ITEM WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/web_slideshow_list
 add_library(kestrin_platform_web STATIC ${WEB_SOURCES}
   ${CMAKE_SOURCE_DIR}/platform/cairo/clean_text.cpp
   ${CMAKE_SOURCE_DIR}/platform/posix/store_format.cpp
-  ${CMAKE_SOURCE_DIR}/platform/posix/language_folder.cpp
   ${CMAKE_SOURCE_DIR}/platform/posix/picture_loader_decode.cpp
 )
 # The placeholder ad layers of the desktop draw with the runtime alone.
@@ -85,12 +84,11 @@ add_custom_target(kestrin_build_id
 add_dependencies(kestrin kestrin_build_id)
 target_include_directories(kestrin PRIVATE ${KESTRIN_BUILD_ID_DIR})
 set_target_properties(kestrin PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE}
-  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js;${ART_FILES};${KESTRIN_MO_FILES}")
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js;${ART_FILES}")
 add_dependencies(kestrin kestrin_languages)
 target_link_options(kestrin PRIVATE
   --js-library ${CMAKE_SOURCE_DIR}/platform/web/kestrin_web.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/art@/art"
-  "SHELL:--preload-file ${KESTRIN_LANG_DIR}@/lang"
   "SHELL:--exclude-file *.md"
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
@@ -138,8 +136,12 @@ add_custom_command(OUTPUT ${SITE}/emoji.webp ${SITE}/emoji.json
 
 # The page, its manifest, icons and the offline cache list.
 add_custom_command(OUTPUT ${SITE}/sw.js ${SITE}/index.html ${SITE}/icon-192.png
+  # The languages' tables (lang/CODE.mo) are files of the site, fetched when a language is first used.
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${SITE}/lang
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${KESTRIN_LANG_DIR} ${SITE}/lang
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web_site.py ${CMAKE_SOURCE_DIR}/platform/web/page ${SITE}
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_site.py ${PAGE_FILES} kestrin ${FONT_OUTPUTS} ${SITE}/emoji.webp)
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_site.py ${PAGE_FILES} kestrin ${FONT_OUTPUTS} ${SITE}/emoji.webp
+          ${KESTRIN_MO_FILES})
 add_custom_target(site ALL DEPENDS ${SITE}/sw.js ${SITE}/index.html ${SITE}/icon-192.png)
 
 enable_testing()

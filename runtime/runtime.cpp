@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/languages.h"
 #include "runtime/log.h"
 #include "runtime/movie_clip.h"
 #include "runtime/text_layout.h"
@@ -42,6 +43,12 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::setLanguage(const std::string& code) {
+  if (fetchLanguage_ && !catalog_.hasLanguage(code) && findLanguage(code)) {
+    wantedLanguage_ = code;
+    if (languagesAsked_.insert(code).second) fetchLanguage_(code);
+    return true;
+  }
+  wantedLanguage_.clear();
   const uint64_t before = catalog_.generation();
   const bool known = catalog_.setLanguage(code);
   if (catalog_.generation() == before) return known;
@@ -49,6 +56,17 @@ bool Runtime::setLanguage(const std::string& code) {
   for (const Handle<DisplayObject>& h : std::vector<Handle<DisplayObject>>(translated_))
     if (DisplayObject* o = h.get()) o->retranslate();
   return known;
+}
+
+void Runtime::languageFetched(const std::string& code, std::optional<TextTable> table) {
+  if (!table) {
+    debugLine("language " + code + ": not fetched; " + catalog_.language() + " stays");
+    languagesAsked_.erase(code);
+    if (wantedLanguage_ == code) wantedLanguage_.clear();
+    return;
+  }
+  catalog_.addLanguage(code, std::move(*table));
+  if (wantedLanguage_ == code) setLanguage(code);
 }
 
 void Runtime::followLanguage(DisplayObject& o) {

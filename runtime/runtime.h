@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,14 @@ class Runtime {
   // the code set from a key, on the stage or off it, and the ones made later.
   // An unknown code shows English and returns false.
   bool setLanguage(const std::string& code);
+  // A platform whose tables come later (the browser fetches a language when
+  // it is first asked for) gives `fetch`: setLanguage with one of the game's
+  // languages the catalog lacks then asks for it once and keeps showing the
+  // current language; languageFetched adds the table (nullopt: the fetch
+  // failed, it is asked for again next time) and switches to it if it is
+  // still the one wanted.
+  void setLanguageFetcher(std::function<void(const std::string& code)> fetch) { fetchLanguage_ = std::move(fetch); }
+  void languageFetched(const std::string& code, std::optional<TextTable> table);
   // For display objects whose look follows the language (their
   // retranslate() runs at each switch); held weakly.
   void followLanguage(DisplayObject& o);
@@ -199,6 +209,9 @@ class Runtime {
   std::shared_ptr<MovieClip> root_;
   std::unique_ptr<KeyboardFocus> keyboard_ = std::make_unique<KeyboardFocus>(*this);
   Catalog catalog_;
+  std::function<void(const std::string&)> fetchLanguage_;
+  std::set<std::string> languagesAsked_;
+  std::string wantedLanguage_;  // fetched and not yet here
   std::vector<Handle<DisplayObject>> translated_;
   size_t translatedPruned_ = 0;  // the list's size when the dead were last dropped
   struct FrameListener {

@@ -77,7 +77,8 @@ def compress(site):
                     os.remove(path + suffix)
 
 
-LATER = 'fonts/cjk/'
+# Fetched only when a language comes into use: its own fonts and its table of texts.
+LATER = ('fonts/cjk/', 'lang/')
 
 
 def main():
@@ -107,7 +108,7 @@ def main():
     with open(os.path.join(page, 'sw.js')) as f:
         worker = f.read()
     # The page asks for its script by version: the worker keeps it under the same address.
-    # A language's own fonts (fonts/cjk/) are fetched only in that language: kept once fetched.
+    # A language's own files (LATER) are fetched only in that language: kept once fetched.
     later = [f for f in files if f.startswith(LATER)]
     cached = ['./'] + [f + '?v=' + version if f == 'kestrin.js' else f for f in files if f not in later] + ['files.json']
     worker = (worker.replace('__VERSION__', version).replace('__FILES__', json.dumps(cached))

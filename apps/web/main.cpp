@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -25,7 +27,6 @@
 #include "journal/journal.h"
 #include "journal/journal_network.h"
 #include "journal/journal_pictures.h"
-#include "platform/posix/language_folder.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_rating_prompt.h"
 #include "platform/desktop/desktop_video_ads.h"
@@ -59,8 +60,6 @@ namespace {
 
 // Where the page's package puts the art folder.
 constexpr const char* kArtDir = "/art";
-// And the languages the build compiled (CODE.mo).
-constexpr const char* kLangDir = "/lang";
 
 // Everything the running game holds, alive for as long as the page.
 struct Game {
@@ -189,7 +188,8 @@ void build() {
   page->journalPictures = std::make_unique<app::JournalPictures>(*services.pictures);
   services.pictures = page->journalPictures.get();
   page->runtime = std::make_unique<rt::Runtime>(std::move(art), page->classes, services);
-  plat::loadLanguageFolder(page->runtime->catalog(), kLangDir);
+  // A language's table (the site's lang/CODE.mo) is fetched when it is first asked for.
+  page->runtime->setLanguageFetcher([](const std::string& code) { kw_fetch_language(code.c_str()); });
   if (page->fixedPictures) page->fixedPictures->setClock(&page->runtime->scheduler());
   // A phone is what the game is made for: it saves when sent away, as on ARM phones.
   page->runtime->application().setArchitecture(head.arch);
@@ -227,6 +227,25 @@ void launch() {
 }
 
 }  // namespace
+
+// A language's table has come (kw_fetch_language); length -1: it could not be fetched.
+extern "C" EMSCRIPTEN_KEEPALIVE void kestrin_language_fetched(char* code, char* bytes, int length) {
+  const std::string tag = code;
+  std::free(code);
+  std::optional<rt::TextTable> table;
+  if (length >= 0) {
+    const std::string mo(bytes, size_t(length));
+    try {
+      if (page && page->runtime) table = rt::readMoFile(mo, page->runtime->catalog().english());
+    } catch (const std::runtime_error& e) {
+      rt::debugLine("language " + tag + ": " + e.what());
+    }
+  }
+  std::free(bytes);
+  if (!page || !page->runtime) return;
+  page->runtime->post([tag, table = std::move(table)]() mutable { page->runtime->languageFetched(tag, std::move(table)); });
+  if (auto* app = plat::currentWebApp()) app->wake();
+}
 
 // The page runs the start's next step here (kw_start_later).
 extern "C" EMSCRIPTEN_KEEPALIVE void kestrin_start_step() {

@@ -432,6 +432,22 @@ var kestrinWeb = {
       done(null, address + ': ' + why);
     });
   },
+  kw_fetch_language: function (code) {
+    var tag = UTF8ToString(code);
+    var done = function (bytes) {
+      var ptr = 0, len = -1;
+      if (bytes) {
+        len = bytes.length;
+        ptr = _malloc(Math.max(1, len));
+        HEAPU8.set(bytes, ptr);
+      }
+      _kestrin_language_fetched(allocateUTF8(tag), ptr, len);
+    };
+    fetch('lang/' + encodeURIComponent(tag) + '.mo').then(function (r) {
+      if (!r.ok) throw new Error('HTTP ' + r.status);
+      return r.arrayBuffer();
+    }).then(function (b) { done(new Uint8Array(b)); }, function () { done(null); });
+  },
   kw_keep_awake: function (on) {
     var lock = function () {
       if (!KW.wakeWanted || document.hidden || KW.wake || !navigator.wakeLock) return;

@@ -69,6 +69,9 @@ char* kw_device_languages();
 int kw_open_url(const char* url);
 void kw_fetch(unsigned id, const char* url, double limit, double timeoutMs);
 void kw_keep_awake(int on);
+// Fetches the site's lang/CODE.mo; its bytes come to kestrin_language_fetched (the tag and the
+// bytes the callee's to free; a length of -1 when the fetch failed).
+void kw_fetch_language(const char* code);
 // Offers `length` bytes as a download named `name`.
 void kw_download(const char* name, const uint8_t* bytes, int length, const char* mime);
 // Opens the browser's file picker; a file chosen comes to kestrin_file_chosen (its bytes, the

@@ -138,6 +138,47 @@ TEST(Language, ASwitchChangesEveryTextAtOnceOnAndOffTheStageAndReportsTheDamage)
   EXPECT_EQ(keyed->text(), "Hint 1 of 4");
 }
 
+TEST(Language, ATableFetchedLaterIsAskedForOnceAndShownWhenItComes) {
+  testing_support::InlineGame g;
+  g.runtime = std::make_unique<rt::Runtime>(testing_support::inlineArt(kSymbols, "Root", 24, kTexts), g.classes);
+  std::vector<std::string> asked;
+  g.runtime->setLanguageFetcher([&](const std::string& code) { asked.push_back(code); });
+  rt::MovieClip* root = g.start();
+  ASSERT_NE(root, nullptr);
+  g.frames(1);
+  const std::vector<std::string> english{"Paused", "Hint 2 of 38", "3 1 4 5"};
+
+  // Asked for once; English stays on screen meanwhile.
+  g.runtime->setLanguage("de");
+  g.runtime->setLanguage("de");
+  EXPECT_EQ(asked, std::vector<std::string>({"de"}));
+  EXPECT_EQ(g.runtime->language(), "en");
+  EXPECT_EQ(shapeTexts(*root), english);
+
+  // A failed fetch keeps English and asks again the next time.
+  {
+    LogCapture log;
+    g.runtime->languageFetched("de", std::nullopt);
+    EXPECT_TRUE(log.has("language de: not fetched"));
+  }
+  g.runtime->setLanguage("de");
+  EXPECT_EQ(asked, std::vector<std::string>({"de", "de"}));
+
+  // A table that comes after the player chose another language is kept, not shown.
+  g.runtime->setLanguage("en");
+  g.runtime->languageFetched("de", rt::TextTable{{"title", "Pause"}, {"count", "Tipp {n} von {total}"}});
+  EXPECT_EQ(g.runtime->language(), "en");
+  EXPECT_EQ(shapeTexts(*root), english);
+  // Once here, a switch is at once, with no fetch.
+  g.runtime->setLanguage("de");
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(g.runtime->language(), "de");
+  EXPECT_EQ(shapeTexts(*root), std::vector<std::string>({"Pause", "Tipp 2 von 38", "3 1 4 5"}));
+  // A code that is none of the game's languages is not fetched.
+  EXPECT_FALSE(g.runtime->setLanguage("xx"));
+  EXPECT_EQ(asked.size(), 2u);
+}
+
 TEST(Language, TheArtMayNameOnlyKeysItsEnglishTableHas) {
   struct Case {
     const char* what;

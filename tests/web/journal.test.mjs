@@ -56,7 +56,7 @@ test('a session in the page replays headless to the same state and pictures', as
   const text = await journal(page);
   await show(page);
   assert.ok(text, 'no journal in local storage');
-  assert.match(text.split('\n')[0], /^journal 1 build=\S+ platform=web arch=ARM ads=off network=on$/);
+  assert.match(text.split('\n')[0], /^journal 1 build=\S+ platform=web arch=ARM ads=off network=on lang=en$/);
   assert.match(text, /^down [\d.]+ [\d.]+$/m);
   assert.match(text, /^key tab$/m);
   assert.match(text, /^deactivate$/m);
@@ -292,6 +292,6 @@ test('a game saved to a file by the desktop continues in the page, and one from 
   await sleep(1500);
   assert.equal(await window.close(), 0);
   const journalText = readFileSync(join(other, 'journal.ks'), 'utf8');
-  assert.match(journalText, /^files import Your game is here: tap Continue$/m);
+  assert.match(journalText, /^files import \{"key":"move.done"\}$/m);
   assert.match(journalText, new RegExp('^expect \\. label ' + further + '$', 'm'));
 });
