@@ -35,4 +35,11 @@ std::optional<plat::StoreValues> decodeSavedGameFile(const std::string& text, rt
   return values;
 }
 
+rt::Text replaceSavedGame(rt::Store& store, const plat::StoreValues& values) {
+  store.clear();
+  for (const auto& [key, value] : values) store.set(key, value);
+  if (!store.flush()) return rt::Text::of("move.keep_failed");
+  return rt::Text::of("move.done");
+}
+
 }  // namespace app

@@ -10,11 +10,14 @@
 
 #include "platform/posix/store_format.h"
 #include "runtime/catalog.h"
+#include "runtime/store.h"
 
 namespace app {
 
 std::string encodeSavedGameFile(const plat::StoreValues& values);
 // The values, or nullopt with `why` saying what is wrong, in words a player reads.
 std::optional<plat::StoreValues> decodeSavedGameFile(const std::string& text, rt::Text& why);
+// Replaces the saved game in `store` with `values` and writes it; what the player is told.
+rt::Text replaceSavedGame(rt::Store& store, const plat::StoreValues& values);
 
 }  // namespace app

@@ -150,13 +150,9 @@ bool DesktopGame::findSavedGame(rt::Text& message) {
 rt::Text DesktopGame::importSavedGame() {
   imported_.reset();
   if (!found_) return rt::Text::of("move.look_first");
-  std::shared_ptr<rt::Store> store = stores_->open("kestrin");
-  store->clear();
-  for (const auto& [key, value] : *found_) store->set(key, value);
   imported_ = std::move(found_);
   found_.reset();
-  if (!store->flush()) return rt::Text::of("move.keep_failed");
-  return rt::Text::of("move.done");
+  return replaceSavedGame(*stores_->open("kestrin"), *imported_);
 }
 
 DesktopGame::~DesktopGame() {

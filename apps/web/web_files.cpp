@@ -78,13 +78,9 @@ bool WebFiles::findSavedGame(rt::Text& message) {
 rt::Text WebFiles::importSavedGame() {
   imported_.reset();
   if (!found_) return rt::Text::of("move.look_first");
-  std::shared_ptr<rt::Store> store = runtime_.stores().open("kestrin");
-  store->clear();
-  for (const auto& [key, value] : *found_) store->set(key, value);
   imported_ = std::move(found_);
   found_.reset();
-  if (!store->flush()) return rt::Text::of("move.keep_failed");
-  return rt::Text::of("move.done");
+  return app::replaceSavedGame(*runtime_.stores().open("kestrin"), *imported_);
 }
 
 void WebFiles::chosen(std::string bytes) {
