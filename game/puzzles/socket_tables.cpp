@@ -16,7 +16,7 @@ std::vector<PieceFrame> ringStart() {
   return cells;
 }
 
-const std::vector<SocketRow>& rows() {
+const std::vector<SocketRow>& socketTable() {
   using H = Hook;
   static const std::vector<SocketRow> table = {
       // The skull board of the close-up panel: five heads, then the skulls (62).
@@ -63,10 +63,10 @@ bool SocketRow::complete() const {
   return std::all_of(slots.begin(), slots.end(), [](const SocketSlot& s) { return MyVar::flag(s.flag); });
 }
 
-std::span<const SocketRow> socketRows() { return rows(); }
+std::span<const SocketRow> socketRows() { return socketTable(); }
 
 const SocketRow* socketRow(const std::string& symbol) {
-  for (const SocketRow& row : rows())
+  for (const SocketRow& row : socketTable())
     if (symbol == row.symbol) return &row;
   return nullptr;
 }

@@ -4,7 +4,7 @@
 
 namespace game {
 namespace {
-constexpr int kHolderLevels = 2;  // the socket, then the clip that holds it
+constexpr int kSwapHolderLevels = 2;  // the socket, then the clip that holds it
 }
 
 SwapBoard::SwapBoard(rt::Runtime& runtime, const rt::Symbol& symbol) : BoardClip(runtime, symbol, swapBoard()) {
@@ -28,7 +28,7 @@ void SwapBoard::fun1(int n) {
 void SwapBoard::onGoal() {
   removeHandlers();
   holdInput(*this, row().handOverMs, [this] {
-    if (auto* holder = dynamic_cast<rt::MovieClip*>(ancestor(kHolderLevels))) holder->gotoAndPlay(3);
+    if (auto* holder = dynamic_cast<rt::MovieClip*>(ancestor(kSwapHolderLevels))) holder->gotoAndPlay(3);
   });
 }
 

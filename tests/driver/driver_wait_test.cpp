@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* kArt = R"([
+const char* kDriverWaitArt = R"([
   {"name": "Root", "frames": 4, "labels": {"start": 1, "end": 4}, "layers": [
     {"name": "a", "placements": [{"rect": [0, 0, 50, 50], "fill": "#000000"}]}]}
 ])";
@@ -45,7 +45,7 @@ class DriverWait : public ::testing::Test {
  protected:
   void SetUp() override {
     platform = std::make_unique<plat::HeadlessPlatform>(std::make_unique<plat::CairoGraphics>(),
-                                                        testing_support::inlineArt(kArt), classes, dir.str(), "");
+                                                        testing_support::inlineArt(kDriverWaitArt), classes, dir.str(), "");
     platform->runtime().start();
     host = std::make_unique<HoldingHost>(platform->runtime());
   }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double kFinger = 40;
+constexpr double kCabinetFinger = 40;
 
 class PlaceArt : public testing_support::PlainArtTest {
  protected:
@@ -40,7 +40,7 @@ class PlaceArt : public testing_support::PlainArtTest {
   }
   static void expectFingerSized(rt::DisplayObject& o, const std::string& what) {
     rt::Rect b = o.bounds(&runtime->stage());
-    EXPECT_GE(std::min(b.width, b.height), kFinger) << what;
+    EXPECT_GE(std::min(b.width, b.height), kCabinetFinger) << what;
   }
   rt::DisplayObject* shown = nullptr;
 };

@@ -94,7 +94,7 @@ std::string take(std::initializer_list<int> ids) {
   return s;
 }
 
-const std::string kIcon = "pannals.content.md";
+const std::string kBarIcon = "pannals.content.md";
 const std::string kSlot = "pannals.content.nn";
 
 // --- adding ---
@@ -114,7 +114,7 @@ TEST_P(InventoryGroups, LandInSlotsZeroOnwardsWithInputOn) {
                        GetParam().order + "\n";
   std::istringstream order(GetParam().order);
   int k = 0;
-  for (int id; order >> id; ++k) script += "expect " + kIcon + std::to_string(id) + " y " + slotY(k) + "\n";
+  for (int id; order >> id; ++k) script += "expect " + kBarIcon + std::to_string(id) + " y " + slotY(k) + "\n";
   EXPECT_EQ(game.run(script), "");
 }
 
@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InventoryAdd, TheCountTextsShowTheirCountersAndTheUngivenOnesZero) {
   BarGame game;
   EXPECT_EQ(game.run("set flag IconCount 3\ncall same_obj_funs\n"
-                     "print " + kIcon + "5.gtxt text\nprint " + kIcon + "7.gtxt text\nprint " + kIcon + "10.gtxt text\n"
-                     "print " + kIcon + "14.gtxt text\nprint " + kIcon + "18.gtxt text\n"),
+                     "print " + kBarIcon + "5.gtxt text\nprint " + kBarIcon + "7.gtxt text\nprint " + kBarIcon + "10.gtxt text\n"
+                     "print " + kBarIcon + "14.gtxt text\nprint " + kBarIcon + "18.gtxt text\n"),
             "3\n0\n0\n0\n0\n");
 }
 
@@ -145,7 +145,7 @@ TEST(InventoryAdd, AnIdOutsideTheTableAddsNothingAndLeavesInputOn) {
 TEST(InventoryAdd, WithoutAFlyingPictureTheIconShowsAtOnce) {
   BarGame game;
   game.root().removeChild(game.root().childByName("called"));
-  EXPECT_EQ(game.run("call subtakeInv 12\nexpect field input true\nexpect inventory 12\nexpect " + kIcon + "12 x 45\n"), "");
+  EXPECT_EQ(game.run("call subtakeInv 12\nexpect field input true\nexpect inventory 12\nexpect " + kBarIcon + "12 x 45\n"), "");
 }
 
 // --- selecting ---
@@ -161,7 +161,7 @@ TEST(InventorySelect, ATapShowsTheItemsCaptionAndLightsTheSlotOfItsFirstEntry) {
     SCOPED_TRACE(c.tapped);
     BarGame game;
     std::string n = std::to_string(c.tapped);
-    std::string script = take(c.taken) + "tap " + kIcon + n + "\nexpect selected " + n + "\nexpect " + kIcon + n +
+    std::string script = take(c.taken) + "tap " + kBarIcon + n + "\nexpect selected " + n + "\nexpect " + kBarIcon + n +
                          " frame 2\nexpect caption " + std::to_string(c.tapped + 1) + "\nexpect called frame " + n + "\n";
     for (int k = 0; k < int(c.taken.size()); ++k)
       script += "expect " + kSlot + std::to_string(k) + " frame " + (k == c.slot ? "2" : "1") + "\n";
@@ -176,7 +176,7 @@ TEST(InventorySelect, TheCloseUpRuleRunsAtTheEndOfATap) {
     EXPECT_TRUE(game.root().inventory.selected(id)) << "the item is selected before the rule runs";
     opened.push_back(id);
   };
-  game.run(take({12, 16}) + "tap " + kIcon + "12\ntap " + kIcon + "16\n");
+  game.run(take({12, 16}) + "tap " + kBarIcon + "12\ntap " + kBarIcon + "16\n");
   EXPECT_EQ(opened, (std::vector<int>{12, 16}));
 }
 
@@ -205,14 +205,14 @@ TEST(InventoryConsume, TheRemovalWalkTakesEveryCopyOut) {
 
 TEST(InventoryConsume, NothingTappedYetConsumesNothing) {
   BarGame game;
-  EXPECT_EQ(game.run(take({12}) + "call coomonremo\nexpect inventory 12\nexpect " + kIcon + "12 y 84\n"), "");
+  EXPECT_EQ(game.run(take({12}) + "call coomonremo\nexpect inventory 12\nexpect " + kBarIcon + "12 y 84\n"), "");
 }
 
 TEST(InventoryConsume, AHookTakesItsItemOutWhateverIsSelected) {
   BarGame game;
-  game.run(take({53, 12, 48}) + "tap " + kIcon + "48\n");
+  game.run(take({53, 12, 48}) + "tap " + kBarIcon + "48\n");
   game.root().inventory.takeOut(53);
-  EXPECT_EQ(game.run("expect inventory 48 12\nexpect selected 0\nexpect " + kIcon + "53 x 1500\nexpect " + kIcon +
+  EXPECT_EQ(game.run("expect inventory 48 12\nexpect selected 0\nexpect " + kBarIcon + "53 x 1500\nexpect " + kBarIcon +
                      "53 y 1000\n"),
             "");
   game.root().inventory.takeOut(53);  // no longer held: only deselects
@@ -224,16 +224,16 @@ TEST(InventoryConsume, AHookTakesItsItemOutWhateverIsSelected) {
 TEST(InventoryBoard, TheBoardIconShowsTheHeadsInPlace) {
   BarGame game;
   EXPECT_EQ(game.run("set flag skull1_hit true\nset flag skull4_hit true\ncall StarVis\n"
-                     "print " + kIcon + "82.d1 visible\nprint " + kIcon + "82.d2 visible\nprint " + kIcon + "82.d3 visible\n"
-                     "print " + kIcon + "82.d4 visible\nprint " + kIcon + "82.d5 visible\n"
-                     "set flag skull4_hit false\ncall StarVis\nprint " + kIcon + "82.d4 visible\n"),
+                     "print " + kBarIcon + "82.d1 visible\nprint " + kBarIcon + "82.d2 visible\nprint " + kBarIcon + "82.d3 visible\n"
+                     "print " + kBarIcon + "82.d4 visible\nprint " + kBarIcon + "82.d5 visible\n"
+                     "set flag skull4_hit false\ncall StarVis\nprint " + kBarIcon + "82.d4 visible\n"),
             "true\nfalse\nfalse\ntrue\nfalse\nfalse\n");
 }
 
 TEST(InventoryEnd, AfterTheEndIconsAndArrowsNoLongerAnswer) {
   BarGame game;
   EXPECT_EQ(game.run(take({12}) + "call allremovedfuns\nexpect field gid false\nexpect field tInt false\n"
-                     "tap " + kIcon + "12\nexpect selected 0\ntap Left_btn\nexpect . label main\n"),
+                     "tap " + kBarIcon + "12\nexpect selected 0\ntap Left_btn\nexpect . label main\n"),
             "");
 }
 
@@ -250,7 +250,7 @@ std::string drag(int y0, int y1) {
 TEST(InventoryScroll, ADragThatEndsOnTheIconItStartedOnSelectsNothing) {
   BarGame game;
   // Eight pixels down and back: no room to scroll, and still no tap.
-  EXPECT_EQ(game.run(take({12, 16}) + "down " + kIcon + "12\nmove 45 154\nmove 45 146\nup\nexpect selected 0\n"
+  EXPECT_EQ(game.run(take({12, 16}) + "down " + kBarIcon + "12\nmove 45 154\nmove 45 146\nup\nexpect selected 0\n"
                      "expect pannals.content y 0\n"),
             "");
 }
@@ -259,8 +259,8 @@ TEST(InventoryScroll, ConsumingShortensTheScrollRange) {
   BarGame game;
   // Seven items: scrolled to the end, slot 0 is out of the window; one fewer fits again.
   EXPECT_EQ(game.run(take({1, 2, 3, 4, 6, 8, 9}) + drag(400, 0) + "expect pannals.content y -60\n"
-                     "expect " + kIcon + "9 input false\n"
-                     "tap " + kIcon + "1\ncall coomonremo\nexpect pannals.content y 0\nexpect " + kIcon + "9 input true\n"),
+                     "expect " + kBarIcon + "9 input false\n"
+                     "tap " + kBarIcon + "1\ncall coomonremo\nexpect pannals.content y 0\nexpect " + kBarIcon + "9 input true\n"),
             "");
 }
 
@@ -275,7 +275,7 @@ TEST(InventoryScroll, ItemsBeyondTheLastAnchorStayHeldOutOfView) {
   // The range ends at the last anchor: slot 39 can be brought into the window.
   std::string script;
   for (int i = 0; i < 6; ++i) script += drag(400, 0);
-  EXPECT_EQ(game.run(script + "expect " + kIcon + "40 input true\nexpect " + kIcon + "34 input false\n"), "");
+  EXPECT_EQ(game.run(script + "expect " + kBarIcon + "40 input true\nexpect " + kBarIcon + "34 input false\n"), "");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double kFinger = 40;
+constexpr double kLockFinger = 40;
 
 bool overlap(const rt::Rect& a, const rt::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -45,7 +45,7 @@ class LockArt : public testing_support::PlainArtTest {
       EXPECT_EQ(w->totalFrames(), game::kWheelFrames);
       EXPECT_LE(row.solution[size_t(n - 1)], w->totalFrames());
       rt::Rect b = w->bounds(clip.get());
-      EXPECT_GE(std::min(b.width, b.height), kFinger);
+      EXPECT_GE(std::min(b.width, b.height), kLockFinger);
       for (const rt::Rect& o : taken) EXPECT_FALSE(overlap(b, o)) << "overlaps another wheel";
       taken.push_back(b);
     }
@@ -57,7 +57,7 @@ class LockArt : public testing_support::PlainArtTest {
       rt::DisplayObject* item = clip->childByName(r->object);
       ASSERT_NE(item, nullptr);
       rt::Rect b = item->bounds(clip.get());
-      EXPECT_GE(std::min(b.width, b.height), kFinger);
+      EXPECT_GE(std::min(b.width, b.height), kLockFinger);
     }
   }
 };
@@ -81,7 +81,7 @@ TEST_F(LockArt, CloseUpLocksHaveWhatTheirRowsUse) {
     EXPECT_EQ(w2->lastFrame, 1);
     auto closed = make(row->symbol, 1);
     rt::Rect door = closed->childByName("w2")->bounds(closed.get());
-    EXPECT_GE(std::min(door.width, door.height), kFinger);
+    EXPECT_GE(std::min(door.width, door.height), kLockFinger);
     EXPECT_NE(make(row->symbol, 2)->childByName("Down_btn"), nullptr);
     expectWheels(*row, 2);
     expectRewards(*row, row->endFrame);

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kFinger = 40;
+constexpr double kSocketFinger = 40;
 
 struct Piece {
   std::string name;
@@ -122,7 +122,7 @@ TEST_F(SocketArtTest, HotspotTakesEveryTapOnThePiecesAndOnlyOnItsFrame) {
     const rt::DisplayObject* hotspot = clip->childByName(s.hotspot);
     ASSERT_NE(hotspot, nullptr) << s.symbol << "." << s.hotspot;
     rt::Rect b = hotspot->bounds(&runtime->stage());
-    EXPECT_GE(std::min(b.width, b.height), kFinger) << s.symbol << "." << s.hotspot;
+    EXPECT_GE(std::min(b.width, b.height), kSocketFinger) << s.symbol << "." << s.hotspot;
     for (const Piece& piece : s.pieces) {
       std::string name = s.symbol + "." + piece.name;
       const rt::Placement* p = testing_support::placementNamed(symbol, piece.name, s.socketFrame);
@@ -157,7 +157,7 @@ TEST_F(SocketArtTest, HandCabinetHasTheWoodenHandsLeftAndTheStoneHandsRight) {
   const rt::DisplayObject* doors = clip->childByName("w2");
   ASSERT_NE(doors, nullptr);
   rt::Rect b = doors->bounds(&runtime->stage());
-  EXPECT_GE(std::min(b.width, b.height), kFinger);
+  EXPECT_GE(std::min(b.width, b.height), kSocketFinger);
 }
 
 TEST_F(SocketArtTest, NextStageHoldsItsWheelsOrItsBoardWhereThePiecesStood) {
@@ -173,7 +173,7 @@ TEST_F(SocketArtTest, NextStageHoldsItsWheelsOrItsBoardWhereThePiecesStood) {
       ASSERT_NE(p, nullptr) << name;
       EXPECT_EQ(p->symbol, "LockDigit") << name;
       rt::Rect b = clip->childByName("d" + std::to_string(n))->bounds(&runtime->stage());
-      EXPECT_GE(std::min(b.width, b.height), kFinger) << name;
+      EXPECT_GE(std::min(b.width, b.height), kSocketFinger) << name;
       for (const rt::Rect& o : taken) EXPECT_FALSE(b.intersects(o)) << name << " overlaps another wheel";
       taken.push_back(b);
     }
@@ -210,7 +210,7 @@ TEST_F(SocketArtTest, RewardsShowTheirItemAndAFingerCanTakeThem) {
     const rt::DisplayObject* reward = clip->childByName(s.reward);
     ASSERT_NE(reward, nullptr);
     rt::Rect b = reward->bounds(&runtime->stage());
-    EXPECT_GE(std::min(b.width, b.height), kFinger) << s.symbol << "." << s.reward;
+    EXPECT_GE(std::min(b.width, b.height), kSocketFinger) << s.symbol << "." << s.reward;
     EXPECT_EQ(tappedChild(*clip, centre(*reward)), reward) << s.symbol << "." << s.reward << " is covered";
   }
 }

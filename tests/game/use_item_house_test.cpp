@@ -11,7 +11,7 @@ namespace {
 using testing_support::GameRun;
 
 const std::string kIntoTheRooms = std::string(GameRun::kIntoTheRooms) + "settle\n";
-const std::string kContinue = "wait 5000\nframes 251\ntap loadbtn\nsettle\n";
+const std::string kContinueHouse = "wait 5000\nframes 251\ntap loadbtn\nsettle\n";
 
 // The flower bed dug up and the skull taken, in the Hall's zoomed area m1.
 const std::string kDigTheFlowerBed =
@@ -28,7 +28,7 @@ TEST(UseItemHouse, AContinuedGameShowsADugFlowerBedAsItWasLeft) {
   game.start("ARM");
   ASSERT_EQ(game.run(kIntoTheRooms + kDigTheFlowerBed + "expect @Symbol45_126 label a3\ndeactivate\n"), "");
   game.start("ARM");
-  EXPECT_EQ(game.run(kContinue + "expect . label main\nexpect zoom 1 0\n"), "") << "continues zoomed on the flower bed";
+  EXPECT_EQ(game.run(kContinueHouse + "expect . label main\nexpect zoom 1 0\n"), "") << "continues zoomed on the flower bed";
   EXPECT_EQ(game.run("expect @Symbol45_126 label a3\nexpect @Symbol45_126 playing false\n"
                      "expect @Symbol45_126.skull visible true\nexpect field input true\nexpect inventory 1\n"),
             "");
@@ -82,7 +82,7 @@ TEST(UseItemHouse, AGameSavedByAnOlderBuildDuringTheSequenceGoesOnToTheScore) {
             "");
   game.start();
   // It reopens zoomed on the gate, whose look beyond holds the sequence clip: on to the score.
-  EXPECT_EQ(game.run(kContinue + "expect . label finalpages\nexpect again_btn visible true\n"
+  EXPECT_EQ(game.run(kContinueHouse + "expect . label finalpages\nexpect again_btn visible true\n"
                                  "expect store lastFrame missing\n"),
             "");
   EXPECT_EQ(game.run("tap again_btn\nexpect . label playpage\n"), "");

@@ -13,7 +13,6 @@
 namespace {
 
 using game::MyVar;
-using game::Passage;
 using game::SingleStepRow;
 using testing_support::HotspotGame;
 using testing_support::SpotChild;
@@ -32,7 +31,7 @@ std::string artFor(const SingleStepRow& row) {
     if (p.extra == game::PickUpExtra::CompanionBefore) children.push_back({"ss", rest, rest});
   }
   std::string extra;
-  if (row.passage != Passage::None) children.push_back({"mm", rest, rest});
+  if (row.passage != game::Passage::None) children.push_back({"mm", rest, rest});
   if (row.effectButton) {
     children.push_back({"mm", 1, frames});
     children.push_back({"ss", 1, frames, "EffectHolder"});
@@ -92,7 +91,7 @@ TEST_P(SingleStep, TheRightItemPlaysToTheRestingFrameWithInputOffUntilItsInputOn
       EXPECT_TRUE(game.offered(p.object)) << p.object;
     }
   }
-  if (row.passage != Passage::None) {
+  if (row.passage != game::Passage::None) {
     EXPECT_TRUE(game.offered("mm"));
   }
 }
@@ -121,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Spots, SingleStep, ::testing::ValuesIn(game::singleStep
 
 // --- what the resting frames lead to ---
 
-const SingleStepRow& rowOf(const char* symbol) {
+const SingleStepRow& singleStepRowOf(const char* symbol) {
   for (const SingleStepRow& row : game::singleStepRows())
     if (std::strcmp(row.symbol, symbol) == 0) return row;
   throw std::runtime_error(symbol);
@@ -129,7 +128,7 @@ const SingleStepRow& rowOf(const char* symbol) {
 
 TEST(SingleStepPassages, EachPassageLeadsWhereItsDoorGoes) {
   {
-    HotspotGame game("Symbol270_535", artFor(rowOf("Symbol270_535")));
+    HotspotGame game("Symbol270_535", artFor(singleStepRowOf("Symbol270_535")));
     MyVar::key_hit = true;
     MyVar::TopCount = 2;
     game.revisit();
@@ -138,7 +137,7 @@ TEST(SingleStepPassages, EachPassageLeadsWhereItsDoorGoes) {
     EXPECT_EQ(MyVar::TopCount, 2);  // left as it is: this door lies on a room frame
   }
   {
-    HotspotGame game("Symbol58_565", artFor(rowOf("Symbol58_565")));
+    HotspotGame game("Symbol58_565", artFor(singleStepRowOf("Symbol58_565")));
     MyVar::axe_hit = true;
     MyVar::TopCount = 3;
     game.revisit();
@@ -147,7 +146,7 @@ TEST(SingleStepPassages, EachPassageLeadsWhereItsDoorGoes) {
     EXPECT_EQ(MyVar::TopCount, 0);  // the next room opens with nothing zoomed
   }
   {
-    HotspotGame game("Symbol1copy_868", artFor(rowOf("Symbol1copy_868")));
+    HotspotGame game("Symbol1copy_868", artFor(singleStepRowOf("Symbol1copy_868")));
     MyVar::chain_hit = true;
     game.revisit();
     rt::MovieClip* gate = game.wrapper()->child<rt::MovieClip>("dor");
@@ -159,7 +158,7 @@ TEST(SingleStepPassages, EachPassageLeadsWhereItsDoorGoes) {
 }
 
 TEST(SingleStepBasin, ItsEffectButtonPlaysTheEffectWhateverTheState) {
-  const SingleStepRow& row = rowOf("ghiiSymbol204_816");
+  const SingleStepRow& row = singleStepRowOf("ghiiSymbol204_816");
   for (bool used : {false, true}) {
     HotspotGame game(row.symbol, artFor(row));
     MyVar::liquid_hit = used;

@@ -15,7 +15,7 @@ namespace {
 using testing_support::GameRun;
 
 constexpr const char* kIntoTheStudy = "tap Left_btn\nsettle\ntap Right_btn\nsettle\ntap Right_btn\nsettle\nexpect . label f3\n";
-constexpr const char* kContinue = "wait 5000\nframes 251\ntap loadbtn\n";
+constexpr const char* kContinueZoomed = "wait 5000\nframes 251\ntap loadbtn\n";
 
 game::ZoomContainer* container(GameRun& game, const std::string& symbol) {
   std::function<game::ZoomContainer*(const rt::Container&)> find = [&](const rt::Container& in) -> game::ZoomContainer* {
@@ -110,7 +110,7 @@ TEST(Zoom, AGameLeftZoomedContinuesZoomedAndReturnsNormally) {
             "");
 
   game.start("ARM");
-  EXPECT_EQ(game.run(std::string(kContinue) +
+  EXPECT_EQ(game.run(std::string(kContinueZoomed) +
                      "expect . label main\nexpect zoom 5 0\nexpect flag HitClip true\n"
                      "expect @Symbol26_123.m5 frame 2\nexpect @Symbol26_123.#6 class HallArea_m5\n"
                      "expect Left_btn visible false\nexpect Right_btn visible false\n"
@@ -132,7 +132,7 @@ TEST(Zoom, AGameLeftInANestedZoomContinuesWithTheInnerBackButton) {
             "");
 
   game.start("ARM");
-  EXPECT_EQ(game.run(std::string(kContinue) +
+  EXPECT_EQ(game.run(std::string(kContinueZoomed) +
                      "expect . label f3\nexpect zoom 4 2\n"
                      "expect @Symbol39_653.m4 frame 2\nexpect @Symbol313_708.m2 frame 2\n"
                      "expect @Symbol79_747.Down_btn visible true\nexpect @Symbol10_549.Down_btn visible false\n"

@@ -17,7 +17,7 @@
 namespace {
 
 // A red stage with a green button (hand cursor) at 100,100, 300 x 200.
-const char* kArt = R"([
+const char* kDesktopAppArt = R"([
   {"name": "Root", "layers": [{"name": "a", "placements": [
     {"rect": [0, 0, 800, 480], "fill": "#ff0000"},
     {"name": "button", "symbol": "Button", "x": 100, "y": 100, "buttonMode": true}]}]},
@@ -30,7 +30,7 @@ class DesktopApp : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    runtime = std::make_unique<rt::Runtime>(testing_support::inlineArt(kArt), classes);
+    runtime = std::make_unique<rt::Runtime>(testing_support::inlineArt(kDesktopAppArt), classes);
     plat::SdlAppOptions options;
     options.vsync = false;
     options.clockMs = [this] { return clock; };

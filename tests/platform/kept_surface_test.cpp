@@ -21,7 +21,7 @@ namespace {
 // field; `glass`, translucent shapes that overlap off any card; `runner`, a
 // translucent box that crosses both frame after frame, so the damage keeps
 // reaching them while nothing in them changes.
-const char* kArt = R"([
+const char* kKeptSurfaceArt = R"([
   {"name": "Root", "frames": 1, "layers": [{"name": "a", "placements": [
     {"rect": [0, 0, 800, 480], "fill": "#203040"},
     {"name": "still", "symbol": "Group", "x": 100.5, "y": 60.25},
@@ -55,7 +55,7 @@ class KeptSurfaces : public ::testing::Test {
   void SetUp() override {
     rt::Services services;
     services.graphics = &graphics;
-    runtime = std::make_unique<rt::Runtime>(testing_support::inlineArt(kArt), classes, services);
+    runtime = std::make_unique<rt::Runtime>(testing_support::inlineArt(kKeptSurfaceArt), classes, services);
     root = runtime->start();
     ASSERT_TRUE(root);
     runtime->advanceFrames(1);

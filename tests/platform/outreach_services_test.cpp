@@ -23,7 +23,7 @@ namespace {
 using rt::VideoAdEventType;
 using VideoPhase = rt::PlaceholderVideoAds::Phase;
 
-const char* kArt = R"([
+const char* kOutreachServicesArt = R"([
   {"name": "Root", "layers": [{"placements": [{"symbol": "Pad", "name": "pad"}]}]},
   {"name": "Pad", "layers": [{"placements": [{"rect": [0, 0, 800, 480], "fill": "#345"}]}]}
 ])";
@@ -39,7 +39,7 @@ const char* kTexts = R"([
 struct World {
   rt::ClassRegistry classes;
   std::unique_ptr<rt::Runtime> runtime =
-      std::make_unique<rt::Runtime>(testing_support::inlineArt(kArt, "Root", 24, kTexts), classes);
+      std::make_unique<rt::Runtime>(testing_support::inlineArt(kOutreachServicesArt, "Root", 24, kTexts), classes);
   plat::HeadlessBrowser browser;
   int padTaps = 0;
   void start() {

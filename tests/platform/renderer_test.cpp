@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* kArt = R"([
+const char* kRendererArt = R"([
   {"name": "Root", "frames": 1, "layers": [{"name": "a", "placements": [
     {"rect": [0, 0, 800, 480], "fill": "#000000"},
     {"name": "box", "symbol": "Box", "x": 100, "y": 100},
@@ -28,7 +28,7 @@ uint32_t blue(uint32_t argb) { return argb & 0xff; }
 class RendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    game.load(kArt);
+    game.load(kRendererArt);
     root = game.start();
   }
   rt::BitmapData frame(int w = 800, int h = 480) {

@@ -15,7 +15,7 @@ using rt::Rect;
 
 // A backdrop, a box at 100,100, an empty clip that plays, a clip whose three
 // frames show the same rectangle, a hidden box and a clock text.
-const char* kScene = R"([
+const char* kDamageScene = R"([
   {"name": "Root", "frames": 1, "layers": [{"name": "a", "placements": [
     {"rect": [0, 0, 800, 480], "fill": "#203040"},
     {"name": "box", "symbol": "Box", "x": 100, "y": 100},
@@ -34,7 +34,7 @@ class Damage : public ::testing::Test {
   void SetUp() override {
     rt::Services services;
     services.graphics = &graphics;
-    runtime = std::make_unique<rt::Runtime>(testing_support::inlineArt(kScene), classes, services);
+    runtime = std::make_unique<rt::Runtime>(testing_support::inlineArt(kDamageScene), classes, services);
     root = runtime->start();
     ASSERT_TRUE(root);
     runtime->advanceFrames(1);

@@ -11,7 +11,7 @@ using testing_support::InlineGame;
 
 // "under" is a big square button; "over" lies on top of its left half, and
 // "round" is a circle whose bounding-box corner covers a corner of "under".
-const char* kArt = R"([
+const char* kInputArt = R"([
   {"name": "Root", "frames": 1, "layers": [{"name": "a", "placements": [
     {"name": "under", "symbol": "Square", "x": 100, "y": 100},
     {"name": "over", "symbol": "Half", "x": 100, "y": 100},
@@ -25,7 +25,7 @@ const char* kArt = R"([
 class Input : public ::testing::Test {
  protected:
   void SetUp() override {
-    game.load(kArt);
+    game.load(kInputArt);
     root = game.start();
     under = root->childByName("under");
     over = dynamic_cast<rt::Container*>(root->childByName("over"));

@@ -13,7 +13,7 @@ using testing_support::InlineGame;
 // Three buttons in two rows: "b" sits a little lower than "a" but on the same
 // row, "c" below. "low" lies beneath "cover", a panel drawn over it; "box"
 // holds "inner"; "plain" takes taps but listens for none.
-const char* kArt = R"([
+const char* kKeyboardFocusArt = R"([
   {"name": "Root", "frames": 1, "layers": [{"name": "a", "placements": [
     {"name": "b", "symbol": "Button", "x": 300, "y": 30},
     {"name": "a", "symbol": "Button", "x": 20, "y": 20},
@@ -30,7 +30,7 @@ const char* kArt = R"([
 class Focus : public ::testing::Test {
  public:
   void SetUp() override {
-    game.load(kArt);
+    game.load(kKeyboardFocusArt);
     root = game.start();
     for (const char* name : {"a", "b", "c", "low"}) listen(*part(name), name);
     listen(*inner(), "inner");

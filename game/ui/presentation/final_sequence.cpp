@@ -8,8 +8,8 @@
 
 namespace game {
 namespace {
-constexpr int kWrapperLevels = 3;  // the gate's look, the zoom container, the zoom wrapper
-constexpr int kHandle = 68;
+constexpr int kGateWrapperLevels = 3;  // the gate's look, the zoom container, the zoom wrapper
+constexpr int kHandleId = 68;
 // The room controls over the picture: the clock and its ad-break line, the
 // help and settings buttons, the (now empty) bar.
 constexpr const char* kHud[] = {"tmt", "adbreak", "txt1", "walk_btn", "mute_btn", "pannals"};
@@ -64,7 +64,7 @@ void Symbol185_872::takeHandle(rt::PointerEvent&) {
   val->setButtonMode(false);
   if (Ads* root = Ads::of(*this)) {
     root->inventory.eff(*val);
-    root->inventory.subtakeInv(kHandle);
+    root->inventory.subtakeInv(kHandleId);
   } else {
     val->setVisible(false);
   }
@@ -76,7 +76,7 @@ void Symbol185_872::start() {
   root->inventory.allremovedfuns();
   root->DisabledFunc();
   rt::Container* wrapper = parent();
-  for (int level = 1; wrapper && level < kWrapperLevels; ++level) wrapper = wrapper->parent();
+  for (int level = 1; wrapper && level < kGateWrapperLevels; ++level) wrapper = wrapper->parent();
   if (wrapper)
     if (rt::DisplayObject* back = wrapper->childByName("Down_btn")) back->setVisible(false);
   fadeHud(*root);
