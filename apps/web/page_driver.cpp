@@ -73,11 +73,11 @@ struct PageDriver {
   plat::WebApp* app = nullptr;
 };
 
-std::unique_ptr<PageDriver> page;
+std::unique_ptr<PageDriver> pageDriver;
 
 char* answer(int status, const std::string& said = {}) {
-  nlohmann::json result = {{"status", status}, {"output", said.empty() && page ? page->out.str() : said}};
-  if (page) page->out.str("");
+  nlohmann::json result = {{"status", status}, {"output", said.empty() && pageDriver ? pageDriver->out.str() : said}};
+  if (pageDriver) pageDriver->out.str("");
   std::string text = result.dump();
   char* copy = static_cast<char*>(std::malloc(text.size() + 1));
   std::memcpy(copy, text.c_str(), text.size() + 1);
@@ -99,18 +99,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* kestrin_run(const char* script, int length
   if (length < 0 || size_t(length) > kMaxScriptBytes)
     return answer(2, "error: line 1: the script is " + std::to_string(length) + " bytes, more than the " +
                          std::to_string(kMaxScriptBytes) + " a page takes\n");
-  if (!page || page->app != app) {
-    page = std::make_unique<PageDriver>(*app);
-    page->app = app;
+  if (!pageDriver || pageDriver->app != app) {
+    pageDriver = std::make_unique<PageDriver>(*app);
+    pageDriver->app = app;
   }
-  page->script = std::istringstream(std::string(script ? script : "", script ? size_t(length) : 0));
+  pageDriver->script = std::istringstream(std::string(script ? script : "", script ? size_t(length) : 0));
   app->wake();  // what the commands change shows at the next frame
-  return answer(page->driver.run(page->script));
+  return answer(pageDriver->driver.run(pageDriver->script));
 }
 
 // Goes on with a script that was waiting; JSON as kestrin_run.
 extern "C" EMSCRIPTEN_KEEPALIVE char* kestrin_run_resume() {
-  if (!page || page->app != plat::currentWebApp()) return answer(2, "error: no script is waiting to go on\n");
-  page->app->wake();
-  return answer(page->driver.resume());
+  if (!pageDriver || pageDriver->app != plat::currentWebApp()) return answer(2, "error: no script is waiting to go on\n");
+  pageDriver->app->wake();
+  return answer(pageDriver->driver.resume());
 }

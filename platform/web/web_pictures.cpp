@@ -10,16 +10,16 @@ namespace plat {
 
 namespace {
 
-WebPictureLoader* current = nullptr;  // the page's fetches report to the one loader of the run
+WebPictureLoader* currentLoader = nullptr;  // the page's fetches report to the one loader of the run
 
 }  // namespace
 
 WebPictureLoader::WebPictureLoader(Post post, double timeoutMs) : post_(std::move(post)), timeoutMs_(timeoutMs) {
-  current = this;
+  currentLoader = this;
 }
 
 WebPictureLoader::~WebPictureLoader() {
-  if (current == this) current = nullptr;
+  if (currentLoader == this) currentLoader = nullptr;
 }
 
 rt::PictureLoader::Id WebPictureLoader::load(const std::string& url, std::function<void(rt::PictureResult)> done) {
@@ -56,7 +56,7 @@ rt::PictureLoader::Id WebPictureLoader::start(const std::string& url, Pending pe
 }
 
 void WebPictureLoader::fetched(unsigned id, std::vector<uint8_t> bytes, std::string error) {
-  if (current) current->finish(id, std::move(bytes), std::move(error));
+  if (currentLoader) currentLoader->finish(id, std::move(bytes), std::move(error));
 }
 
 void WebPictureLoader::finish(unsigned id, std::vector<uint8_t> bytes, std::string error) {
