@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config mold
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfontconfig1-dev
   nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libstb-dev
   libvorbis-dev libzip-dev

@@ -39,7 +39,8 @@ stage_done() {
 }
 
 stage "tests"
-run_suite "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables only (-g1) in the plain tree: its optimised compile is most of the stage.
+run_suite "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIN_LINE_TABLES=ON
 stage_done "tests"
 stage "tests under address and undefined-behaviour sanitizers"
 ASAN_OPTIONS=detect_leaks=1 run_suite "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKESTRIN_SANITIZE=ON -DKESTRIN_BENCH=OFF
@@ -52,6 +53,8 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$top" -B "$top/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKESTRIN_HOST_TOOLS="$top/build/tools" > /dev/null
 cmake --build "$top/build-web" -j "$jobs"
-ctest --test-dir "$top/build-web" --output-on-failure
+# Each browser test has its own server on a free port, its own browser and folders, and spends
+# most of its time waiting on the page (well under a core each): twice as many as cores at once.
+ctest --test-dir "$top/build-web" --output-on-failure -j "$((jobs * 2))"
 stage_done "the game in a browser"
 printf '== all tests passed in %d:%02d\n' $((SECONDS / 60)) $((SECONDS % 60))

@@ -9,6 +9,9 @@ foreach(suite game pixels scenarios journal language)
   set_tests_properties(web_${suite} PROPERTIES TIMEOUT 600 ENVIRONMENT
     "KESTRIN_SITE=${SITE};KESTRIN_NATIVE=${KESTRIN_NATIVE_PROGRAM};KESTRIN_ART=${CMAKE_SOURCE_DIR}/art")
 endforeach()
+# The longest first (a minute or so each), so that run side by side none is left alone at the end.
+set_tests_properties(web_journal PROPERTIES COST 1000)
+set_tests_properties(web_game PROPERTIES COST 500)
 # The page's cut-down fonts against the art's texts (fonttools, Debian's python).
 add_test(NAME web_font_subsets
          COMMAND ${Python3_EXECUTABLE} -m unittest font_subsets_test
