@@ -74,6 +74,10 @@ class Graphics {
   // A clear surface of width x height pixels and a painter into it.
   virtual std::unique_ptr<Surface> makeSurface(int width, int height) = 0;
   virtual std::unique_ptr<Painter> painterFor(Surface& target) = 0;
+  // Whether the renderer keeps a shape's pixels that blit one to one in a
+  // surface: where reading pixels back costs more than the scans that find
+  // their ink and opaque areas save (a page's canvas).
+  virtual bool rastersOnSurfaces() const { return false; }
   // Measures text without a target (layout, bounds).
   virtual TextMetrics measureText(const std::string& utf8, const Font& font) = 0;
   // nullopt when the bytes are not a picture this platform reads.

@@ -151,6 +151,18 @@ struct AreaScope {
   AreaScope& operator=(const AreaScope&) = delete;
 };
 
+// The pixels of a w x h raster drawn through `toPixels` that its art's
+// largest opaque box surely covers whole (a pixel short of its edges, for
+// the rounding), or empty. Where boxes meet, the antialiased edges of both
+// leave a seam that is not opaque: only one box counts.
+Rect surelyOpaque(const ShapeArt& art, const Matrix& toPixels, int w, int h) {
+  if (art.opaque.empty()) return {};
+  Rect r = toPixels.mapRect(art.opaque.front());
+  const double l = std::max(0.0, std::ceil(r.x) + 1), t = std::max(0.0, std::ceil(r.y) + 1);
+  const double rr = std::min(double(w), std::floor(r.right()) - 1), b = std::min(double(h), std::floor(r.bottom()) - 1);
+  return rr > l && b > t ? Rect{l, t, rr - l, b - t} : Rect{};
+}
+
 }  // namespace
 
 Rect Renderer::opaqueCover(const BitmapData& pixels, const Matrix& place, double alpha) {
@@ -509,11 +521,19 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
   }
   bool axisAligned = m.b == 0 && m.c == 0;
   double sx = axisAligned ? std::abs(m.a) : m.maxScale(), sy = axisAligned ? std::abs(m.d) : m.maxScale();
+  // Pixels at the exact scale of an unflipped, unrotated draw blit one to one:
+  // those may stay in a surface, where the platform would rather. Pixels in a
+  // bitmap serve any draw at their scale, in a surface only those.
+  const bool onSurface = axisAligned && m.a > 0 && m.d > 0 && graphics_.rastersOnSurfaces();
   auto same = [](double p, double q) { return std::abs(p - q) <= 1e-9 * q; };
   auto find = [&](bool exact) -> const ShapeArt::Raster* {
-    for (const ShapeArt::Raster& r : art.rasters)
-      if (r.exact == exact && same(r.scaleX, sx) && same(r.scaleY, sy)) return &r;
-    return nullptr;
+    const ShapeArt::Raster* found = nullptr;
+    for (const ShapeArt::Raster& r : art.rasters) {
+      if (r.exact != exact || !same(r.scaleX, sx) || !same(r.scaleY, sy) || (r.surface && !onSurface)) continue;
+      if (r.surface || !onSurface) return &r;
+      found = found ? found : &r;
+    }
+    return found;
   };
   const ShapeArt::Raster* raster = find(true);
   bool exact = raster || art.rescales < 4;
@@ -548,10 +568,22 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
   }
   if (!raster) {
     if (exact) ++art.rescales;
-    auto pixels = std::make_shared<BitmapData>(w, h);
-    {
-      auto p = graphics_.painterFor(*pixels);
-      p->setTransform(Matrix::scaling(sx, sy) * Matrix::translation(-area.x, -area.y));
+    const Matrix toPixels = Matrix::scaling(sx, sy) * Matrix::translation(-area.x, -area.y);
+    ShapeArt::Raster made;
+    made.scaleX = sx;
+    made.scaleY = sy;
+    made.area = area;
+    made.exact = exact;
+    if (exact && onSurface) made.surface = graphics_.makeSurface(w, h);
+    if (made.surface) {
+      auto p = graphics_.painterFor(*made.surface);
+      p->setTransform(toPixels);
+      paintParts(*p, 1.0);
+      made.opaque = surelyOpaque(art, toPixels, w, h);
+    } else {
+      made.pixels = std::make_shared<BitmapData>(w, h);
+      auto p = graphics_.painterFor(*made.pixels);
+      p->setTransform(toPixels);
       paintParts(*p, 1.0);
     }
     if (!exact) {
@@ -560,10 +592,23 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
       if (std::count_if(art.rasters.begin(), art.rasters.end(), stepped) >= 3)
         art.rasters.erase(std::find_if(art.rasters.begin(), art.rasters.end(), stepped));
     }
-    art.rasters.push_back({sx, sy, area, pixels, exact});
+    art.rasters.push_back(std::move(made));
     raster = &art.rasters.back();
   }
   Matrix place = m * Matrix::translation(raster->area.x, raster->area.y) * Matrix::scaling(1 / sx, 1 / sy);
+  if (raster->surface) {
+    // Found at this draw's own scale, unflipped: one to one, on whole pixels.
+    const double x = std::round(place.tx), y = std::round(place.ty);
+    const Rect device{x, y, double(w), double(h)};
+    Rect part = area_.empty() ? device : Rect{};
+    for (const Rect& a : area_) part = part.united(a.intersected(device));
+    if (part.empty()) return;
+    const Rect& o = raster->opaque;
+    layBackground(painter, alpha < 1 || o.empty() ? Rect{} : Rect{o.x + x, o.y + y, o.width, o.height});
+    painter.setAlpha(alpha);
+    painter.drawSurface(*raster->surface, {part.x - x, part.y - y, part.width, part.height}, x, y);
+    return;
+  }
   // One to one: land on whole pixels so the blit needs no filtering.
   if (std::abs(place.a - 1) < 1e-9 && std::abs(place.d - 1) < 1e-9 && place.b == 0 && place.c == 0) {
     place.tx = std::round(place.tx);
