@@ -214,15 +214,27 @@ void build() {
   then(launch);
 }
 
-// The title's tree and its first frame.
+void firstFrame();
+
+// The title's tree, and the page told its size.
 void launch() {
-  delete starting;
-  starting = nullptr;
   if (!page->runtime->start()) {
     fail("the art's root symbol could not be started");
     return;
   }
   EM_ASM({ if (Module['onGameStart']) Module['onGameStart'](); });
+  then(firstFrame);
+}
+
+// The first frame's shapes, as many as fit in one task (a backdrop the size of the screen is
+// one), so that the frame itself only composites; then the frame loop.
+void firstFrame() {
+  const double until = emscripten_get_now() + kTaskMs;
+  while (page->app->prepareFrame()) {
+    if (emscripten_get_now() >= until) return then(firstFrame);
+  }
+  delete starting;
+  starting = nullptr;
   page->app->launch();
 }
 
