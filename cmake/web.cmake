@@ -140,8 +140,9 @@ add_custom_command(OUTPUT ${SITE}/sw.js ${SITE}/index.html ${SITE}/icon-192.png
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${SITE}/lang
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${KESTRIN_LANG_DIR} ${SITE}/lang
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web_site.py ${CMAKE_SOURCE_DIR}/platform/web/page ${SITE}
+          ${CMAKE_SOURCE_DIR}/art/texts.json
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_site.py ${PAGE_FILES} kestrin ${FONT_OUTPUTS} ${SITE}/emoji.webp
-          ${KESTRIN_MO_FILES})
+          ${KESTRIN_MO_FILES} ${CMAKE_SOURCE_DIR}/art/texts.json)
 add_custom_target(site ALL DEPENDS ${SITE}/sw.js ${SITE}/index.html ${SITE}/icon-192.png)
 
 enable_testing()

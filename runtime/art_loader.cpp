@@ -56,7 +56,8 @@ const Fields::Keys kPlacementKeys = {
     "frames", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "keys", "visible", "mouseEnabled",
     "mouseChildren", "buttonMode", "params",                                                      // every placement
     "symbol", "rect", "roundRect", "ellipse", "path", "line", "text", "field", "picture", "emoji",  // what it shows
-    "box", "fill", "stroke", "evenOdd", "font", "color", "align", "multiline"};                   // how it looks
+    "box", "fill", "stroke", "evenOdd", "font", "color", "align", "multiline",
+    "middle"};                                                                                    // how it looks
 const Fields::Keys kCommonKeys = {"frames", "name",  "x",    "y",       "scaleX",       "scaleY",
                                   "rotation", "alpha", "keys", "visible", "mouseEnabled", "buttonMode"};
 const Fields::Keys kKeyframeKeys = {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha"};
@@ -75,8 +76,8 @@ const std::vector<Content> kContents = {
     {"ellipse", PrimitiveKind::Ellipse, {"fill", "stroke"}},
     {"path", PrimitiveKind::Path, {"fill", "stroke", "evenOdd"}},
     {"line", PrimitiveKind::Line, {"stroke"}},
-    {"text", PrimitiveKind::Text, {"box", "font", "color", "align", "multiline"}},
-    {"field", PrimitiveKind::TextField, {"box", "font", "color", "align", "multiline"}},
+    {"text", PrimitiveKind::Text, {"box", "font", "color", "align", "multiline", "middle"}},
+    {"field", PrimitiveKind::TextField, {"box", "font", "color", "align", "multiline", "middle"}},
     {"picture", PrimitiveKind::Picture, {"box"}},
     {"emoji", PrimitiveKind::Emoji, {"box", "font", "align"}},
 };
@@ -496,6 +497,7 @@ std::shared_ptr<const Primitive> Loader::primitive(const Content& content, const
   if (auto color = f.optionalColor("color")) prim->style.color = *color;
   if (f.has("align")) prim->style.align = readAlign(f.required("align"), f.at("align"));
   prim->style.multiline = f.boolean("multiline", false);
+  prim->style.middle = f.boolean("middle", false);
 
   auto needBox = [&]() {
     if (!f.has("box")) f.where().fail("missing \"box\" (the rectangle the " + std::string(content.key) + " sits in)");

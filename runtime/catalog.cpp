@@ -88,6 +88,12 @@ Text joinTexts(const std::vector<Text>& parts, const std::string& gap) {
   return out;
 }
 
+Text joinTexts(const std::vector<Text>& parts, const Text& gap) {
+  Text out = joinTexts(parts, std::string("{gap}"));
+  out.args.push_back({"gap", gap});
+  return out;
+}
+
 namespace {
 
 bool nameChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }

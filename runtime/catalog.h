@@ -92,6 +92,9 @@ class Catalog {
 // The parts one after another with `gap` between ("{p0}, {p1}"), each part
 // in the language shown.
 Text joinTexts(const std::vector<Text>& parts, const std::string& gap);
+// The same with a gap that is a text of its own, for a list whose separator
+// differs between languages ("、" in Japanese for ", ").
+Text joinTexts(const std::vector<Text>& parts, const Text& gap);
 
 // Fills `{name}` placeholders of `pattern` from `values`.
 std::string fillPlaceholders(const std::string& pattern, const std::map<std::string, std::string>& values);

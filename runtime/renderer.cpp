@@ -65,7 +65,8 @@ void paintText(Painter& painter, const std::string& text, const Rect& box, const
   MeasureWith measure = [&](const std::string& s, const Font& f) { return painter.measureText(s, f).width; };
   TextLayout layout = fitText(text, box, style, measure, hg.ascent, hg.descent);
   double x = style.align == TextAlign::Left ? box.x + 2 : style.align == TextAlign::Center ? box.x + box.width / 2 : box.right() - 2;
-  double y = box.y + 2 + hg.ascent * (style.font.size > 0 ? layout.font.size / style.font.size : 1);
+  const double scale = style.font.size > 0 ? layout.font.size / style.font.size : 1;
+  double y = firstBaseline(box, style, layout.lines.size(), layout.font, hg.ascent * scale, hg.descent * scale);
   for (const std::string& line : layout.lines) {
     if (layout.cjk == layout.font) {
       painter.fillText(line, layout.font, style.color, style.align, x, y);

@@ -33,6 +33,7 @@ struct TextStyle {
   Color color;
   TextAlign align = TextAlign::Left;
   bool multiline = false;  // wrap words inside the box
+  bool middle = false;     // the lines sit in the middle of the box's height, not at its top
 };
 
 struct Stroke {

@@ -201,6 +201,16 @@ TextLayout fitText(const std::string& text, const Rect& box, const TextStyle& st
   return out;
 }
 
+double firstBaseline(const Rect& box, const TextStyle& style, size_t lines, const Font& drawn, double ascent,
+                     double descent) {
+  double top = box.y + 2;
+  if (style.middle && lines > 0) {
+    const double tall = 2 + ascent + descent + double(lines - 1) * lineHeight(drawn);
+    top += std::max(0.0, box.height - tall) / 2;
+  }
+  return top + ascent;
+}
+
 TextLayout layoutText(const std::string& text, const Rect& box, const TextStyle& style, Graphics& graphics) {
   TextMetrics hg = graphics.measureText("Hg", style.font);
   return fitText(text, box, style, [&](const std::string& s, const Font& f) { return graphics.measureText(s, f).width; },
@@ -228,7 +238,7 @@ Rect textInk(const std::string& text, const Rect& box, const TextStyle& style, G
   }
   const Font& font = layout.font;
   double x = style.align == TextAlign::Left ? box.x + 2 : style.align == TextAlign::Center ? box.x + box.width / 2 : box.right() - 2;
-  double baseline = box.y + 2 + ascent;
+  double baseline = firstBaseline(box, style, layout.lines.size(), font, ascent, descent);
   Rect ink;
   for (const std::string& line : layout.lines) {
     double w = lineWidth(line, layout, measure);

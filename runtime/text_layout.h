@@ -63,6 +63,11 @@ using MeasureWith = std::function<double(const std::string& utf8, const Font& fo
 TextLayout fitText(const std::string& text, const Rect& box, const TextStyle& style, const MeasureWith& measure,
                    double ascent, double descent);
 
+// The first line's baseline: 2 units below the box's top, or, for a text set
+// in the middle, half the height its lines leave free lower (never above the top).
+double firstBaseline(const Rect& box, const TextStyle& style, size_t lines, const Font& drawn, double ascent,
+                     double descent);
+
 // Where the glyphs of `text` laid out in `box` can reach (the renderer's
 // layout: 2 units of inset, one line per lineHeight), with room for glyphs
 // that overhang their advance. Without `graphics` to measure, a bound of one

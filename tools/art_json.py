@@ -1,7 +1,6 @@
 """The one writer of the generated art files: one symbol per line, so that a
 change to one symbol reads as one line in a diff."""
 import json
-import os
 import re
 
 
@@ -13,9 +12,6 @@ def symbols_text(symbols):
 def write_symbols(path, symbols):
     with open(path, "w", encoding="utf-8") as f:
         f.write(symbols_text(symbols))
-
-
-TEXTS = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "art", "texts.json")
 
 
 def key(name, **args):
@@ -30,15 +26,3 @@ def key(name, **args):
 def slug(words):
     """The key's last part for a name: "Hammer head" -> "hammer_head"."""
     return re.sub(r"[^a-z0-9]+", "_", words.lower()).strip("_")
-
-
-_english = None
-
-
-def english(name):
-    """The English text of a key, for layout that depends on it."""
-    global _english
-    if _english is None:
-        with open(TEXTS, encoding="utf-8") as f:
-            _english = {row["key"]: row["en"] for row in json.load(f)["texts"]}
-    return _english[name]

@@ -9,7 +9,7 @@ what this writes."""
 import sys
 
 sys.dont_write_bytecode = True  # the generators leave nothing behind in tools/
-from art_json import english, key, write_symbols
+from art_json import key, write_symbols
 
 # Colours of the house style (the pause overlay, the title's buttons).
 CREAM, NAVY, RED, TEAL, GOLD = "#f6e7c1", "#1d2233", "#c8553d", "#2f7f86", "#d9a23b"
@@ -69,12 +69,14 @@ def stroke(c, w=3):
     return {"color": c, "width": w}
 
 
-def text(t, box, size, color, bold=False, align="center", multiline=False, italic=False):
+def text(t, box, size, color, bold=False, align="center", multiline=False, italic=False, middle=False):
     p = {"text": t, "box": box, "font": {"size": size, "bold": bold}, "color": color, "align": align}
     if italic:
         p["font"]["italic"] = True
     if multiline:
         p["multiline"] = True
+    if middle:
+        p["middle"] = True
     return p
 
 
@@ -114,9 +116,8 @@ for i, (page, cls) in enumerate(PAGES):
         {"roundRect": [0, 0, BTN_W, BTN_H, 14], "fill": NAVY, "stroke": stroke(CREAM)},
         {"ellipse": [10, 22, 44, 44], "fill": GOLD, "stroke": stroke(CREAM, 2)},
         text(str(i + 1), [10, 32, 44, 24], 19, NAVY, bold=True),
-        # A title of one line sits in the middle, one of two lines fills the face.
-        text(title, [62, 32 if len(english(title["key"])) <= 14 else 20, BTN_W - 70, BTN_H - 28], 19, WHITE, bold=True, align="left",
-             multiline=True),
+        # The title sits in the middle of the face in as many lines as its language wraps it to.
+        text(title, [62, 14, BTN_W - 70, BTN_H - 28], 19, WHITE, bold=True, align="left", multiline=True, middle=True),
     ]}]})
     symbols.append({"name": cls, "layers": [{"name": "button", "placements": [
         {"symbol": f"HintFace{page}", "name": "mc"}]}]})

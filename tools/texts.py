@@ -14,8 +14,9 @@ template po/kestrin.pot and the check of every language's PO file.
 are not its English's, and on a PO file msgfmt cannot read.
 
 Every key the art names (`"text": {"key": K}` or `"field": {"key": K}`) and
-every key the C++ names (a string literal "prefix.name" whose prefix is one of
-the table's) must have its English in art/texts.json; the step fails on one
+every key the C++ or the browser page names (a string literal "prefix.name"
+whose prefix is one of the table's, in a .cpp, .h, .js or .html file) must
+have its English in art/texts.json; the step fails on one
 that has none, and on an English text nothing uses. Only the standard library
 and Debian's gettext (msgfmt) are used.
 """
@@ -95,7 +96,7 @@ def code_uses(root, prefixes):
     for d in SOURCE_DIRS:
         for dirpath, _, files in os.walk(os.path.join(root, d)):
             for name in sorted(files):
-                if not name.endswith((".cpp", ".h")) or name.endswith("_test.cpp"):
+                if not name.endswith((".cpp", ".h", ".js", ".html")) or name.endswith("_test.cpp"):
                     continue
                 path = os.path.join(dirpath, name)
                 rel = os.path.relpath(path, root).replace(os.sep, "/")

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""web_site.py PAGE_DIR SITE_DIR
+"""web_site.py PAGE_DIR SITE_DIR TEXTS_JSON
 
-Finishes the browser build's folder: copies the page's own files, draws the
+Finishes the browser build's folder: copies the page's own files, writes the
+page's own texts (the catalog's page.* keys: English from TEXTS_JSON, each
+other language from its table in SITE_DIR/lang) into index.html, draws the
 home-screen icons, and writes files.json (sizes, for the loading bar) and the
 service worker's list of files to keep for offline play, with a version that
 changes whenever any file does. Last, every file gets a brotli (FILE.br) and
@@ -9,6 +11,7 @@ a gzip (FILE.gz) copy beside it, where that is smaller, for servers that send
 a precompressed file by the client's Accept-Encoding.
 """
 import brotli
+import gettext
 import gzip
 import hashlib
 import json
@@ -81,11 +84,34 @@ def compress(site):
 LATER = ('fonts/cjk/', 'lang/')
 
 
+def page_texts(texts_json, lang_dir):
+    """{language: {key: text}} for the page's keys; a text a language lacks is its English,
+    as the game shows it."""
+    with open(texts_json, encoding='utf-8') as f:
+        english = {row['key']: row['en'] for row in json.load(f)['texts'] if row['key'].startswith('page.')}
+    table = {'en': english}
+    for name in sorted(os.listdir(lang_dir)):
+        if name.endswith('.mo'):
+            with open(os.path.join(lang_dir, name), 'rb') as f:
+                language = gettext.GNUTranslations(f)
+            table[name[:-len('.mo')]] = {key: language.pgettext(key, en) for key, en in english.items()}
+    return table
+
+
 def main():
-    page, site = sys.argv[1], sys.argv[2]
+    page, site, texts_json = sys.argv[1], sys.argv[2], sys.argv[3]
     for name in os.listdir(page):
         if name != 'sw.js':
             shutil.copyfile(os.path.join(page, name), os.path.join(site, name))
+    with open(os.path.join(site, 'index.html'), encoding='utf-8') as f:
+        html = f.read()
+    marker = '<script id="page-texts" type="application/json">{}</script>'
+    if marker not in html:
+        sys.exit('web_site.py: index.html has no ' + marker)
+    texts = json.dumps(page_texts(texts_json, os.path.join(site, 'lang')), ensure_ascii=False, sort_keys=True)
+    html = html.replace(marker, marker.replace('{}', texts.replace('</', '<\\/')))
+    with open(os.path.join(site, 'index.html'), 'w', encoding='utf-8') as f:
+        f.write(html)
     for size in (192, 512):
         with open(os.path.join(site, f'icon-{size}.png'), 'wb') as f:
             f.write(icon(size))

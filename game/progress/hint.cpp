@@ -167,11 +167,11 @@ std::vector<Text> movesOf(const Step& s, bool compact = false) {
 // read as "A to B; C to D"; the ring slides a token by one tap.
 Text movesInWords(const Step& s, bool compact = false) {
   const std::vector<Text> moves = movesOf(s, compact);
-  if (s.kind != Kind::Board || s.clip == "ringBoard") return rt::joinTexts(moves, ", ");
+  if (s.kind != Kind::Board || s.clip == "ringBoard") return rt::joinTexts(moves, say("hint.list.comma"));
   std::vector<Text> pairs;
   for (size_t i = 0; i + 1 < moves.size(); i += 2)
     pairs.push_back(say("hint.board.move", {{"from", moves[i]}, {"to", moves[i + 1]}}));
-  return rt::joinTexts(pairs, "; ");
+  return rt::joinTexts(pairs, say("hint.list.semicolon"));
 }
 
 // "7 4 5 2"; a lock of many cells names the ones to set: "cell 1 to 4, ..., every other cell at 0".
@@ -187,7 +187,7 @@ Text codeInWords(const Step& s) {
       cells.push_back(
           say("hint.code.cell", {{"cell", Text::plain(std::to_string(w + 1))}, {"digit", Text::plain(std::to_string(digit))}}));
   }
-  if (lock->solution.size() > 8) return say("hint.code.cells", {{"cells", rt::joinTexts(cells, ", ")}});
+  if (lock->solution.size() > 8) return say("hint.code.cells", {{"cells", rt::joinTexts(cells, say("hint.list.comma"))}});
   return Text::plain(digits);
 }
 

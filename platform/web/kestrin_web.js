@@ -211,8 +211,8 @@ var kestrinWeb = {
     return 1;
   },
 
-  kw_language_fonts: function (code) {
-    if (Module['loadLanguageFonts']) Module['loadLanguageFonts'](UTF8ToString(code));
+  kw_page_language: function (code) {
+    if (Module['pageLanguage']) Module['pageLanguage'](UTF8ToString(code));
   },
 
   // ---- sound: Web Audio, started by the first tap on the page

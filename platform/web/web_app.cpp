@@ -151,10 +151,11 @@ void WebApp::deliverNow() { runtime_.advanceTo(runtime_.now()); }
 
 void WebApp::draw() {
   if (!screen_ || width_ <= 0 || height_ <= 0 || !active_) return;  // hidden: the damage waits until it shows again
-  if (fontsLanguage_ != rt::textLanguage()) {
-    // The page loads a language's own fonts when it first comes into use (fontsArrived follows).
-    fontsLanguage_ = rt::textLanguage();
-    kw_language_fonts(fontsLanguage_.c_str());
+  if (pageLanguage_ != rt::textLanguage()) {
+    // The page's own texts follow the game's language, and it loads a language's own fonts
+    // when it first comes into use (fontsArrived follows).
+    pageLanguage_ = rt::textLanguage();
+    kw_page_language(pageLanguage_.c_str());
   }
   rt::Stage& stage = runtime_.stage();
   const rt::Color& background = runtime_.stageInfo().background;

@@ -103,7 +103,7 @@ class WebApp final : public rt::ApplicationHost {
   int screen_ = 0;
   int width_ = 0, height_ = 0;
   bool wholePending_ = true;
-  std::string fontsLanguage_;  // the text language the page was last asked to have fonts for
+  std::string pageLanguage_;  // the text language the page was last told of
   uint64_t framesDrawn_ = 0;
   double lastClock_ = -1;
   bool frameRequested_ = false;

@@ -40,9 +40,10 @@ int kw_emoji_sheet();
 double kw_emoji_advance(const char* text);  // per em; negative when the sheet has no such glyph
 int kw_emoji_draw(int id, const char* text, double size, double x, double y);
 int kw_font_extents(const char* family, double* ascentDescent);
-// Loads the fonts a language needs beyond the first visit's (its CJK faces), once;
+// The game now speaks `code`: the page's own texts and its `lang` follow, and the
+// fonts the language needs beyond the first visit's (its CJK faces) load, once;
 // kestrin_fonts_arrived() follows when they are in.
-void kw_language_fonts(const char* code);
+void kw_page_language(const char* code);
 
 int kw_audio_context();
 void kw_sound_pcm(const char* name, const float* interleaved, int frames, int channels, int rate);

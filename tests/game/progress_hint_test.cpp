@@ -83,6 +83,13 @@ TEST(ProgressHint, TellsRoomPlaceDeedAndAnswerFromTheNamesTheArtShows) {
     EXPECT_EQ(said, c.tiers) << c.what;
     EXPECT_FALSE(hint.commands.empty()) << c.what;
   }
+  // A list's separators are the language's own.
+  rt::Catalog japanese(gameArt().texts);
+  japanese.addLanguage("ja", {{"hint.list.semicolon", "、"}, {"hint.board.move", "{from}→{to}"}});
+  japanese.setLanguage("ja");
+  const std::string moves = japanese.resolve(gp::hintFor(cases[3].state, cases[3].view, places(), names()).tiers[3]);
+  EXPECT_NE(moves.find("top left→top、top→middle、"), std::string::npos) << moves;
+  EXPECT_EQ(moves.find(';'), std::string::npos) << moves;
 }
 
 TEST(ProgressHint, AlwaysNamesAStepThatCanBeDoneNowAndLeadsToTheEnding) {

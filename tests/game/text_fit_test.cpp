@@ -1,11 +1,12 @@
-// Every text of the art, in English and in every language the build compiled
-// from po/, laid out in its box with
-// the game's fonts (cairo's metrics, the renderer's layout): none may
-// overflow its box, even shrunk to the floor.
+// Every text of the art, and every tier of the graded hint along the way
+// through the game, in English and in every language the build compiled from
+// po/, laid out in its box with the game's fonts (cairo's metrics, the
+// renderer's layout): none may overflow its box, even shrunk to the floor.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "game/progress/hint.h"
 #include "platform/cairo/cairo_graphics.h"
 #include "platform/posix/language_folder.h"
 #include "runtime/catalog.h"
@@ -79,6 +80,49 @@ TEST(TextFit, EveryTranslationOfAnArtTextFitsItsBox) {
       if (!t.primitive->source.key.empty())
         laid.push_back({t.primitive->source.key + t.where.substr(t.where.rfind("\" in ") + 1), t.primitive,
                         catalog.resolve(t.primitive->source)});
+    found += overflows(code, laid, graphics);
+  }
+  EXPECT_EQ(found, "");
+}
+
+// The What-now page's field, which shows one tier of the graded hint at a time.
+const rt::Primitive* tiersField(const rt::ArtLibrary& art) {
+  for (const auto& [name, symbol] : art.symbols)
+    for (const rt::Layer& layer : symbol->layers)
+      for (const rt::Placement& p : layer.placements)
+        if (p.name == "tiers" && p.primitive && p.primitive->kind == rt::PrimitiveKind::TextField) return p.primitive.get();
+  return nullptr;
+}
+
+TEST(TextFit, EveryTierOfTheGradedHintFitsItsPageInEveryLanguage) {
+  namespace gp = game::progress;
+  const rt::ArtLibrary& art = testing_support::gameArt();
+  const rt::Primitive* field = tiersField(art);
+  ASSERT_NE(field, nullptr);
+  rt::Catalog catalog(art.texts);
+  plat::loadLanguageFolder(catalog, KESTRIN_BINARY_DIR "/lang");
+  const gp::Places places(art);
+  const gp::HintNames names(art);
+  const auto route = gp::routeFrom(gp::State{});
+  ASSERT_TRUE(route);
+  // Each step's hint as the player gets it, asked from the Hall.
+  std::vector<gp::Hint> hints;
+  gp::State state;
+  for (int next : *route) {
+    hints.push_back(gp::hintFor(state, {.room = "main", .container = places.containerOf("main")}, places, names));
+    gp::apply(gp::steps()[size_t(next)], state);
+  }
+  ASSERT_GT(hints.size(), 20u);
+  plat::CairoGraphics graphics;
+  std::string found;
+  for (const std::string& code : catalog.languages()) {
+    catalog.setLanguage(code);
+    std::vector<Laid> laid;
+    for (const gp::Hint& hint : hints)
+      for (size_t t = 0; t < hint.tiers.size(); ++t)
+        if (!hint.tiers[t].empty())
+          laid.push_back({"tier " + std::to_string(t + 1) + " of step " + gp::steps()[size_t(hint.step)].clip, field,
+                          catalog.resolve(hint.tiers[t])});
     found += overflows(code, laid, graphics);
   }
   EXPECT_EQ(found, "");

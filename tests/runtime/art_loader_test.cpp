@@ -545,7 +545,7 @@ TEST(ArtLoader, ReadsTextFieldsAndEmoji) {
   auto lib = load(withPlacements(R"(
       {"text": "Hello", "box": [0, 0, 100, 20]},
       {"field": "00:00", "name": "clock", "box": [10, 10, 80, 24], "font": {"family": "DejaVu Sans Mono", "size": 18, "bold": true},
-       "color": "#fff", "align": "right", "multiline": true},
+       "color": "#fff", "align": "right", "multiline": true, "middle": true},
       {"emoji": "🔑", "box": [0, 0, 32, 32]},
       {"emoji": "🕯", "box": [0, 0, 32, 32], "font": {"size": 20}, "align": "left"})"));
   const auto& ps = lib->symbol("Root")->layers[0].placements;
@@ -556,6 +556,7 @@ TEST(ArtLoader, ReadsTextFieldsAndEmoji) {
   EXPECT_EQ(text.style.color, Color{});  // black
   EXPECT_EQ(text.style.align, TextAlign::Left);
   EXPECT_FALSE(text.style.multiline);
+  EXPECT_FALSE(text.style.middle);
 
   const Primitive& field = *ps[1].primitive;
   EXPECT_EQ(field.kind, PrimitiveKind::TextField);
@@ -566,6 +567,7 @@ TEST(ArtLoader, ReadsTextFieldsAndEmoji) {
   EXPECT_EQ(field.style.color, Color::fromRgb(0xffffff));
   EXPECT_EQ(field.style.align, TextAlign::Right);
   EXPECT_TRUE(field.style.multiline);
+  EXPECT_TRUE(field.style.middle);
 
   const Primitive& key = *ps[2].primitive;
   EXPECT_EQ(key.kind, PrimitiveKind::Emoji);

@@ -56,6 +56,13 @@ TEST(Catalog, ATextFillsItsPlaceholdersWithTextsInTheSameLanguage) {
   c.setLanguage("de");
   EXPECT_EQ(c.resolve(t), "Zurück zu der Flur.");
   EXPECT_EQ(c.resolve(rt::joinTexts({Text::of("fruit"), Text::plain("3 1 4 5")}, ", ")), "Apfel, 3 1 4 5");
+  // A list's separator can be a text of the language too.
+  rt::Catalog j({{"fruit", "Apple"}, {"comma", ", "}});
+  j.addLanguage("ja", {{"fruit", "りんご"}, {"comma", "、"}});
+  const Text list = rt::joinTexts({Text::of("fruit"), Text::plain("{gap}"), Text::plain("3")}, Text::of("comma"));
+  EXPECT_EQ(j.resolve(list), "Apple, {gap}, 3");
+  j.setLanguage("ja");
+  EXPECT_EQ(j.resolve(list), "りんご、{gap}、3");
   // A placeholder with no value stays as written; a braced word that is no placeholder too.
   EXPECT_EQ(rt::fillPlaceholders("{a} {b} {C} {}", {{"a", "x"}}), "x {b} {C} {}");
   EXPECT_EQ(rt::placeholdersOf("{room} to {item}, {room}"), std::vector<std::string>({"room", "item"}));

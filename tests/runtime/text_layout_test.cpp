@@ -148,5 +148,18 @@ TEST(FitText, CjkTextShrinksInItsOwnFace) {
   EXPECT_EQ(l.lines, (std::vector<std::string>{"鍵を使って", "ドアを開け", "る"}));
 }
 
+TEST(FirstBaseline, AMiddleTextCentresAsManyLinesAsItHasAndNeverRisesAboveTheTop) {
+  TextStyle top, middle;
+  top.font.size = middle.font.size = 10;
+  middle.middle = true;
+  const Rect box{0, 100, 80, 60};
+  // Ascent 8, descent 2: one line is 12 tall with the inset, each more adds 12.5.
+  EXPECT_DOUBLE_EQ(firstBaseline(box, top, 1, top.font, 8, 2), 110);
+  EXPECT_DOUBLE_EQ(firstBaseline(box, middle, 1, middle.font, 8, 2), 100 + 2 + 24 + 8);
+  EXPECT_DOUBLE_EQ(firstBaseline(box, middle, 2, middle.font, 8, 2), 100 + 2 + 17.75 + 8)
+      << "a second line lifts the first by half a line";
+  EXPECT_DOUBLE_EQ(firstBaseline(box, middle, 9, middle.font, 8, 2), 110) << "more than the box holds starts at its top";
+}
+
 }  // namespace
 }  // namespace rt

@@ -13,6 +13,10 @@ test("a browser asking for Austrian German opens in German", async () => {
   const page = await openGame(context, shared.server.url);
   assert.deepEqual(await page.evaluate(() => navigator.languages), ['de-AT']);
   await check(page, 'expect lang de\n' + intoThePause + 'expect mute_bg.lang_txt text Deutsch');
+  // The page around the game speaks it too: its language, the canvas's name, the turn notice.
+  assert.deepEqual(await page.evaluate(() => [document.documentElement.lang,
+    document.getElementById('stage').getAttribute('aria-label'), document.querySelector('#turn [data-text]').textContent]),
+  ['de', 'Kestrin, das Spiel: Tippe, um zu spielen', 'Dreh dein Handy quer, um zu spielen']);
   assert.deepEqual(page.errors, []);
   await context.close();
 });
@@ -31,6 +35,10 @@ test('the player\'s choice is kept in the page\'s storage and wins over the brow
   const context = await shared.browser.newContext({ ...phone, locale: 'fr-CA' });
   const first = await openGame(context, shared.server.url);
   await check(first, 'expect lang fr\n' + intoThePause + 'tap mute_bg.lang_btn\ntap mute_bg.lang_menu.lang_ru\nexpect lang ru');
+  // The page follows once the game shows the language (its table fetched, a frame drawn in it).
+  const pageSays = () => first.evaluate(() => [document.documentElement.lang, document.querySelector('#turn [data-text]').textContent]);
+  for (let i = 0; i < 100 && (await pageSays())[0] !== 'ru'; ++i) await run(first, 'wait 100');
+  assert.deepEqual(await pageSays(), ['ru', 'Поверни телефон горизонтально, чтобы играть']);
   const kept = JSON.parse(await first.evaluate(() => localStorage.getItem('kestrin.kestrin-settings')));
   assert.deepEqual(kept.values.language, { text: 'ru' });
   await first.close();

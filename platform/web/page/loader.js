@@ -24,7 +24,7 @@
     ['Kestrin CJK names', 'NotoSansCJK-names-Bold.otf', 'bold'],
   ];
   // Languages written in CJK: their face, fetched when the language first comes into use
-  // (kw_language_fonts), so that a visit in another language never downloads it.
+  // (kw_page_language), so that a visit in another language never downloads it.
   var LANGUAGE_FONTS = { ja: 'Noto Sans CJK JP', 'zh-Hans': 'Noto Sans CJK SC' };
   var languageFontsAsked = {};
   function loadLanguageFonts(code) {
@@ -49,7 +49,49 @@
     });
   }
 
-  function status(text) { statusLine.textContent = text; }
+  // The page's own texts in each of the game's languages (page.* of the game's catalog,
+  // written in by the site's build); English, as the page is written, until the program
+  // says which language the game speaks.
+  var PAGE_TEXTS = (function () {
+    try { return JSON.parse(document.getElementById('page-texts').textContent); } catch (e) { return {}; }
+  })();
+  var pageLanguage = 'en';
+  function say(key, reason) {
+    var english = PAGE_TEXTS.en || {}, texts = PAGE_TEXTS[pageLanguage] || english;
+    var why = reason === undefined ? '' : String(reason);
+    return (texts[key] || english[key] || key).replace('{reason}', function () { return why; });
+  }
+  function speak(code) {
+    if (!PAGE_TEXTS[code]) return;
+    pageLanguage = code;
+    document.documentElement.lang = code;
+    document.querySelectorAll('[data-text]').forEach(function (e) { e.textContent = say(e.dataset.text, e.dataset.reason); });
+    canvas.setAttribute('aria-label', say("page.canvas"));
+  }
+  // Until the program starts: the player's kept choice, else the first of the browser's
+  // languages the page has by its main part (any Portuguese is pt-BR, any Chinese zh-Hans).
+  // The program then says which one the game took, by the finer rules of its own.
+  function firstLanguage() {
+    try {
+      var kept = JSON.parse(localStorage.getItem('kestrin.kestrin-settings'));
+      var chosen = kept && kept.values && kept.values.language && kept.values.language.text;
+      if (typeof chosen === 'string' && PAGE_TEXTS[chosen]) return chosen;
+    } catch (e) { /* no storage, or a damaged value: the browser's languages decide */ }
+    var asked = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || 'en'];
+    for (var i = 0; i < asked.length; ++i) {
+      var main = String(asked[i]).toLowerCase().split(/[-_]/)[0];
+      for (var code in PAGE_TEXTS) if (code.toLowerCase().split('-')[0] === main) return code;
+    }
+    return 'en';
+  }
+  speak(firstLanguage());
+
+  // The line under the progress bar: a page text, in the page's language whenever it changes.
+  function status(key, reason) {
+    statusLine.dataset.text = key;
+    statusLine.dataset.reason = reason === undefined ? '' : String(reason);
+    statusLine.textContent = say(key, statusLine.dataset.reason);
+  }
 
   // Fetches every file with one progress bar over their sizes.
   function fetchAll(names, sizes) {
@@ -193,7 +235,7 @@
       return document.fonts.load((f[2] === 'bold' ? 'bold ' : '') + '16px "' + f[0] + '"');
     }));
     return Promise.all([imageReady, fontsReady]).then(function () {
-      status('Starting…');
+      status("page.starting");
       fitCanvas();
       window.Module = {
         arguments: (params.has('noads') ? ['--no-ads'] : []).concat(params.has('fixedpictures') ? ['--fixed-pictures'] : []),
@@ -201,7 +243,7 @@
         getPreloadedPackage: function () { return data; },
         emojiSheet: { image: image, em: sheetJson.em, glyphs: sheetJson.glyphs },
         fontMetrics: sheetJson.fonts,
-        loadLanguageFonts: loadLanguageFonts,
+        pageLanguage: function (code) { speak(code); loadLanguageFonts(code); },
         print: function (t) { console.log(t); },
         printErr: function (t) { console.log(t); },
         onGameStart: function () {
@@ -219,8 +261,8 @@
             keepForOffline();
           });
         },
-        onGameError: function (message) { status('The game cannot start: ' + message); },
-        onGameExit: function () { status('Closed. Reload the page to play again.'); },
+        onGameError: function (message) { status("page.cannot_start", message); },
+        onGameExit: function () { status("page.closed"); },
       };
       kestrin.framesDrawn = function () { return Module._kestrin_frames_drawn(); };
       // The held clock may wait for a picture on its way (?fixedpictures): these go on once it is in.
@@ -307,6 +349,6 @@
       .concat(FONTS.map(function (f) { return 'fonts/' + f[1]; }));
     return fetchAll(names, files.sizes).then(function (buffers) { return start(buffers, files); });
   }).catch(function (e) {
-    status('The game cannot load: ' + (e && e.message ? e.message : e));
+    status("page.cannot_load", e && e.message ? e.message : e);
   });
 })();
