@@ -48,6 +48,21 @@ class Painter {
   virtual void fill(const Color& c, bool evenOdd = false) = 0;
   virtual void stroke(const Color& c, double width) = 0;
   virtual void clip() = 0;
+  // Cuts the clip to the union of device rectangles on whole pixels (a
+  // frame's damage); the transform is identity after it and the path empty.
+  virtual void clipToPixels(const std::vector<Rect>& rects) {
+    setTransform({});
+    beginPath();
+    for (const Rect& r : rects) {
+      moveTo(r.x, r.y);
+      lineTo(r.right(), r.y);
+      lineTo(r.right(), r.bottom());
+      lineTo(r.x, r.bottom());
+      closePath();
+    }
+    clip();
+    beginPath();
+  }
 
   // Text on a baseline starting at (x, y), aligned on x. Emoji are drawn with
   // an emoji font family (the painter maps "emoji" to the colour emoji font).

@@ -429,10 +429,7 @@ std::vector<Rect> Renderer::render(Stage& stage, const Color& background, Painte
   }
   AreaScope scope(area_, area);
   painter.save();
-  painter.beginPath();
-  for (const Rect& r : area) traceRect(painter, r);
-  painter.clip();
-  painter.beginPath();
+  painter.clipToPixels(area);
   background_ = {&painter, background, false};
   inPieces_ = true;
   drawStage(stage, painter, width, height);
