@@ -278,6 +278,7 @@ class RecordingGraphics final : public rt::Graphics {
   }
   std::unique_ptr<rt::Surface> makeSurface(int w, int h) override { return inner_.makeSurface(w, h); }
   std::unique_ptr<rt::Painter> painterFor(rt::Surface& target) override { return inner_.painterFor(target); }
+  bool rastersOnSurfaces() const override { return inner_.rastersOnSurfaces(); }
   rt::TextMetrics measureText(const std::string& s, const rt::Font& f) override { return inner_.measureText(s, f); }
   std::optional<rt::BitmapData> decodeImage(const std::vector<uint8_t>& b) override { return inner_.decodeImage(b); }
   std::vector<uint8_t> encodePng(const rt::BitmapData& i) override { return inner_.encodePng(i); }

@@ -112,7 +112,7 @@ void Runtime::settleDamage(const std::vector<Handle<DisplayObject>>& changedNow)
     }
     pieces.assign(1, p.rect);
     for (const Occluder& o : occluders) {
-      if (o.order <= source->paintOrder_) continue;  // drawn below the change
+      if (o.order <= source->paintOrder_ || !o.rect.intersects(p.rect)) continue;  // drawn below the change, or elsewhere
       next.clear();
       for (const Rect& r : pieces) subtract(r, o.rect, next);
       if (next.size() > kMaxPieces) break;

@@ -48,6 +48,21 @@ class Painter {
   virtual void fill(const Color& c, bool evenOdd = false) = 0;
   virtual void stroke(const Color& c, double width) = 0;
   virtual void clip() = 0;
+  // Cuts the clip to the union of device rectangles on whole pixels (a
+  // frame's damage); the transform is identity after it and the path empty.
+  virtual void clipToPixels(const std::vector<Rect>& rects) {
+    setTransform({});
+    beginPath();
+    for (const Rect& r : rects) {
+      moveTo(r.x, r.y);
+      lineTo(r.right(), r.y);
+      lineTo(r.right(), r.bottom());
+      lineTo(r.x, r.bottom());
+      closePath();
+    }
+    clip();
+    beginPath();
+  }
 
   // Text on a baseline starting at (x, y), aligned on x. Emoji are drawn with
   // an emoji font family (the painter maps "emoji" to the colour emoji font).
@@ -74,6 +89,10 @@ class Graphics {
   // A clear surface of width x height pixels and a painter into it.
   virtual std::unique_ptr<Surface> makeSurface(int width, int height) = 0;
   virtual std::unique_ptr<Painter> painterFor(Surface& target) = 0;
+  // Whether the renderer keeps a shape's pixels that blit one to one in a
+  // surface: where reading pixels back costs more than the scans that find
+  // their ink and opaque areas save (a page's canvas).
+  virtual bool rastersOnSurfaces() const { return false; }
   // Measures text without a target (layout, bounds).
   virtual TextMetrics measureText(const std::string& utf8, const Font& font) = 0;
   // nullopt when the bytes are not a picture this platform reads.

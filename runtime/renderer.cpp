@@ -152,6 +152,18 @@ struct AreaScope {
   AreaScope& operator=(const AreaScope&) = delete;
 };
 
+// The pixels of a w x h raster drawn through `toPixels` that its art's
+// largest opaque box surely covers whole (a pixel short of its edges, for
+// the rounding), or empty. Where boxes meet, the antialiased edges of both
+// leave a seam that is not opaque: only one box counts.
+Rect surelyOpaque(const ShapeArt& art, const Matrix& toPixels, int w, int h) {
+  if (art.opaque.empty()) return {};
+  Rect r = toPixels.mapRect(art.opaque.front());
+  const double l = std::max(0.0, std::ceil(r.x) + 1), t = std::max(0.0, std::ceil(r.y) + 1);
+  const double rr = std::min(double(w), std::floor(r.right()) - 1), b = std::min(double(h), std::floor(r.bottom()) - 1);
+  return rr > l && b > t ? Rect{l, t, rr - l, b - t} : Rect{};
+}
+
 }  // namespace
 
 Rect Renderer::opaqueCover(const BitmapData& pixels, const Matrix& place, double alpha) {
@@ -417,10 +429,7 @@ std::vector<Rect> Renderer::render(Stage& stage, const Color& background, Painte
   }
   AreaScope scope(area_, area);
   painter.save();
-  painter.beginPath();
-  for (const Rect& r : area) traceRect(painter, r);
-  painter.clip();
-  painter.beginPath();
+  painter.clipToPixels(area);
   background_ = {&painter, background, false};
   inPieces_ = true;
   drawStage(stage, painter, width, height);
@@ -491,9 +500,22 @@ void Renderer::drawChildren(DisplayObject& object, Painter& painter, const Matri
   if (clip) painter.restore();
 }
 
-void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, double alpha) {
-  const ShapeArt& art = shape.art();
-  if (art.ink.empty()) return;
+namespace {
+
+// How a shape's art drawn through `m` is drawn: from pixels at (sx, sy)
+// covering `area` (w x h), `found` if made already, or as vectors. `surfaces`:
+// the platform keeps pixels that blit one to one in surfaces.
+struct RasterPlan {
+  double sx = 1, sy = 1;
+  bool exact = true;
+  bool onSurface = false;
+  bool vectors = false;
+  Rect area;
+  int w = 0, h = 0;
+  const ShapeArt::Raster* found = nullptr;
+};
+
+RasterPlan planRaster(const ShapeArt& art, const Matrix& m, bool surfaces) {
   // Raster scale per axis: an unrotated shape (the stage stretched to a
   // window of another shape, say) gets pixels that blit one to one. Art whose
   // scale keeps moving uses quarter-octave steps instead, so a tween
@@ -508,70 +530,152 @@ void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, 
     art.rescales = 0;
     art.rasterLooks = textLooks();
   }
+  RasterPlan plan;
   bool axisAligned = m.b == 0 && m.c == 0;
-  double sx = axisAligned ? std::abs(m.a) : m.maxScale(), sy = axisAligned ? std::abs(m.d) : m.maxScale();
+  plan.sx = axisAligned ? std::abs(m.a) : m.maxScale();
+  plan.sy = axisAligned ? std::abs(m.d) : m.maxScale();
+  // Pixels at the exact scale of an unflipped, unrotated draw blit one to one:
+  // those may stay in a surface, where the platform would rather. Pixels in a
+  // bitmap serve any draw at their scale, in a surface only those.
+  const bool onSurface = axisAligned && m.a > 0 && m.d > 0 && surfaces;
   auto same = [](double p, double q) { return std::abs(p - q) <= 1e-9 * q; };
   auto find = [&](bool exact) -> const ShapeArt::Raster* {
-    for (const ShapeArt::Raster& r : art.rasters)
-      if (r.exact == exact && same(r.scaleX, sx) && same(r.scaleY, sy)) return &r;
-    return nullptr;
-  };
-  const ShapeArt::Raster* raster = find(true);
-  bool exact = raster || art.rescales < 4;
-  if (!exact) {
-    sx = std::exp2(std::ceil(std::log2(sx) * 4) / 4);
-    sy = std::exp2(std::ceil(std::log2(sy) * 4) / 4);
-    raster = find(false);
-  }
-  Rect area{art.ink.x - 1 / sx, art.ink.y - 1 / sy, art.ink.width + 2 / sx, art.ink.height + 2 / sy};
-  int w = int(std::ceil(area.width * sx)), h = int(std::ceil(area.height * sy));
-  auto paintParts = [&](Painter& p, double base) {
-    for (const ShapePart& part : art.parts) {
-      p.save();
-      p.transform(part.matrix);
-      p.setAlpha(part.alpha * base);
-      paintPrimitive(p, *part.primitive);
-      p.restore();
+    const ShapeArt::Raster* found = nullptr;
+    for (const ShapeArt::Raster& r : art.rasters) {
+      if (r.exact != exact || !same(r.scaleX, plan.sx) || !same(r.scaleY, plan.sy) || (r.surface && !onSurface)) continue;
+      if (r.surface || !onSurface) return &r;
+      found = found ? found : &r;
     }
+    return found;
   };
-  if (w > kMaxRaster || h > kMaxRaster || w <= 0 || h <= 0) {
+  plan.found = find(true);
+  plan.exact = plan.found || art.rescales < 4;
+  if (!plan.exact) {
+    plan.sx = std::exp2(std::ceil(std::log2(plan.sx) * 4) / 4);
+    plan.sy = std::exp2(std::ceil(std::log2(plan.sy) * 4) / 4);
+    plan.found = find(false);
+  }
+  plan.onSurface = plan.exact && onSurface;
+  plan.area = {art.ink.x - 1 / plan.sx, art.ink.y - 1 / plan.sy, art.ink.width + 2 / plan.sx, art.ink.height + 2 / plan.sy};
+  plan.w = int(std::ceil(plan.area.width * plan.sx));
+  plan.h = int(std::ceil(plan.area.height * plan.sy));
+  plan.vectors = plan.w > Renderer::kMaxRaster || plan.h > Renderer::kMaxRaster || plan.w <= 0 || plan.h <= 0;
+  return plan;
+}
+
+void paintParts(const ShapeArt& art, Painter& p, double base) {
+  for (const ShapePart& part : art.parts) {
+    p.save();
+    p.transform(part.matrix);
+    p.setAlpha(part.alpha * base);
+    paintPrimitive(p, *part.primitive);
+    p.restore();
+  }
+}
+
+const ShapeArt::Raster& makeRaster(Graphics& graphics, const ShapeArt& art, const RasterPlan& plan) {
+  if (plan.exact) ++art.rescales;
+  const Matrix toPixels = Matrix::scaling(plan.sx, plan.sy) * Matrix::translation(-plan.area.x, -plan.area.y);
+  ShapeArt::Raster made;
+  made.scaleX = plan.sx;
+  made.scaleY = plan.sy;
+  made.area = plan.area;
+  made.exact = plan.exact;
+  if (plan.onSurface) made.surface = graphics.makeSurface(plan.w, plan.h);
+  if (made.surface) {
+    auto p = graphics.painterFor(*made.surface);
+    p->setTransform(toPixels);
+    paintParts(art, *p, 1.0);
+    made.opaque = surelyOpaque(art, toPixels, plan.w, plan.h);
+  } else {
+    made.pixels = std::make_shared<BitmapData>(plan.w, plan.h);
+    auto p = graphics.painterFor(*made.pixels);
+    p->setTransform(toPixels);
+    paintParts(art, *p, 1.0);
+  }
+  if (!plan.exact) {
+    // Steps of a moving scale: the three most recent.
+    auto stepped = [](const ShapeArt::Raster& r) { return !r.exact; };
+    if (std::count_if(art.rasters.begin(), art.rasters.end(), stepped) >= 3)
+      art.rasters.erase(std::find_if(art.rasters.begin(), art.rasters.end(), stepped));
+  }
+  art.rasters.push_back(std::move(made));
+  return art.rasters.back();
+}
+
+}  // namespace
+
+void Renderer::drawShape(const Shape& shape, Painter& painter, const Matrix& m, double alpha) {
+  const ShapeArt& art = shape.art();
+  if (art.ink.empty()) return;
+  const RasterPlan plan = planRaster(art, m, graphics_.rastersOnSurfaces());
+  if (plan.vectors) {
     painter.save();
     painter.setTransform(m);
     // Cut to the area a raster would cover, so that the ink stays where the
     // change tracking expects it (a sharp miter can pass the bounds).
     painter.beginPath();
-    traceRect(painter, area);
+    traceRect(painter, plan.area);
     painter.clip();
     layBackground(painter, {});
-    paintParts(painter, alpha);
+    paintParts(art, painter, alpha);
     painter.restore();
     return;
   }
-  if (!raster) {
-    if (exact) ++art.rescales;
-    auto pixels = std::make_shared<BitmapData>(w, h);
-    {
-      auto p = graphics_.painterFor(*pixels);
-      p->setTransform(Matrix::scaling(sx, sy) * Matrix::translation(-area.x, -area.y));
-      paintParts(*p, 1.0);
-    }
-    if (!exact) {
-      // Steps of a moving scale: the three most recent.
-      auto stepped = [](const ShapeArt::Raster& r) { return !r.exact; };
-      if (std::count_if(art.rasters.begin(), art.rasters.end(), stepped) >= 3)
-        art.rasters.erase(std::find_if(art.rasters.begin(), art.rasters.end(), stepped));
-    }
-    art.rasters.push_back({sx, sy, area, pixels, exact});
-    raster = &art.rasters.back();
+  const ShapeArt::Raster& raster = plan.found ? *plan.found : makeRaster(graphics_, art, plan);
+  Matrix place = m * Matrix::translation(raster.area.x, raster.area.y) * Matrix::scaling(1 / plan.sx, 1 / plan.sy);
+  if (raster.surface) {
+    // Found at this draw's own scale, unflipped: one to one, on whole pixels.
+    const double x = std::round(place.tx), y = std::round(place.ty);
+    const Rect device{x, y, double(plan.w), double(plan.h)};
+    Rect part = area_.empty() ? device : Rect{};
+    for (const Rect& a : area_) part = part.united(a.intersected(device));
+    if (part.empty()) return;
+    const Rect& o = raster.opaque;
+    layBackground(painter, alpha < 1 || o.empty() ? Rect{} : Rect{o.x + x, o.y + y, o.width, o.height});
+    painter.setAlpha(alpha);
+    painter.drawSurface(*raster.surface, {part.x - x, part.y - y, part.width, part.height}, x, y);
+    return;
   }
-  Matrix place = m * Matrix::translation(raster->area.x, raster->area.y) * Matrix::scaling(1 / sx, 1 / sy);
   // One to one: land on whole pixels so the blit needs no filtering.
   if (std::abs(place.a - 1) < 1e-9 && std::abs(place.d - 1) < 1e-9 && place.b == 0 && place.c == 0) {
     place.tx = std::round(place.tx);
     place.ty = std::round(place.ty);
   }
-  layBackground(painter, opaqueCover(*raster->pixels, place, alpha));
-  blit(painter, *raster->pixels, {0, 0, double(raster->pixels->width()), double(raster->pixels->height())}, place, alpha, true);
+  layBackground(painter, opaqueCover(*raster.pixels, place, alpha));
+  blit(painter, *raster.pixels, {0, 0, double(raster.pixels->width()), double(raster.pixels->height())}, place, alpha, true);
+}
+
+bool Renderer::prepare(Stage& stage, int width, int height) {
+  Matrix toDevice = Matrix::scaling(width / stage.stageWidth(), height / stage.stageHeight());
+  const Rect frame = grown({0, 0, double(width), double(height)}, kInkSlack);
+  // Depth first, as a frame draws; the first shape without its pixels gets them.
+  struct Walk {
+    Graphics& graphics;
+    const Rect& frame;
+    bool operator()(DisplayObject& object, const Matrix& parent) {
+      if (!object.visible() || object.destroyed() || object.alpha() <= 0) return false;
+      const Matrix m = parent * object.localMatrix();
+      if (!m.invertible()) return false;
+      if (object.look() == DisplayObject::Look::Shape) {
+        const ShapeArt& art = static_cast<Shape&>(object).art();
+        if (!art.ink.empty() && m.mapRect(art.ink).intersects(frame)) {
+          const RasterPlan plan = planRaster(art, m, graphics.rastersOnSurfaces());
+          if (!plan.vectors && !plan.found) {
+            makeRaster(graphics, art, plan);
+            return true;
+          }
+        }
+      }
+      if (Container* c = object.asContainer())
+        for (const auto& kid : c->children())
+          if ((*this)(*kid, m)) return true;
+      return false;
+    }
+  } walk{graphics_, frame};
+  for (const auto& kid : stage.children())
+    if (walk(*kid, toDevice)) return true;
+  return false;
 }
 
 void Renderer::drawText(const TextField& field, Painter& painter, const Matrix& m, double alpha) {

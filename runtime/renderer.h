@@ -50,6 +50,10 @@ class Renderer {
   // One object (and its subtree) with a given stage-to-device transform; the
   // painter's transform and alpha are left as its last draw set them.
   void draw(DisplayObject& object, Painter& painter, const Matrix& toDevice, double alpha, double deviceScale);
+  // Makes ahead the pixels of one shape that a whole frame of the stage at
+  // width x height would rasterise; false when there is none left. A platform
+  // calls it in short tasks of its own so that such a frame only composites.
+  bool prepare(Stage& stage, int width, int height);
 
   // Largest raster side; larger shapes draw as vectors each time.
   static constexpr int kMaxRaster = 4096;

@@ -12,6 +12,8 @@
 
 namespace rt {
 
+class Surface;
+
 struct ShapePart {
   std::shared_ptr<const Primitive> primitive;
   Matrix matrix;  // the part's place inside the shape
@@ -27,12 +29,16 @@ struct ShapeArt {
   static constexpr size_t kMaxOpaque = 4;
   std::vector<Rect> opaque;
 
-  // Pixels at one scale, owned by the renderer's cache policy.
+  // Pixels at one scale, owned by the renderer's cache policy: in a bitmap,
+  // or in a surface of the platform's (never read back) with the rectangle
+  // of its pixels the geometry says are surely opaque.
   struct Raster {
     double scaleX = 1, scaleY = 1;  // device pixels per shape unit
     Rect area;  // the shape-space rectangle the pixels cover
     std::shared_ptr<BitmapData> pixels;
     bool exact = true;  // at the scale asked for, not a quarter-octave step
+    std::shared_ptr<Surface> surface;
+    Rect opaque;
   };
   mutable std::vector<Raster> rasters;
   mutable int rasterLooks = 0;  // textLooks() when `rasters` were drawn (their texts' glyphs)

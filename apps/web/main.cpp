@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <memory>
@@ -103,14 +104,15 @@ std::vector<std::string> deviceLanguages() {
 }
 
 // How long one task of the start may run before the page has its turn: a page counts as
-// unresponsive in a task over 50 ms, and a phone may be four times slower than the machine
-// that measures it.
-constexpr double kTaskMs = 8;
+// unresponsive in a task over 50 ms, a phone may be four times slower than the machine
+// that measures it, and a task's last piece runs past this.
+constexpr double kTaskMs = 4;
 
 // The start's own state between its tasks.
 struct Start {
   bool noAds = false, fixedPictures = false;
   std::unique_ptr<rt::ArtLoad> art;
+  size_t sounds = 0;  // the art's sounds handed to the sound service so far
   void (*next)() = nullptr;
 };
 Start* starting = nullptr;
@@ -121,7 +123,9 @@ void then(void (*step)()) {
 }
 
 void launch();
+void classes();
 void build();
+void sounds();
 
 // The art, as many pieces as fit in one task.
 void loadArt() {
@@ -134,6 +138,12 @@ void loadArt() {
     fail(e.what());
     return;
   }
+  then(classes);
+}
+
+// The game's classes, bound by symbol name.
+void classes() {
+  game::registerGameClasses(page->classes);
   then(build);
 }
 
@@ -164,7 +174,6 @@ void build() {
   head.online = page->journalNetwork.online();
   head.lang = rt::pickLanguage(deviceLanguages()).tag;
   head.stores = web::localStores();
-  game::registerGameClasses(page->classes);
   rt::Services services;
   services.sound = &page->sound;
   services.stores = &page->stores;
@@ -197,7 +206,6 @@ void build() {
   page->ads->attach(page->runtime.get());
   page->videoAds->attach(page->runtime.get());
   page->rating->attach(page->runtime.get());
-  for (const auto& [name, bytes] : page->runtime->library().art().sounds) page->sound.add(name, bytes);
 
   page->journal = std::make_unique<app::Journal>(*page->runtime, std::move(head),
                                                  std::make_unique<web::JournalLocalStorage>());
@@ -211,18 +219,43 @@ void build() {
   page->app->setRecorder(page->journal.get());
   page->app->setPlayerFiles(page->journalFiles.get());
   page->app->setFixedTimePictures(page->fixedPictures.get());
+  then(sounds);
+}
+
+// The art's sounds to the sound service (a Vorbis stream is opened, a WAV handed to the page
+// to decode), as many as fit in one task.
+void sounds() {
+  const double until = emscripten_get_now() + kTaskMs;
+  const auto& all = page->runtime->library().art().sounds;
+  for (auto it = std::next(all.begin(), std::ptrdiff_t(starting->sounds)); it != all.end(); ++it) {
+    page->sound.add(it->first, it->second);
+    ++starting->sounds;
+    if (emscripten_get_now() >= until) return then(sounds);
+  }
   then(launch);
 }
 
-// The title's tree and its first frame.
+void firstFrame();
+
+// The title's tree, and the page told its size.
 void launch() {
-  delete starting;
-  starting = nullptr;
   if (!page->runtime->start()) {
     fail("the art's root symbol could not be started");
     return;
   }
   EM_ASM({ if (Module['onGameStart']) Module['onGameStart'](); });
+  then(firstFrame);
+}
+
+// The first frame's shapes, as many as fit in one task (a backdrop the size of the screen is
+// one), so that the frame itself only composites; then the frame loop.
+void firstFrame() {
+  const double until = emscripten_get_now() + kTaskMs;
+  while (page->app->prepareFrame()) {
+    if (emscripten_get_now() >= until) return then(firstFrame);
+  }
+  delete starting;
+  starting = nullptr;
   page->app->launch();
 }
 

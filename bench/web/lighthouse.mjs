@@ -53,3 +53,10 @@ console.log(`| Lighthouse accessibility / SEO | 0.79 / 0.90 | ${score('accessibi
 const notes = Object.values(audits).filter((a) => a.score !== null && a.score < 0.9 && a.scoreDisplayMode !== 'informative' &&
                                                 a.scoreDisplayMode !== 'manual' && a.scoreDisplayMode !== 'notApplicable');
 if (notes.length) console.log('\nAudits below 0.9: ' + notes.map((a) => `${a.id} (${a.score})`).join(', '));
+// KESTRIN_LONG_TASKS=1: the main thread's long tasks as the audit counted them
+// (their times as it simulates them, the slower CPU included).
+if (process.env.KESTRIN_LONG_TASKS) {
+  console.log('\nLong tasks (start, duration, script):');
+  for (const t of audits['long-tasks'].details?.items || [])
+    console.log(`  ${t.startTime.toFixed(0).padStart(6)} ms ${t.duration.toFixed(0).padStart(5)} ms  ${t.url}`);
+}

@@ -90,6 +90,9 @@ ImageSurface* cacheOf(const rt::BitmapData& image) {
 
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-9; }
 
+// Pictures of at least this many pixels composite through the clip's region.
+constexpr int64_t kRegionBlit = 64 * 64;
+
 }  // namespace
 
 cairo_surface_t* cairoSurfaceOf(const rt::BitmapData& image) {
@@ -192,6 +195,7 @@ void CairoPainter::setSource(const rt::Color& c) {
 
 void CairoPainter::fill(const rt::Color& c, bool evenOdd) {
   if (state_.singular) return;
+  settleClip();
   setSource(c);
   cairo_set_fill_rule(cr_, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
   cairo_fill_preserve(cr_);
@@ -199,6 +203,7 @@ void CairoPainter::fill(const rt::Color& c, bool evenOdd) {
 
 void CairoPainter::stroke(const rt::Color& c, double width) {
   if (state_.singular || !std::isfinite(width) || width <= 0) return;
+  settleClip();
   setSource(c);
   cairo_set_line_width(cr_, width);
   cairo_stroke_preserve(cr_);
@@ -206,10 +211,12 @@ void CairoPainter::stroke(const rt::Color& c, double width) {
 
 void CairoPainter::clip() {
   if (state_.singular) return;
+  settleClip();
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
   cairo_clip_preserve(cr_);
   // Remember it as whole pixels if it is that (the renderer's damage is).
   state_.clipBoxes.reset();
+  state_.clipRegion.reset();
   state_.clipOther = true;
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
@@ -217,20 +224,75 @@ void CairoPainter::clip() {
   cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr_);
   if (list->status == CAIRO_STATUS_SUCCESS) {
     auto boxes = std::make_shared<std::vector<pixman_box32_t>>();
-    bool pixels = true;
-    for (int i = 0; i < list->num_rectangles && pixels; ++i) {
+    bool onPixels = true;
+    for (int i = 0; i < list->num_rectangles && onPixels; ++i) {
       const cairo_rectangle_t& r = list->rectangles[i];
       double x = r.x + m.x0, y = r.y + m.y0;
-      pixels = whole(x) && whole(y) && whole(r.width) && whole(r.height);
+      onPixels = whole(x) && whole(y) && whole(r.width) && whole(r.height);
       boxes->push_back({int32_t(std::lround(x)), int32_t(std::lround(y)), int32_t(std::lround(x + r.width)),
                         int32_t(std::lround(y + r.height))});
     }
-    if (pixels) {
+    if (onPixels) {
+      // A region's boxes come in bands down the frame: a blit then visits only
+      // the boxes of the rows it covers, not every piece of a scattered damage.
+      state_.clipBanded = std::adjacent_find(boxes->begin(), boxes->end(), [](const pixman_box32_t& a, const pixman_box32_t& b) {
+                            return b.y1 < a.y1 || b.y2 < a.y2;
+                          }) == boxes->end();
       state_.clipBoxes = std::move(boxes);
       state_.clipOther = false;
     }
   }
   cairo_rectangle_list_destroy(list);
+}
+
+void CairoPainter::clipToPixels(const std::vector<rt::Rect>& rects) {
+  setTransform({});
+  cairo_new_path(cr_);
+  bool pixels = !state_.clipBoxes && !state_.clipOther;
+  for (const rt::Rect& r : rects)
+    pixels = pixels && whole(r.x) && whole(r.y) && whole(r.right()) && whole(r.bottom()) && std::abs(r.x) < 1e8 &&
+             std::abs(r.y) < 1e8 && std::abs(r.right()) < 1e8 && std::abs(r.bottom()) < 1e8;
+  if (!pixels) {
+    rt::Painter::clipToPixels(rects);
+    return;
+  }
+  // Blits keep to the region's boxes themselves; cairo is told of them only
+  // when a draw of its own comes: tessellating a path of many pieces costs
+  // more than the small pictures drawn in them.
+  std::vector<pixman_box32_t> pieces;
+  pieces.reserve(rects.size());
+  for (const rt::Rect& r : rects)
+    if (!r.empty())
+      pieces.push_back({int32_t(std::lround(r.x)), int32_t(std::lround(r.y)), int32_t(std::lround(r.right())),
+                        int32_t(std::lround(r.bottom()))});
+  auto region = std::shared_ptr<pixman_region32_t>(new pixman_region32_t, [](pixman_region32_t* r) {
+    pixman_region32_fini(r);
+    delete r;
+  });
+  pixman_region32_init_rects(region.get(), pieces.data(), int(pieces.size()));
+  int n = 0;
+  const pixman_box32_t* banded = pixman_region32_rectangles(region.get(), &n);
+  state_.clipBoxes = std::make_shared<std::vector<pixman_box32_t>>(banded, banded + n);
+  state_.clipRegion = std::move(region);
+  state_.clipBanded = true;  // a region's boxes go down the frame in bands
+  state_.clipOwed = true;
+}
+
+void CairoPainter::settleClip() {
+  if (!state_.clipOwed) return;
+  state_.clipOwed = false;
+  // The path being drawn stays as it is; the boxes are device pixels.
+  cairo_path_t* path = cairo_copy_path(cr_);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  cairo_identity_matrix(cr_);
+  cairo_new_path(cr_);
+  for (const pixman_box32_t& b : *state_.clipBoxes) cairo_rectangle(cr_, b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1);
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+  cairo_clip(cr_);
+  cairo_set_matrix(cr_, &m);
+  if (path->status == CAIRO_STATUS_SUCCESS) cairo_append_path(cr_, path);
+  cairo_path_destroy(path);
 }
 
 bool CairoPainter::blit(const rt::BitmapData& image, const rt::Rect& dst) {
@@ -278,10 +340,22 @@ bool CairoPainter::blit(const rt::BitmapData& image, const rt::Rect& dst) {
     piece(PIXMAN_OP_OVER, l, st, sl, sb);  // left
     piece(PIXMAN_OP_OVER, sr, st, r, sb);  // right
   };
-  if (state_.clipBoxes)
-    for (const pixman_box32_t& box : *state_.clipBoxes) composite(box);
-  else
+  const std::vector<pixman_box32_t>* boxes = state_.clipBoxes.get();
+  if (!boxes) {
     composite(frame);
+  } else if (state_.clipRegion && int64_t(area.x2 - area.x1) * (area.y2 - area.y1) >= kRegionBlit) {
+    // A large picture (a backdrop) under many boxes: pixman walks the region
+    // itself, at far less than a composite call a box.
+    pixman_image_set_clip_region32(targetImage_, state_.clipRegion.get());
+    composite(frame);
+    pixman_image_set_clip_region32(targetImage_, nullptr);
+  } else if (state_.clipBanded) {
+    // Only the bands of the rows the picture covers.
+    auto box = std::partition_point(boxes->begin(), boxes->end(), [&](const pixman_box32_t& b) { return b.y2 <= area.y1; });
+    for (; box != boxes->end() && box->y1 < area.y2; ++box) composite(*box);
+  } else {
+    for (const pixman_box32_t& box : *boxes) composite(box);
+  }
   if (mask) pixman_image_unref(mask);
   return true;
 }
@@ -311,6 +385,7 @@ void CairoPainter::fillText(const std::string& utf8, const rt::Font& font, const
   cairo_status_t status = cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr_), x, y, text.data(),
                                                            int(text.size()), &glyphs, &count, nullptr, nullptr, nullptr);
   if (status != CAIRO_STATUS_SUCCESS) return;
+  settleClip();
   setSource(c);
   bool colour = fonts_->face(font).colour;
   if (colour && state_.alpha < 1) {
@@ -332,6 +407,7 @@ rt::TextMetrics CairoPainter::measureText(const std::string& utf8, const rt::Fon
 void CairoPainter::drawImage(const rt::BitmapData& image, const rt::Rect& dst, bool smooth) {
   if (state_.singular || dst.empty() || !finite({dst.x, dst.y, dst.width, dst.height}) || state_.alpha <= 0) return;
   if (blit(image, dst)) return;
+  settleClip();
   cairo_surface_t* surface = cairoSurfaceOf(image);
   if (!surface) return;
   double sx = dst.width / image.width(), sy = dst.height / image.height();

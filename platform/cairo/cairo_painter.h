@@ -58,6 +58,7 @@ class CairoPainter final : public rt::Painter {
   void fill(const rt::Color& c, bool evenOdd = false) override;
   void stroke(const rt::Color& c, double width) override;
   void clip() override;
+  void clipToPixels(const std::vector<rt::Rect>& rects) override;
 
   void fillText(const std::string& utf8, const rt::Font& font, const rt::Color& c, rt::TextAlign align, double x,
                 double y) override;
@@ -78,9 +79,15 @@ class CairoPainter final : public rt::Painter {
     // a clip of any other shape keeps blits on cairo's own path.
     std::shared_ptr<const std::vector<pixman_box32_t>> clipBoxes;
     bool clipOther = false;
+    bool clipBanded = false;  // clipBoxes go down the frame in bands, as a region's do
+    bool clipOwed = false;    // clipBoxes are not yet cairo's clip (see settleClip)
+    // The region of clipToPixels, whose boxes clipBoxes are.
+    std::shared_ptr<pixman_region32_t> clipRegion;
   };
 
   void setSource(const rt::Color& c);
+  // Makes an owed clip cairo's own before cairo draws.
+  void settleClip();
   // The pixman blit when `image` lands on whole pixels one to one; false: not such a draw.
   bool blit(const rt::BitmapData& image, const rt::Rect& dst);
 

@@ -14,9 +14,42 @@ var kestrinWeb = {
     fonts: {},
     measure: null,
     emoji: null,
-    audio: null,
+    audio: null,       // the context sound goes out through, once a tap made it
+    audioClass: null,  // the browser's AudioContext, if it has one
+    decoder: null,     // an offline context that decodes before there is an audio context
     buffers: {},
     channels: [null],
+    // The audio context, made now if it is not yet; what waited for it starts.
+    audioNow: function () {
+      if (KW.audio) return KW.audio;
+      KW.audio = new KW.audioClass();
+      document.addEventListener('visibilitychange', function () {
+        if (document.hidden) KW.audio.suspend();
+        else KW.audio.resume();
+      });
+      for (var id = 1; id < KW.channels.length; ++id)
+        if (KW.channels[id] && !KW.channels[id].src) KW.start(id);
+      return KW.audio;
+    },
+    // Channel `id`'s source, started at its offset.
+    start: function (id) {
+      var ac = KW.audio, ch = KW.channels[id], buf = ch.buf;
+      var src = ac.createBufferSource();
+      src.buffer = buf;
+      src.connect(ac.destination);
+      ch.src = src;
+      src.onended = function () {
+        ch.ended = true;
+        if (KW.channels[id] === ch) KW.channels[id] = null;
+      };
+      if (ch.forever || ch.loops > 0) {
+        src.loop = true;
+        src.start(0, ch.offset % buf.duration);
+        if (!ch.forever) src.stop(ac.currentTime + buf.duration * (ch.loops + 1) - ch.offset);
+      } else {
+        src.start(0, ch.offset);
+      }
+    },
     init: function () {
       var c = KW.makeCanvas(1, 1);
       KW.measure = c.getContext('2d');
@@ -216,13 +249,19 @@ var kestrinWeb = {
   },
 
   // ---- sound: Web Audio, started by the first tap on the page
+  // The audio context itself is made at that tap: making one opens the sound output, the
+  // longest single step of a start on a phone (tens of milliseconds), and a page may not
+  // let sound out before a tap anyway. Until then sounds are decoded on a context that
+  // renders offline, and what is played waits for the tap, as it would in a context held
+  // suspended.
   kw_audio_context: function () {
-    if (KW.audio) return 1;
     var Ctx = window.AudioContext || window.webkitAudioContext;
     if (!Ctx) return 0;
-    KW.audio = new Ctx();
+    if (KW.audioClass) return 1;
+    KW.audioClass = Ctx;
+    KW.decoder = typeof OfflineAudioContext !== 'undefined' ? new OfflineAudioContext(1, 1, 44100) : null;
     var unlock = function () {
-      var ac = KW.audio;
+      var ac = KW.audioNow();
       if (ac.state !== 'running') ac.resume();
       // Some phones only let sound out after a source started inside the tap.
       var src = ac.createBufferSource();
@@ -236,15 +275,10 @@ var kestrinWeb = {
     };
     window.addEventListener('pointerdown', unlock, true);
     window.addEventListener('touchend', unlock, true);
-    document.addEventListener('visibilitychange', function () {
-      if (document.hidden) KW.audio.suspend();
-      else KW.audio.resume();
-    });
     return 1;
   },
   kw_sound_pcm: function (name, samples, frames, channels, rate) {
-    var ac = KW.audio;
-    var buf = ac.createBuffer(channels, frames, rate);
+    var buf = KW.decoder ? KW.decoder.createBuffer(channels, frames, rate) : KW.audioNow().createBuffer(channels, frames, rate);
     var all = HEAPF32.subarray(samples >> 2, (samples >> 2) + frames * channels);
     for (var c = 0; c < channels; ++c) {
       var out = buf.getChannelData(c);
@@ -256,39 +290,24 @@ var kestrinWeb = {
     var key = UTF8ToString(name);
     var copy = HEAPU8.slice(bytes, bytes + len).buffer;
     KW.buffers[key] = null;  // known, still decoding
-    KW.audio.decodeAudioData(copy, function (buf) { KW.buffers[key] = buf; }, function () {
+    (KW.decoder || KW.audioNow()).decodeAudioData(copy, function (buf) { KW.buffers[key] = buf; }, function () {
       console.log('sound "' + key + '": the browser cannot decode it');
     });
   },
   kw_sound_play: function (name, startMs, loops, forever) {
-    var ac = KW.audio;
-    var buf = ac && KW.buffers[UTF8ToString(name)];
+    var buf = KW.audioClass && KW.buffers[UTF8ToString(name)];
     if (!buf) return 0;
-    var offset = startMs / 1000;
-    var src = ac.createBufferSource();
-    src.buffer = buf;
-    src.connect(ac.destination);
-    var ch = { src: src, ended: false };
+    var ch = { src: null, ended: false, buf: buf, offset: startMs / 1000, loops: loops, forever: forever };
+    if (!forever && loops <= 0 && ch.offset >= buf.duration) return 0;
     var id = KW.channels.length;
-    src.onended = function () {
-      ch.ended = true;
-      if (KW.channels[id] === ch) KW.channels[id] = null;
-    };
-    if (forever || loops > 0) {
-      src.loop = true;
-      src.start(0, offset % buf.duration);
-      if (!forever) src.stop(ac.currentTime + buf.duration * (loops + 1) - offset);
-    } else {
-      if (offset >= buf.duration) return 0;
-      src.start(0, offset);
-    }
     KW.channels.push(ch);
+    if (KW.audio) KW.start(id);
     return id;
   },
   kw_sound_stop: function (id) {
     var ch = KW.channels[id];
     if (!ch) return;
-    if (!ch.ended) {
+    if (!ch.ended && ch.src) {
       try { ch.src.stop(); } catch (e) {}
     }
     ch.ended = true;

@@ -36,6 +36,7 @@ WebApp::~WebApp() {
 }
 
 void WebApp::launch() {
+  launched_ = true;
   runtime_.application().raise(rt::AppEvent::Invoke);
   requestFrame();
 }
@@ -59,7 +60,7 @@ void WebApp::sleepOver(void* data) {
 }
 
 void WebApp::requestFrame() {
-  if (frameRequested_) return;
+  if (frameRequested_ || !launched_) return;  // the frames begin with the launch
   frameRequested_ = true;
   emscripten_request_animation_frame(animationFrame, this);
 }
@@ -141,6 +142,13 @@ void WebApp::redraw(int times) {
   }
 }
 
+bool WebApp::prepareFrame() {
+  if (!screen_ || width_ <= 0 || height_ <= 0) return false;
+  rt::Stage& stage = runtime_.stage();
+  runtime_.setDeviceScale(width_ / stage.stageWidth(), height_ / stage.stageHeight());
+  return renderer_.prepare(stage, width_, height_);
+}
+
 void WebApp::fontsArrived() {
   rt::textLooksChanged();
   wholePending_ = true;
@@ -165,7 +173,7 @@ void WebApp::draw() {
     renderer_.render(stage, background, painter, width_, height_);
     runtime_.clearDamage();
     wholePending_ = false;
-    ++framesDrawn_;
+    if (++framesDrawn_ == 1) EM_ASM({ if (Module['onFirstFrame']) Module['onFirstFrame'](); });
   } else if (const rt::DamageRegion& damage = runtime_.damage(); !damage.empty()) {
     // The canvas keeps the last frame: only what changed is drawn again.
     CanvasPainter painter(screen_);

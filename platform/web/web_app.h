@@ -46,6 +46,9 @@ class WebApp final : public rt::ApplicationHost {
 
   // Once, after runtime.start(): the invoke event, then the frame loop.
   void launch();
+  // Makes ahead one shape's pixels that the first whole frame at the
+  // screen's size would make; false when none is left (see Renderer::prepare).
+  bool prepareFrame();
   void frame(double nowMs);
   // Something from the page (an input, a load, a driver's command): a frame soon.
   void wake();
@@ -105,6 +108,7 @@ class WebApp final : public rt::ApplicationHost {
   bool wholePending_ = true;
   std::string pageLanguage_;  // the text language the page was last told of
   uint64_t framesDrawn_ = 0;
+  bool launched_ = false;
   double lastClock_ = -1;
   bool frameRequested_ = false;
   long sleepTimer_ = 0;

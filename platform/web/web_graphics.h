@@ -12,6 +12,8 @@ class WebGraphics final : public rt::Graphics {
   std::unique_ptr<rt::Painter> painterFor(rt::BitmapData& target) override;
   std::unique_ptr<rt::Surface> makeSurface(int width, int height) override;
   std::unique_ptr<rt::Painter> painterFor(rt::Surface& target) override;
+  // A canvas read back (getImageData) costs far more than it draws.
+  bool rastersOnSurfaces() const override { return true; }
   rt::TextMetrics measureText(const std::string& utf8, const rt::Font& font) override;
   std::optional<rt::BitmapData> decodeImage(const std::vector<uint8_t>& bytes) override;
   std::vector<uint8_t> encodePng(const rt::BitmapData& image) override;

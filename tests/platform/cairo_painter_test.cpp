@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/cairo/cairo_graphics.h"
 
@@ -534,6 +535,52 @@ TEST_F(CairoPainterTest, WholePixelBlitsMatchCairosOwnPaint) {
       for (int x = 0; x < 40; ++x)
         ASSERT_EQ(fast.pixel(x, y), plain.pixel(x, y)) << "at " << x << "," << y << (clipped ? ", clipped" : "");
   }
+}
+
+// A frame's damage as pixel rectangles: blits keep to them through pixman
+// (box by box, or a large picture through their region), and cairo's own
+// draws, nested clips and their restores keep to them as a cairo clip of the
+// same rectangles would.
+TEST_F(CairoPainterTest, ClipToPixelsMatchesAClipOfTheSameRectangles) {
+  const std::vector<Rect> rects = {{0, 0, 30, 100}, {40, 10, 20, 20}, {70, 70, 30, 30}, {40, 90, 10, 10}};
+  BitmapData backdrop(100, 100, 0xff336699), sprite(9, 9, 0x80402010);
+  auto scene = [&](rt::Painter& p, bool owed) {
+    p.clear(Color::fromRgb(0x000000));
+    p.save();
+    if (owed) p.clipToPixels(rects);
+    else p.rt::Painter::clipToPixels(rects);
+    p.setTransform({});
+    p.drawImage(backdrop, {0, 0, 100, 100}, false);  // through the region
+    for (int i = 0; i < 12; ++i) {
+      p.setTransform(Matrix::translation(i * 8 - 2, i * 8 + 1));
+      p.drawImage(sprite, {0, 0, 9, 9}, false);  // box by box
+    }
+    p.save();
+    p.setTransform({});
+    rect(p, 20, 0, 60, 60);
+    p.clip();  // nested: a container's window
+    p.beginPath();
+    rect(p, 0, 0, 100, 100);
+    p.fill(Color{1, 0, 0, 0.5});
+    p.restore();
+    p.setTransform({});
+    p.beginPath();
+    rect(p, 0, 50, 100, 50);
+    p.fill(Color{0, 1, 0, 0.5});  // the damage's clip again, outside the window's
+    p.restore();
+    p.setTransform({});
+    p.beginPath();
+    rect(p, 95, 0, 5, 5);
+    p.fill(white);  // unclipped after the last restore
+  };
+  BitmapData fast(100, 100), plain(100, 100);
+  scene(*graphics.painterFor(fast), true);
+  scene(*graphics.painterFor(plain), false);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) ASSERT_EQ(fast.pixel(x, y), plain.pixel(x, y)) << "at " << x << "," << y;
+  EXPECT_EQ(fast.pixel(35, 60), 0xff000000u) << "between the rectangles nothing is drawn";
+  EXPECT_NE(fast.pixel(10, 60), fast.pixel(10, 40)) << "the last fill shows inside them";
+  EXPECT_EQ(fast.pixel(97, 2), 0xffffffffu);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // and visibility count, rasters are reused, filters show, text and emoji draw.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/cairo/cairo_graphics.h"
 #include "runtime/movie_clip.h"
 #include "runtime/renderer.h"
+#include "runtime/shape.h"
 #include "runtime/stage.h"
 #include "tests/support/inline_art.h"
 
@@ -138,6 +141,34 @@ TEST_F(RendererTest, AClipRectangleCutsTheChildrenWhereverTheyMove) {
   EXPECT_EQ(f.pixel(125, 125), 0xff000000u);
   box->setClipRect(std::nullopt);
   EXPECT_EQ(frame().pixel(125, 150), 0xffff0000u);
+}
+
+// Rasters made ahead, a shape at a time, are those a whole frame would make:
+// the frame then makes none. Hidden shapes and shapes off the frame get none.
+TEST_F(RendererTest, PrepareMakesAheadTheRastersOfAWholeFrameOneShapeAtATime) {
+  root->childByName("tulip")->setVisible(false);
+  root->childByName("key")->setX(900);  // off the stage
+  std::vector<const rt::ShapeArt*> arts;
+  std::function<void(rt::DisplayObject&)> collect = [&](rt::DisplayObject& o) {
+    if (auto* shape = dynamic_cast<rt::Shape*>(&o)) arts.push_back(&shape->art());
+    if (rt::Container* c = o.asContainer())
+      for (const auto& kid : c->children()) collect(*kid);
+  };
+  collect(*root);
+  auto rasters = [&] {
+    std::vector<size_t> n;
+    for (const rt::ShapeArt* art : arts) n.push_back(art->rasters.size());
+    return n;
+  };
+  const std::vector<size_t> none = rasters();
+  int made = 0;
+  while (renderer.prepare(game.runtime->stage(), 975, 585)) ++made;
+  EXPECT_EQ(made, 2);  // the backdrop and the box, whose art the glow shares at its scale
+  const std::vector<size_t> ahead = rasters();
+  EXPECT_NE(ahead, none);
+  frame(975, 585);
+  EXPECT_EQ(rasters(), ahead);
+  EXPECT_FALSE(renderer.prepare(game.runtime->stage(), 975, 585));
 }
 
 }  // namespace

@@ -251,15 +251,16 @@
           watchPointer();
           watchPage();
           fitCanvas();
-          canvas.classList.add('placed');
           if (params.has('manualclock')) Module._kestrin_manual_clock(1);
-          document.getElementById('loading').classList.add('gone');
           kestrin.loadedAt = performance.now();
-          requestAnimationFrame(function () {
-            kestrin.firstFrameAt = performance.now();
-            readyResolve();
-            keepForOffline();
-          });
+        },
+        // The loading screen stays until the game has drawn its first frame.
+        onFirstFrame: function () {
+          canvas.classList.add('placed');
+          document.getElementById('loading').classList.add('gone');
+          kestrin.firstFrameAt = performance.now();
+          readyResolve();
+          keepForOffline();
         },
         onGameError: function (message) { status("page.cannot_start", message); },
         onGameExit: function () { status("page.closed"); },
