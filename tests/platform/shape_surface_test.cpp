@@ -36,7 +36,7 @@ class SurfaceRasters final : public rt::Graphics {
 // A backdrop of stripes (at 975 x 585 their edges fall inside pixels, so
 // where two meet the pixels are not opaque), a translucent card, the card
 // flipped and turned, and a runner that crosses them all.
-const char* kArt = R"([
+const char* kShapeSurfaceArt = R"([
   {"name": "Root", "frames": 1, "layers": [{"name": "a", "placements": [
     {"name": "backdrop", "symbol": "Backdrop"},
     {"name": "card", "symbol": "Card", "x": 100.5, "y": 60.25},
@@ -70,7 +70,7 @@ class ShapeSurfaces : public ::testing::Test {
   void SetUp() override {
     rt::Services services;
     services.graphics = &cairo;
-    runtime = std::make_unique<rt::Runtime>(testing_support::inlineArt(kArt), classes, services);
+    runtime = std::make_unique<rt::Runtime>(testing_support::inlineArt(kShapeSurfaceArt), classes, services);
     root = runtime->start();
     ASSERT_TRUE(root);
     runtime->advanceFrames(1);
