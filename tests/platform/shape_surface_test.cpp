@@ -56,7 +56,7 @@ const char* kShapeSurfaceArt = R"([
   {"name": "Runner", "frames": 1, "layers": [{"name": "a", "placements": [{"rect": [0, 0, 40, 40], "fill": "#ffd000c0"}]}]}
 ])";
 
-int worstChannel(const rt::BitmapData& a, const rt::BitmapData& b) {
+int worstShapeChannel(const rt::BitmapData& a, const rt::BitmapData& b) {
   EXPECT_EQ(a.width(), b.width());
   int worst = 0;
   for (int i = 0, n = a.width() * a.height(); i < n; ++i)
@@ -110,7 +110,7 @@ TEST_F(ShapeSurfaces, GiveThePixelsOfBitmapRastersWholeAndInsideTheDamage) {
   // which serves the turned card too.
   EXPECT_EQ(onSurfaces, 1);
   EXPECT_EQ(art("card").rasters.size(), 2u);
-  ASSERT_EQ(worstChannel(frame, plain()), 0);
+  ASSERT_EQ(worstShapeChannel(frame, plain()), 0);
 
   struct Change {
     const char* what;
@@ -134,7 +134,7 @@ TEST_F(ShapeSurfaces, GiveThePixelsOfBitmapRastersWholeAndInsideTheDamage) {
       runtime->advanceFrames(1);
       renderer.render(runtime->stage(), background, frame, runtime->damage());
       runtime->clearDamage();
-      ASSERT_EQ(worstChannel(frame, plain()), 0) << "step " << step;
+      ASSERT_EQ(worstShapeChannel(frame, plain()), 0) << "step " << step;
     }
 }
 
