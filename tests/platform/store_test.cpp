@@ -66,10 +66,11 @@ TEST(FileStore, EveryTypeComesBackAsItsOwnType) {
   plat::FileStoreProvider provider(dir.str());
   auto s = provider.open("save");
   ASSERT_TRUE(s->hasData());
-  auto get = [&](const char* key) {
-    auto v = s->get(key);
+  auto get = [&](const char* key) -> rt::StoreValue {
+    std::optional<rt::StoreValue> v = s->get(key);
     EXPECT_TRUE(v.has_value()) << key;
-    return v.value_or(rt::StoreValue{});
+    if (!v) return {};
+    return std::move(*v);
   };
   EXPECT_TRUE(std::holds_alternative<std::monostate>(get("handle")));
   EXPECT_EQ(get("yes"), rt::StoreValue{true});
