@@ -68,6 +68,12 @@ export async function openGame(context, url, query = 'manualclock&nosw&noads') {
   return page;
 }
 
+// A desktop-sized screen, one pixel a stage unit, as the journal's replays draw it.
+export const screen = { viewport: { width: 800, height: 480 }, deviceScaleFactor: 1, hasTouch: true };
+// The page hidden and shown again, as when the player switches away (the game saves).
+export const hide = (page) => page.evaluate(() => window.Module._kestrin_visible(0));
+export const show = (page) => page.evaluate(() => window.Module._kestrin_visible(1));
+
 export const probe = (page, path) => page.evaluate((p) => window.kestrin.probe(p), path);
 export const frames = (page, n) => page.evaluate((k) => window.kestrin.advanceFrames(k), n);
 

@@ -2,7 +2,7 @@
 # installed by scripts/setup.sh), against the site this build made. The pixel
 # comparison also runs the native program (beside the host tools) headless.
 get_filename_component(KESTRIN_NATIVE_PROGRAM ${KESTRIN_HOST_TOOLS}/../apps/kestrin ABSOLUTE)
-foreach(suite game pixels scenarios journal language)
+foreach(suite game pixels scenarios journal saved_game_files language)
   add_test(NAME web_${suite}
            COMMAND node --test ${CMAKE_SOURCE_DIR}/tests/web/${suite}.test.mjs
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/web)
@@ -11,6 +11,7 @@ foreach(suite game pixels scenarios journal language)
 endforeach()
 # The longest first (a minute or so each), so that run side by side none is left alone at the end.
 set_tests_properties(web_journal PROPERTIES COST 1000)
+set_tests_properties(web_saved_game_files PROPERTIES COST 800)
 set_tests_properties(web_game PROPERTIES COST 500)
 # The page's cut-down fonts against the art's texts (fonttools, Debian's python).
 add_test(NAME web_font_subsets
