@@ -14,6 +14,7 @@
 #include "runtime/stage.h"
 #include "runtime/text_field.h"
 #include "tests/support/inline_art.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
@@ -41,15 +42,6 @@ const char* kKeptSurfaceArt = R"([
   {"name": "Runner", "frames": 1, "layers": [{"name": "a", "placements": [{"rect": [0, 0, 40, 40], "fill": "#ffd000c0"}]}]}
 ])";
 
-int worstChannel(const rt::BitmapData& a, const rt::BitmapData& b) {
-  EXPECT_EQ(a.width(), b.width());
-  int worst = 0;
-  for (int i = 0, n = a.width() * a.height(); i < n; ++i)
-    for (int shift = 0; shift < 32; shift += 8)
-      worst = std::max(worst, std::abs(int((a.pixels()[i] >> shift) & 255) - int((b.pixels()[i] >> shift) & 255)));
-  return worst;
-}
-
 class KeptSurfaces : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -72,7 +64,7 @@ class KeptSurfaces : public ::testing::Test {
     runtime->clearDamage();
     rt::BitmapData plain(frame.width(), frame.height());
     rt::Renderer(graphics).render(runtime->stage(), background, plain);
-    ASSERT_EQ(worstChannel(frame, plain), 0) << "frame " << ++steps;
+    ASSERT_EQ(testing_support::worstChannel(frame, plain), 0) << "frame " << ++steps;
   }
   rt::TextField& label() { return *dynamic_cast<rt::Container*>(root->childByName("still"))->child<rt::TextField>("label"); }
 

@@ -5,7 +5,6 @@
 // draw still gets a bitmap.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "platform/cairo/cairo_graphics.h"
@@ -14,6 +13,7 @@
 #include "runtime/shape.h"
 #include "runtime/stage.h"
 #include "tests/support/inline_art.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
@@ -55,15 +55,6 @@ const char* kShapeSurfaceArt = R"([
     {"ellipse": [40, 20, 160, 120], "fill": "#4080c0a0"}]}]},
   {"name": "Runner", "frames": 1, "layers": [{"name": "a", "placements": [{"rect": [0, 0, 40, 40], "fill": "#ffd000c0"}]}]}
 ])";
-
-int worstShapeChannel(const rt::BitmapData& a, const rt::BitmapData& b) {
-  EXPECT_EQ(a.width(), b.width());
-  int worst = 0;
-  for (int i = 0, n = a.width() * a.height(); i < n; ++i)
-    for (int shift = 0; shift < 32; shift += 8)
-      worst = std::max(worst, std::abs(int((a.pixels()[i] >> shift) & 255) - int((b.pixels()[i] >> shift) & 255)));
-  return worst;
-}
 
 class ShapeSurfaces : public ::testing::Test {
  protected:
@@ -110,7 +101,7 @@ TEST_F(ShapeSurfaces, GiveThePixelsOfBitmapRastersWholeAndInsideTheDamage) {
   // which serves the turned card too.
   EXPECT_EQ(onSurfaces, 1);
   EXPECT_EQ(art("card").rasters.size(), 2u);
-  ASSERT_EQ(worstShapeChannel(frame, plain()), 0);
+  ASSERT_EQ(testing_support::worstChannel(frame, plain()), 0);
 
   struct Change {
     const char* what;
@@ -134,7 +125,7 @@ TEST_F(ShapeSurfaces, GiveThePixelsOfBitmapRastersWholeAndInsideTheDamage) {
       runtime->advanceFrames(1);
       renderer.render(runtime->stage(), background, frame, runtime->damage());
       runtime->clearDamage();
-      ASSERT_EQ(worstShapeChannel(frame, plain()), 0) << "step " << step;
+      ASSERT_EQ(testing_support::worstChannel(frame, plain()), 0) << "step " << step;
     }
 }
 
