@@ -44,9 +44,10 @@ def text_of(node, english):
     return value, value
 
 
-def missing(art, fonts):
-    """'file: where: "text" lacks X' for each art text with a character its font file does not map."""
-    maps, found, english = {}, [], english_of(art)
+def art_text_nodes(art):
+    """(symbol name, key or written text, English, font file or None) for each text or field
+    of the art's symbols; the file is None where the page has no such font."""
+    english = english_of(art)
     for root, _, names in os.walk(art):
         for name in sorted(names):
             if not name.endswith('.json') or name == 'texts.json':
@@ -61,41 +62,37 @@ def missing(art, fonts):
                         stack.extend(node)
                     elif isinstance(node, dict):
                         stack.extend(node.values())
-                        _, text = text_of(node, english)
-                        if not isinstance(text, str):
+                        key, text = text_of(node, english)
+                        if key is None and text is None:
                             continue
                         font = node.get('font', {})
-                        file = FILES.get((font.get('family', 'DejaVu Sans'), font.get('bold', False)))
-                        if file is None:
-                            found.append(f'{symbol["name"]}: "{text}" is in {font.get("family")}, which the page lacks')
-                            continue
-                        if file not in maps:
-                            maps[file] = TTFont(os.path.join(fonts, file + '.ttf')).getBestCmap()
-                        lacks = sorted({c for c in text if ord(c) not in maps[file] and c not in '\n\t'})
-                        if lacks:
-                            found.append(f'{file}: {symbol["name"]}: "{text}" lacks {" ".join(lacks)}')
+                        yield (symbol['name'], key, text, font.get('family'),
+                               FILES.get((font.get('family', 'DejaVu Sans'), font.get('bold', False))))
+
+
+def missing(art, fonts):
+    """'file: where: "text" lacks X' for each art text with a character its font file does not map."""
+    maps, found = {}, []
+    for symbol, _, text, family, file in art_text_nodes(art):
+        if not isinstance(text, str):
+            continue
+        if file is None:
+            found.append(f'{symbol}: "{text}" is in {family}, which the page lacks')
+            continue
+        if file not in maps:
+            maps[file] = TTFont(os.path.join(fonts, file + '.ttf')).getBestCmap()
+        lacks = sorted({c for c in text if ord(c) not in maps[file] and c not in '\n\t'})
+        if lacks:
+            found.append(f'{file}: {symbol}: "{text}" lacks {" ".join(lacks)}')
     return found
 
 
 def art_fonts(art):
     """{art text: the font files it is drawn in}."""
-    out, english = {}, english_of(art)
-    for root, _, names in os.walk(art):
-        for name in names:
-            if name.endswith('.json') and name != 'texts.json':
-                with open(os.path.join(root, name), encoding='utf-8') as f:
-                    stack = [json.load(f)]
-                while stack:
-                    node = stack.pop()
-                    if isinstance(node, list):
-                        stack.extend(node)
-                    elif isinstance(node, dict):
-                        stack.extend(node.values())
-                        key, _ = text_of(node, english)
-                        font = node.get('font', {})
-                        file = FILES.get((font.get('family', 'DejaVu Sans'), font.get('bold', False)))
-                        if isinstance(key, str) and file:
-                            out.setdefault(key, set()).add(file)
+    out = {}
+    for _, key, _, _, file in art_text_nodes(art):
+        if isinstance(key, str) and file:
+            out.setdefault(key, set()).add(file)
     return out
 
 
